@@ -1,0 +1,33 @@
+#pragma once
+// Where the machine meets the host: a window with sound and input, or nothing at all (headless
+// runs for tests and benchmarks).
+
+#include <memory>
+
+namespace q9 {
+
+class Machine;
+struct MachineConfig;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called on every poll of the clock or of input. Takes host events (keys, mouse, the window
+  // being closed: throws RunEnded), presents the picture when it is due, and idles a little
+  // when the program is only waiting. `forInput` tells a poll of the mouse or keyboard.
+  virtual void breathe(Machine& machine, bool forInput) = 0;
+  // Called at every vertical retrace the program waits for.
+  virtual void retrace(Machine& machine) = 0;
+  // The run is over (for whatever reason); the machine is still whole.
+  virtual void finish(Machine& machine) = 0;
+  // Whether this backend shows a window (a program that only prints opens none).
+  virtual bool windowed() const = 0;
+};
+
+// No window, no audio device: everything stays in memory.
+std::unique_ptr<Backend> makeHeadlessBackend();
+// The window (SDL); falls back to headless with a note on stderr when no display can be had.
+std::unique_ptr<Backend> makeWindowBackend(const MachineConfig& config);
+
+}  // namespace q9

@@ -1,0 +1,62 @@
+#pragma once
+// The machine's clock: the BIOS tick count behind DOS's time of day, the date, and the 70 Hz
+// vertical retrace of the VGA.
+//
+// Two kinds: the real clock follows the host's steady clock; the virtual clock moves only when
+// the machine advances it (a fixed step per poll, to the next frame per retrace wait), so a run
+// on it is deterministic.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "platform/profile.h"
+
+namespace q9 {
+
+class Clock {
+ public:
+  enum class Kind { Real, Virtual };
+
+  // BIOS timer: 1193180 / 65536 ticks a second, 0x1800B0 ticks a day.
+  static constexpr int64_t kPitHz = 1193180;
+  static constexpr int64_t kTicksPerDay = 0x1800B0;
+  static constexpr int kRetraceHz = 70;
+  // How far the virtual clock moves on each poll of time or input.
+  static constexpr int64_t kPollStepMicros = 1000;
+
+  Clock(Kind kind, int startSecondsOfDay, CalendarDate startDate);
+
+  Kind kind() const { return kind_; }
+
+  // Seconds since the machine started (monotonic; virtual or real).
+  double elapsed() const { return static_cast<double>(elapsedMicros()) / 1e6; }
+  int64_t elapsedMicros() const;
+
+  // Virtual clock only: move time on. The real clock ignores both.
+  void advanceMicros(int64_t micros);
+  void poll() { advanceMicros(kPollStepMicros); }
+  // Moves to the start of the next display frame (virtual); the real clock waits for it.
+  void waitRetrace();
+  // Virtual: the instant of the next frame start; used by the backend to pace presentation.
+  int64_t nextRetraceMicros() const;
+
+  // BIOS ticks since midnight now.
+  uint32_t ticks() const;
+  // DOS's time of day: seconds since midnight, to the hundredth, moving a tick at a time.
+  double timeOfDay() const;
+  // The date as MM-DD-YYYY; it turns over at midnight.
+  std::string dateString() const;
+  CalendarDate date() const;
+
+ private:
+  int64_t totalTicks() const;  // ticks since the start day's midnight
+
+  Kind kind_;
+  int64_t virtualMicros_ = 0;
+  std::chrono::steady_clock::time_point realStart_;
+  int64_t startTicks_;  // ticks since midnight at machine start
+  CalendarDate startDate_;
+};
+
+}  // namespace q9

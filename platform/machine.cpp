@@ -1,0 +1,335 @@
+#include "platform/machine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/kit/kit.h"
+#include "platform/sound/soundblaster.h"
+
+extern char** environ;
+
+namespace q9 {
+namespace {
+
+CalendarDate hostDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return CalendarDate{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+int hostSecondsOfDay() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+}
+
+std::string getenvString(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+}  // namespace
+
+MachineConfig MachineConfig::fromEnvironment() {
+  MachineConfig c;
+  c.profile = Profile::parse(getenvString("Q9_MACHINE"));
+  std::string video = getenvString("Q9_VIDEO");
+  if (video == "headless")
+    c.headless = true;
+  else if (!video.empty() && video != "window")
+    throw ConfigError("Q9_VIDEO takes window or headless, not '" + video + "'");
+  std::string clock = getenvString("Q9_CLOCK");
+  if (clock == "virtual")
+    c.clock = Clock::Kind::Virtual;
+  else if (!clock.empty() && clock != "real")
+    throw ConfigError("Q9_CLOCK takes real or virtual, not '" + clock + "'");
+  if (std::string input = getenvString("Q9_INPUT"); !input.empty()) {
+    std::ifstream in(input, std::ios::binary);
+    if (!in) throw ConfigError("Q9_INPUT: cannot read " + input);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    c.script = parseScript(ss.str());
+    c.scripted = true;
+  }
+  if (c.headless) c.scripted = true;
+  c.logPath = getenvString("Q9_LOG");
+  c.shotsDir = getenvString("Q9_SHOTS");
+  if (std::string idle = getenvString("Q9_IDLE"); !idle.empty()) {
+    char* end = nullptr;
+    c.idleSeconds = std::strtod(idle.c_str(), &end);
+    if (*end != '\0' || c.idleSeconds <= 0) throw ConfigError("Q9_IDLE takes a number of seconds");
+  }
+  c.audioOut = getenvString("Q9_AUDIO_OUT");
+  c.opl = getenvString("Q9_OPL");
+  if (!c.opl.empty() && c.opl != "emu" && c.opl != "nuked")
+    throw ConfigError("Q9_OPL takes emu or nuked, not '" + c.opl + "'");
+  std::error_code ec;
+  c.currentDirectory = std::filesystem::current_path(ec);
+  for (char** e = environ; e && *e; ++e) {
+    std::string_view entry(*e);
+    if (entry.substr(0, 9) == "Q9_DRIVE_" && entry.size() > 11 && entry[10] == '=') {
+      char letter = entry[9];
+      if (!std::isalpha(static_cast<unsigned char>(letter)))
+        throw ConfigError("Q9_DRIVE_ takes a drive letter: " + std::string(entry));
+      c.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] =
+          std::filesystem::path(std::string(entry.substr(11)));
+    }
+  }
+  for (const char* name : {"BLASTER", "SOUND"}) {
+    if (const char* v = std::getenv(name)) c.environment[name] = v;
+  }
+  return c;
+}
+
+Machine::Machine(MachineConfig config, const ProgramRegistry& programs)
+    : config_(std::move(config)),
+      programs_(programs),
+      clock_(config_.clock, config_.profile.timeOfDay.value_or(hostSecondsOfDay()),
+             config_.profile.date.value_or(hostDate())),
+      memory_(std::make_unique<DosMemory>(config_.profile.memoryKiB)),
+      dos_(config_.currentDirectory, config_.drives),
+      files_(dos_, [this](int code, const std::string& what) { raise(code, what); }) {
+  log_.setClock([this] { return clock_.elapsed(); });
+  if (!config_.logPath.empty() && !log_.openFile(config_.logPath))
+    throw ConfigError("Q9_LOG: cannot write " + config_.logPath);
+  text_.setPrintHook([this](int row, int col, int fg, int bg, std::string_view t, bool nl) {
+    onTextPrinted(row, col, fg, bg, t, nl);
+  });
+  if (config_.terminal) {
+    terminal_ = [](std::string_view utf8) {
+      std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+      std::fflush(stdout);
+    };
+  }
+  backend_ = config_.headless ? makeHeadlessBackend() : makeWindowBackend(config_);
+  kit_ = std::make_unique<GraphicsKit>(*this);
+  sound_ = std::make_unique<SoundBlaster>(*this);
+}
+
+Machine::~Machine() = default;
+
+void Machine::onTextPrinted(int row, int col, int fg, int bg, std::string_view t, bool newline) {
+  log_.write("text", {{"row", row}, {"col", col}, {"fg", fg}, {"bg", bg}, {"text", t}});
+  // Black on black (the hand-over line) stays on the screen only.
+  if (terminal_ && (fg & 15) != bg) {
+    std::string out = cp437::toUtf8(t, true);
+    if (newline) out += '\n';
+    terminal_(out);
+  }
+}
+
+std::string Machine::environment(std::string_view name) const {
+  auto it = config_.environment.find(std::string(name));
+  return it == config_.environment.end() ? std::string() : it->second;
+}
+
+void Machine::raise(int code, const std::string& what) {
+  if (trap_) {
+    trap_(code);
+    return;
+  }
+  throw RuntimeError(code, what);
+}
+
+void Machine::startProgram(std::string_view name, std::string_view tail) {
+  throw ProgramStart{std::string(name), std::string(tail)};
+}
+
+void Machine::endProgram(int status) { throw ProgramExit{status}; }
+
+void Machine::resetForProgram() {
+  // What DOS does when a program ends: its files are closed and its memory is free again.
+  files_.closeAll();
+  dos_.closeAll();
+  memory_->releaseAll();
+  trap_ = nullptr;
+}
+
+void Machine::report(const std::string& message) {
+  if (kit_->getVideoMode() != GraphicsKit::kTextMode) kit_->setVideoMode(GraphicsKit::kTextMode);
+  text_.color(12, 0);
+  text_.print(message);
+  text_.color(7, 0);
+}
+
+int Machine::run(std::string_view firstProgram, std::string_view firstTail) {
+  std::string name(firstProgram);
+  std::string tail(firstTail);
+  int status = 0;
+  while (true) {
+    const ProgramRegistry::Factory* factory = programs_.find(name);
+    if (!factory) {
+      std::string starter = program_.empty() ? std::string("the command line") : program_;
+      log_.write("end", {{"program", name}, {"reason", "error"}, {"detail", "no such program"}});
+      report("Cannot start \"" + name + "\" (started by " + starter + "): no such program.");
+      status = 2;
+      break;
+    }
+    resetForProgram();
+    program_ = name;
+    tail_ = tail;
+    log_.write("start", {{"program", name}, {"tail", tail}});
+    std::unique_ptr<Program> program = (*factory)();
+    try {
+      program->run(*this);
+      log_.write("end", {{"program", program_}, {"reason", "exit"}, {"detail", "0"}});
+      status = 0;
+      break;
+    } catch (const ProgramStart& next) {
+      if (sound_) sound_->programEnded();
+      name = next.name;
+      tail = next.tail;
+      continue;
+    } catch (const ProgramExit& exit) {
+      log_.write("end", {{"program", program_}, {"reason", "exit"}, {"detail", std::to_string(exit.status)}});
+      status = exit.status;
+      break;
+    } catch (const RunEnded& ended) {
+      log_.write("end", {{"program", program_}, {"reason", ended.reason}, {"detail", ended.detail}});
+      status = 0;
+      break;
+    } catch (const RuntimeError& error) {
+      std::string message = "Run-time error " + std::to_string(error.code) + " (" +
+                            basicErrorText(error.code) + ") in " + program_ + ": " + error.what();
+      log_.write("end", {{"program", program_}, {"reason", "error"}, {"detail", message}});
+      report(message);
+      status = 1;
+      break;
+    }
+  }
+  if (sound_) sound_->programEnded();
+  resetForProgram();
+  backend_->finish(*this);
+  return status;
+}
+
+// ---- time and input -------------------------------------------------------------------------
+
+void Machine::poll(bool forInput) {
+  clock_.poll();
+  stepScript();
+  sound_->update();
+  backend_->breathe(*this, forInput);
+  if (forInput) checkIdle();
+}
+
+void Machine::keepAlive() { lastActivityMicros_ = clock_.elapsedMicros(); }
+
+void Machine::checkIdle() {
+  if (!config_.scripted || scriptPos_ < config_.script.size()) return;
+  double idle = static_cast<double>(clock_.elapsedMicros() - lastActivityMicros_) / 1e6;
+  if (idle >= config_.idleSeconds) {
+    char detail[64];
+    std::snprintf(detail, sizeof detail, "no input for %.1f s", idle);
+    throw RunEnded{"idle", detail};
+  }
+}
+
+void Machine::stepScript() {
+  const auto& events = config_.script;
+  while (scriptPos_ < events.size()) {
+    const ScriptEvent& e = events[scriptPos_];
+    bool consumed = false;
+    switch (e.kind) {
+      case ScriptEvent::Kind::Move:
+        mouse_.x = e.x;
+        mouse_.y = e.y;
+        consumed = true;
+        break;
+      case ScriptEvent::Kind::Shot:
+        kit_->saveScreenshot(config_.shotsDir, e.name);
+        consumed = true;
+        break;
+      case ScriptEvent::Kind::Wait:
+        if (!waitUntil_) waitUntil_ = clock_.elapsedMicros() + static_cast<int64_t>(e.seconds * 1e6);
+        if (clock_.elapsedMicros() >= *waitUntil_) {
+          waitUntil_.reset();
+          consumed = true;
+        }
+        break;
+      case ScriptEvent::Kind::Key:
+        if (!keyPushed_) {
+          if (!keyboard_.push(e.key)) break;  // full: try again later
+          keyPushed_ = true;
+          keyTakenTarget_ = keyboard_.taken() + keyboard_.size();
+        }
+        if (keyboard_.taken() >= keyTakenTarget_) {
+          keyPushed_ = false;
+          consumed = true;
+        }
+        break;
+      case ScriptEvent::Kind::Click:
+      case ScriptEvent::Kind::RightClick:
+        if (clickPhase_ == 0) {
+          mouse_.x = e.x;
+          mouse_.y = e.y;
+          mouse_.buttons = e.kind == ScriptEvent::Kind::Click ? 1 : 2;
+          clickPhase_ = 1;
+        } else if (clickPhase_ == 2) {
+          mouse_.buttons = 0;
+          clickPhase_ = 3;
+        } else if (clickPhase_ == 4) {
+          clickPhase_ = 0;
+          consumed = true;
+        }
+        break;
+    }
+    if (!consumed) return;
+    ++scriptPos_;
+    lastActivityMicros_ = clock_.elapsedMicros();
+  }
+}
+
+double Machine::timer() {
+  poll(false);
+  return clock_.timeOfDay();
+}
+
+std::string Machine::date() {
+  poll(false);
+  return clock_.dateString();
+}
+
+std::string Machine::inkey() {
+  poll(true);
+  Key k;
+  if (!keyboard_.take(k)) return {};
+  return k.text();
+}
+
+bool Machine::keyWaiting() {
+  poll(true);
+  return !keyboard_.empty();
+}
+
+Key Machine::waitKey() {
+  Key k;
+  while (true) {
+    poll(true);
+    if (keyboard_.take(k)) return k;
+  }
+}
+
+MouseDevice Machine::readMouse() {
+  poll(true);
+  MouseDevice state = mouse_;
+  // The script's click moves on once the program has seen the button down, and again up.
+  if (clickPhase_ == 1 && state.buttons != 0) clickPhase_ = 2;
+  else if (clickPhase_ == 3 && state.buttons == 0) clickPhase_ = 4;
+  return state;
+}
+
+void Machine::waitRetrace() {
+  clock_.waitRetrace();
+  stepScript();
+  sound_->update();
+  backend_->retrace(*this);
+}
+
+}  // namespace q9

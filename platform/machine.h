@@ -1,0 +1,163 @@
+#pragma once
+// One run of the game: the machine and everything on it. It holds the text screen, DOS memory
+// and files, the clock, keyboard and mouse, the graphics kit and the sound card, and runs the
+// programs one after the other as they start each other by name.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/basicfiles.h"
+#include "platform/clock.h"
+#include "platform/dosfs.h"
+#include "platform/errors.h"
+#include "platform/keyboard.h"
+#include "platform/log.h"
+#include "platform/memory.h"
+#include "platform/profile.h"
+#include "platform/program.h"
+#include "platform/script.h"
+#include "platform/textscreen.h"
+
+namespace q9 {
+
+class GraphicsKit;
+class SoundBlaster;
+
+// How a run is set up; read from the environment by the executables, filled in by tests.
+struct MachineConfig {
+  Profile profile;
+  bool headless = false;                 // Q9_VIDEO=headless
+  Clock::Kind clock = Clock::Kind::Real;  // Q9_CLOCK=virtual
+  bool scripted = false;                 // Q9_INPUT given (headless runs are scripted too)
+  std::vector<ScriptEvent> script;
+  std::string logPath;                   // Q9_LOG
+  std::string shotsDir;                  // Q9_SHOTS
+  double idleSeconds = 30;               // Q9_IDLE
+  std::string audioOut;                  // Q9_AUDIO_OUT
+  std::string opl;                       // Q9_OPL
+  std::filesystem::path currentDirectory = ".";
+  std::map<char, std::filesystem::path> drives;          // Q9_DRIVE_<L>
+  std::map<std::string, std::string> environment;        // BLASTER, SOUND
+  bool terminal = true;  // visible text also to standard output
+
+  // Reads Q9_* and the game's own variables; throws ConfigError on a bad value.
+  static MachineConfig fromEnvironment();
+};
+
+// The mouse as the driver's hardware side sees it: position in screen pixels and buttons.
+struct MouseDevice {
+  int x = 160;
+  int y = 100;
+  int buttons = 0;
+};
+
+class Machine {
+ public:
+  Machine(MachineConfig config, const ProgramRegistry& programs);
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // Runs `program` with the command tail, and every program it starts, until one ends. Gives the
+  // exit status: 0 for an end or an idle script, 1 for a run-time error, 2 for a program that is
+  // not there.
+  int run(std::string_view program, std::string_view tail = {});
+
+  // Starts the named program in place of this one; never returns.
+  [[noreturn]] void startProgram(std::string_view name, std::string_view tail = {});
+  // END: the program stops.
+  [[noreturn]] void endProgram(int status = 0);
+
+  // Error traps (ON ERROR GOTO). An armed trap gets every run-time error; when it returns, the
+  // failing statement gives up and the program goes on with the next (RESUME NEXT). Without a
+  // trap the error stops the run with a report.
+  using Trap = std::function<void(int code)>;
+  void armTrap(Trap trap) { trap_ = std::move(trap); }
+  void disarmTrap() { trap_ = nullptr; }
+  bool trapArmed() const { return static_cast<bool>(trap_); }
+  void raise(int code, const std::string& what);
+
+  // Devices.
+  TextScreen& text() { return text_; }
+  Keyboard& keyboard() { return keyboard_; }
+  DosMemory& memory() { return *memory_; }
+  DosFileSystem& dos() { return dos_; }
+  BasicFiles& files() { return files_; }
+  Clock& clock() { return clock_; }
+  EventLog& log() { return log_; }
+  GraphicsKit& kit() { return *kit_; }
+  SoundBlaster& sound() { return *sound_; }
+  Backend& backend() { return *backend_; }
+  MouseDevice& mouseDevice() { return mouse_; }
+  const Profile& profile() const { return config_.profile; }
+  const MachineConfig& config() const { return config_; }
+
+  // The program now running and its command tail.
+  const std::string& programName() const { return program_; }
+  const std::string& commandTail() const { return tail_; }
+  // ENVIRON$: empty when not set.
+  std::string environment(std::string_view name) const;
+
+  // Time and input. Every call lets the machine breathe: the virtual clock moves on a step, the
+  // script runs, the window takes its events.
+  double timer();            // TIMER: seconds since midnight, to the hundredth
+  std::string date();        // DATE$: MM-DD-YYYY
+  std::string inkey();       // INKEY$: "" or one key
+  bool keyWaiting();         // a key in the buffer (not taken)
+  Key waitKey();             // takes the next key, waiting for it
+  MouseDevice readMouse();   // the mouse as it is now (for the kit's driver)
+  void waitRetrace();        // the start of the next display frame
+  void poll(bool forInput);
+  // The program is busy on its own (a self-playing film): the idle end does not count this.
+  void keepAlive();
+
+  // Where visible text goes besides the screen (standard output by default).
+  void setTerminal(std::function<void(std::string_view utf8)> terminal) { terminal_ = std::move(terminal); }
+
+  // A scratch area of DOS memory for strings passed to DOS services (ds:dx).
+  static constexpr uint16_t kScratchSegment = 0x0060;
+  static constexpr uint32_t kScratchSize = 0x0800;
+
+ private:
+  void resetForProgram();
+  void stepScript();
+  void checkIdle();
+  void report(const std::string& message);
+  void onTextPrinted(int row, int col, int fg, int bg, std::string_view text, bool newline);
+
+  MachineConfig config_;
+  const ProgramRegistry& programs_;
+  Clock clock_;
+  EventLog log_;
+  TextScreen text_;
+  Keyboard keyboard_;
+  std::unique_ptr<DosMemory> memory_;
+  DosFileSystem dos_;
+  BasicFiles files_;
+  MouseDevice mouse_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<GraphicsKit> kit_;
+  std::unique_ptr<SoundBlaster> sound_;
+  Trap trap_;
+  std::string program_;
+  std::string tail_;
+  std::function<void(std::string_view)> terminal_;
+
+  // The script's progress.
+  size_t scriptPos_ = 0;
+  int clickPhase_ = 0;          // 0 not begun, 1 held down, 2 read down, 3 released, 4 read up
+  bool keyPushed_ = false;
+  uint64_t keyTakenTarget_ = 0;
+  std::optional<int64_t> waitUntil_;
+  int64_t lastActivityMicros_ = 0;
+};
+
+}  // namespace q9

@@ -1,0 +1,37 @@
+#pragma once
+// A scripted player (Q9_INPUT): one event a line, run in order, each after the one before it
+// has been consumed by the program.
+//
+//   click X Y     left button at (X,Y): held until the program has read it down once, then
+//                 released; consumed when the program has seen it up again
+//   rclick X Y    the same with the right button
+//   move X Y      the mouse to (X,Y)
+//   key K         one key (a character, or Esc, Enter, Backspace, Tab, Left, Right, Up, Down,
+//                 Home, End, PgUp, PgDn, Ins, Del, F1..F10); consumed when the program takes it
+//   type TEXT     the characters of TEXT as keys, one after the other
+//   wait SECONDS  nothing happens for that long on the machine's clock
+//   shot NAME     a screenshot NAME.png
+//   # ...         a comment; blank lines are skipped
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace q9 {
+
+struct ScriptEvent {
+  enum class Kind { Click, RightClick, Move, Key, Wait, Shot };
+  Kind kind;
+  int x = 0, y = 0;
+  Key key;
+  double seconds = 0;
+  std::string name;
+  int line = 0;  // where it stood in the script
+};
+
+// Parses a script; throws ConfigError naming the line of a bad event.
+std::vector<ScriptEvent> parseScript(std::string_view text);
+
+}  // namespace q9

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "platform/kit/kit.h"
+#include "platform/machine.h"
+#include "tests/platform/chain_programs.h"
+#include "tests/support/harness.h"
+
+namespace q9 {
+namespace {
+
+using test::Harness;
+
+// A program made of a lambda, for the cases below.
+class LambdaProgram : public Program {
+ public:
+  explicit LambdaProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
+  void run(Machine& m) override { body_(m); }
+
+ private:
+  std::function<void(Machine&)> body_;
+};
+
+void addProgram(Harness& h, const std::string& name, std::function<void(Machine&)> body) {
+  h.programs.add(name, [body] { return std::make_unique<LambdaProgram>(body); });
+}
+
+TEST(StartByName, CarriesTheTextScreenAndTheLastMarkedRowWins) {
+  Harness h;
+  test::registerChainPrograms(h.programs);
+  Machine& m = h.machine();
+  m.text().locate(3, 1);
+  m.text().color(0, 0);
+  m.text().print("[older line");
+  EXPECT_EQ(h.run("TestA"), 0);
+  EXPECT_EQ(h.terminal, "testa: hello\ntestb read: [from testa0139\n");
+  auto starts = h.events("start");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NE(starts[0].find("\"program\":\"TestA\""), std::string::npos);
+  EXPECT_NE(starts[1].find("\"program\":\"TESTB\""), std::string::npos);
+  // The invisible line is in the log with its bytes.
+  bool logged = false;
+  for (const auto& line : h.events("text"))
+    logged |= line.find("\"text\":\"[from testa\\u0000\\u0001\\u00039\"") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_NE(h.events("end").back().find("\"reason\":\"exit\""), std::string::npos);
+}
+
+TEST(StartByName, ANameNoProgramOwnsEndsTheRunWithStatus2) {
+  Harness h;
+  test::registerChainPrograms(h.programs);
+  h.config.terminal = true;
+  EXPECT_EQ(h.run("testa", "vizorap"), 2);
+  EXPECT_NE(h.terminal.find("\"vizorap\""), std::string::npos);
+  EXPECT_NE(h.terminal.find("testa"), std::string::npos);
+}
+
+TEST(StartByName, EachStartGetsFreshMemoryAndClosedFiles) {
+  Harness h;
+  h.writeFile("f.dat", "x");
+  uint32_t freeAtSecond = 0;
+  addProgram(h, "one", [](Machine& m) {
+    m.memory().allocBytes(100000);
+    m.files().open(1, "f.dat", BasicFiles::Mode::Binary);
+    m.startProgram("two");
+  });
+  addProgram(h, "two", [&](Machine& m) {
+    freeAtSecond = m.memory().freeParagraphs();
+    m.files().open(1, "f.dat", BasicFiles::Mode::Binary);  // #1 is free again
+  });
+  EXPECT_EQ(h.run("one"), 0);
+  EXPECT_EQ(freeAtSecond, 600u * 64);
+}
+
+TEST(RuntimeErrors, WithoutATrapEndTheRunWithAReportAndStatus1) {
+  Harness h;
+  addProgram(h, "q9_6", [](Machine& m) { m.files().open(1, "speelflm.dat", BasicFiles::Mode::Input); });
+  h.config.terminal = true;
+  EXPECT_EQ(h.run("q9_6"), 1);
+  EXPECT_NE(h.terminal.find("Run-time error 53 (File not found) in q9_6: OPEN \"speelflm.dat\""),
+            std::string::npos);
+  EXPECT_NE(h.events("end").back().find("\"reason\":\"error\""), std::string::npos);
+}
+
+TEST(Script, AClickIsHeldUntilReadDownThenReleasedUntilReadUp) {
+  Harness h;
+  h.script("click 10 20\nmove 5 6\nrclick 30 40\n");
+  std::vector<std::string> seen;
+  addProgram(h, "p", [&](Machine& m) {
+    for (int i = 0; i < 6; ++i) {
+      MouseDevice d = m.readMouse();
+      seen.push_back(std::to_string(d.x) + "," + std::to_string(d.y) + ":" + std::to_string(d.buttons));
+    }
+  });
+  h.run("p");
+  EXPECT_EQ(seen, (std::vector<std::string>{"10,20:1", "10,20:0", "30,40:2", "30,40:0", "30,40:0",
+                                            "30,40:0"}));
+}
+
+TEST(Script, KeysWaitForThePreviousOneToBeTakenAndWaitsUseTheClock) {
+  Harness h;
+  h.script("type ab\nwait 2\nkey Esc\nkey F10\n");
+  std::vector<std::string> keys;
+  double escAt = 0;
+  addProgram(h, "p", [&](Machine& m) {
+    double start = m.clock().elapsed();
+    while (keys.size() < 4) {
+      if (std::string k = m.inkey(); !k.empty()) {
+        keys.push_back(k);
+        if (k == "\x1b") escAt = m.clock().elapsed() - start;
+      }
+    }
+  });
+  h.run("p");
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "\x1b", std::string("\0D", 2)}));
+  EXPECT_GE(escAt, 2.0);
+  EXPECT_LT(escAt, 2.1);
+}
+
+TEST(Script, WhenUsedUpTheRunEndsAfterTheIdleTime) {
+  Harness h;
+  h.config.idleSeconds = 5;
+  h.script("click 1 1\n");
+  addProgram(h, "p", [](Machine& m) {
+    while (true) m.readMouse();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  auto end = h.events("end");
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_NE(end[0].find("\"reason\":\"idle\""), std::string::npos);
+  double t = std::stod(end[0].substr(5));
+  EXPECT_GE(t, 5.0);
+  EXPECT_LT(t, 5.1);
+}
+
+TEST(Keyboard, HoldsFifteenKeys) {
+  Keyboard k;
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(k.push(Key{static_cast<uint8_t>('a' + i), 0}));
+  EXPECT_FALSE(k.push(Key{'z', 0}));
+  Key first;
+  ASSERT_TRUE(k.take(first));
+  EXPECT_EQ(first.ascii, 'a');
+}
+
+TEST(Machine, ReadsTheCommandTailAndTheGameVariables) {
+  Harness h;
+  h.config.environment["BLASTER"] = "A240 I5 D1";
+  std::string tail, blaster, sound, date;
+  addProgram(h, "p", [&](Machine& m) {
+    tail = m.commandTail();
+    blaster = m.environment("BLASTER");
+    sound = m.environment("SOUND");
+    date = m.date();
+  });
+  h.run("p", "VONK\xFF$ 486");
+  EXPECT_EQ(tail, "VONK\xFF$ 486");
+  EXPECT_EQ(blaster, "A240 I5 D1");
+  EXPECT_EQ(sound, "");
+  EXPECT_EQ(date, "03-15-1994");
+}
+
+}  // namespace
+}  // namespace q9
