@@ -1,69 +1,61 @@
-// Placeholder kit: modes, the framebuffer and the mouse device only, until the real kit lands.
+// The kit's modes, display and adapter tests. The drawing, palette, picture, mouse and view
+// operations live in the files beside this one.
 #include "platform/kit/kit.h"
 
-#include <algorithm>
-
+#include "platform/kit/state.h"
 #include "platform/machine.h"
 
 namespace q9 {
-
-struct GraphicsKit::State {
-  int mode = GraphicsKit::kTextMode;
-  std::array<uint8_t, kWidth * kHeight> pixels{};
-  Palette dac{};
-};
 
 GraphicsKit::GraphicsKit(Machine& machine) : machine_(machine), state_(new State) {}
 GraphicsKit::~GraphicsKit() { delete state_; }
 
 int GraphicsKit::getVideoMode() const { return state_->mode; }
+
 void GraphicsKit::setVideoMode(int mode) {
+  if (mode == kGraphicsMode) {
+    setGraphicsMode();
+    return;
+  }
+  // A BIOS mode set: the text screen is blank with the cursor at the top left, and the display
+  // is on again.
   state_->mode = mode;
-  if (mode == kTextMode) machine_.text().clear();
+  state_->displayOn = true;
+  state_->changed();
+  machine_.text().clear();
+  machine_.log().write("mode", {{"mode", mode}});
 }
+
 void GraphicsKit::setGraphicsMode() {
-  state_->mode = kGraphicsMode;
-  state_->pixels.fill(0);
+  State& s = *state_;
+  s.mode = kGraphicsMode;
+  s.displayOn = true;
+  s.pixels.fill(0);
+  s.clip = ClipRect{};
+  // The DAC keeps its colours: a program sets its palette right after, and a fade that ended
+  // in black stays black across the mode set.
+  s.changed();
+  machine_.log().write("mode", {{"mode", kGraphicsMode}});
 }
-void GraphicsKit::screenOff() {}
-void GraphicsKit::screenOn() {}
+
+void GraphicsKit::screenOff() {
+  state_->displayOn = false;
+  state_->changed();
+}
+
+void GraphicsKit::screenOn() {
+  state_->displayOn = true;
+  state_->changed();
+}
+
 int GraphicsKit::detectChipset() const { return machine_.profile().vga ? 1 : 0; }
 int GraphicsKit::processorClass() const { return machine_.profile().cpu; }
-int GraphicsKit::showGif(std::string_view, int, int) { return 0; }
-void GraphicsKit::getBlock(int, int, int, int, SpriteBlock&) const {}
-void GraphicsKit::putBlock(int, int, const SpriteBlock&) {}
-void GraphicsKit::putBlockTransparent(int, int, const SpriteBlock&) {}
-void GraphicsKit::renderText(std::string_view, int, SpriteBlock&) const {}
-void GraphicsKit::setPaletteFromString(const Palette&, int, int) {}
-void GraphicsKit::setPaletteRange(const Palette&, int, int, int) {}
-void GraphicsKit::crossFadePalette(const Palette&, const Palette&, int, int, int) {}
-const Palette& GraphicsKit::dac() const { return state_->dac; }
-void GraphicsKit::drawLine(int, int, int, int, int) {}
-void GraphicsKit::drawEllipse(int, int, int, int, int) {}
-void GraphicsKit::floodFill(int, int, int, int) {}
-void GraphicsKit::fillScreen(int) {}
-int GraphicsKit::getPixel(int, int) const { return 0; }
-void GraphicsKit::setPixel(int, int, int) {}
-void GraphicsKit::setClipWindow(int, int, int, int) {}
-void GraphicsKit::scrollUp(int, int, int, int, int, int) {}
-void GraphicsKit::scrollDown(int, int, int, int, int, int) {}
-void GraphicsKit::scrollRight(int, int, int, int, int, int) {}
-int GraphicsKit::mouseReset() { return machine_.profile().mouse ? -1 : 0; }
-void GraphicsKit::mouseStart() {}
-void GraphicsKit::mouseStop() {}
-void GraphicsKit::mouseShow() {}
-void GraphicsKit::mouseHide() {}
-void GraphicsKit::mouseWindow(int, int, int, int) {}
-void GraphicsKit::mouseStatus(int& x, int& y, int& buttons) {
-  MouseDevice d = machine_.readMouse();
-  x = d.x;
-  y = d.y;
-  buttons = d.buttons;
-}
-bool GraphicsKit::setMouseCursor(std::span<const uint8_t> shape) { return shape.size() == 386; }
-bool GraphicsKit::saveScreenshot(const std::string&, const std::string&) const { return false; }
+
 const std::array<uint8_t, GraphicsKit::kWidth * GraphicsKit::kHeight>& GraphicsKit::pixels() const {
   return state_->pixels;
 }
+
+uint64_t GraphicsKit::revision() const { return state_->revision; }
+bool GraphicsKit::displayOn() const { return state_->displayOn; }
 
 }  // namespace q9

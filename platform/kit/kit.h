@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,13 @@ class GraphicsKit {
   static constexpr int kFontHeight = 14;
   static constexpr int kTextMode = 3;
   static constexpr int kGraphicsMode = 0x13;
+  static constexpr size_t kCursorShapeSize = 386;  // hot-spot x, y, then 24 rows of 16 colours
+  static constexpr int kCursorWidth = 16;
+  static constexpr int kCursorHeight = 24;
+  static constexpr uint8_t kCursorClear = 255;  // a cursor pixel that is never drawn
+
+  // The cursor a program that sets none shows: a cross of four short arms, hot spot (8,12).
+  static std::array<uint8_t, kCursorShapeSize> crossCursor();
 
   explicit GraphicsKit(Machine& machine);
   ~GraphicsKit();
@@ -71,6 +79,10 @@ class GraphicsKit {
   void setPaletteRange(const Palette& pal, int first, int last, int step);
   void crossFadePalette(const Palette& from, const Palette& to, int first, int last, int step);
   const Palette& dac() const;
+  // Called after every change of the DAC (a paced write calls it twice, once a half), for
+  // whoever watches the colours.
+  using DacObserver = std::function<void()>;
+  void setDacObserver(DacObserver observer);
 
   void drawLine(int x1, int y1, int x2, int y2, int colour);
   void drawEllipse(int cx, int cy, int rx, int ry, int colour);
@@ -101,8 +113,24 @@ class GraphicsKit {
   // The framebuffer as it is (no cursor).
   const std::array<uint8_t, kWidth * kHeight>& pixels() const;
 
+  // What a player sees now: the graphics screen with the cursor over it (black while the
+  // screen is off), or the text screen at 640x350 in the 16 text colours. Colours are 8-bit.
+  struct View {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> indices;     // width x height, row by row
+    std::array<uint8_t, 768> rgb{};   // the colour of each index
+  };
+  void view(View& out) const;
+  // Counts every change to what view() would give (the text screen counts on its own).
+  uint64_t revision() const;
+  bool displayOn() const;    // not blanked by screenOff
+  bool cursorShown() const;  // drawn over the picture now
+  void cursorPosition(int& x, int& y) const;  // the hot spot, inside the mouse window
+
+  struct State;  // inside the kit only
+
  private:
-  struct State;
   Machine& machine_;
   State* state_;
 };
