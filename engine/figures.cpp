@@ -1,0 +1,205 @@
+// The figures: the hero and the program's second figure walk sideways in steps of 23 pixels with
+// four leg frames a step, and speak in lines drawn above their heads while their mouths move.
+#include <cmath>
+
+#include "engine/part_program.h"
+#include "platform/sound/soundblaster.h"
+
+namespace q9 {
+
+namespace {
+
+size_t facingIndex(int facing) { return static_cast<size_t>(facing & 1); }
+
+}  // namespace
+
+// ---- walking ---------------------------------------------------------------------------------
+
+void PartProgram::walkPlayerTo(int x) {
+  GraphicsKit& k = kit();
+  SpriteBlock& under = actorBackgrounds[0];
+  int phase = 0;  // legs 1 to 4, then 5 to 8 on the next step
+  auto frame = [&](int f) {
+    k.putBlock(playerX, playerY, under);
+    k.putBlockTransparent(playerX, playerY, playerFrames[facingIndex(playerFacing)][static_cast<size_t>(phase ? f + 4 : f)]);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+  };
+  if (x > playerX) {
+    playerFacing = 0;
+    playerPose(0);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+    k.putBlock(playerX, playerY, under);
+    while (x - playerX >= kStep) {
+      for (int f = 1; f <= 4; ++f) frame(f);
+      phase ^= 1;
+      playerX += kStep;
+      k.putBlock(playerX - kStep, playerY, under);
+      saveHeroBackground();
+    }
+  }
+  if (x < playerX) {
+    playerFacing = 1;
+    playerPose(0);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+    k.putBlock(playerX, playerY, under);
+    while (playerX - x >= kStep) {
+      playerX -= kStep;
+      saveHeroBackground();
+      for (int f = 1; f <= 4; ++f) frame(f);
+      phase ^= 1;
+      k.putBlock(playerX, playerY, under);
+    }
+  }
+  putHeroStanding();
+  redrawForeground(sceneState);
+}
+
+void PartProgram::walkOtherTo(int x) {
+  GraphicsKit& k = kit();
+  SpriteBlock& under = actorBackgrounds[4];
+  auto standing = [&] { putOtherStanding(); };
+  k.putBlock(otherX, playerY, under);
+  putHeroStanding();
+  saveOtherBackground();
+  standing();
+  int phase = 0;
+  auto frame = [&](int f) {
+    k.putBlock(otherX, playerY, under);
+    k.putBlockTransparent(otherX, playerY, otherFrames[facingIndex(otherFacing)][static_cast<size_t>(phase ? f + 4 : f)]);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+  };
+  auto turn = [&](int facing) {
+    otherFacing = facing;
+    k.putBlock(otherX, playerY, under);
+    standing();
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+    k.putBlock(otherX, playerY, under);
+  };
+  if (x > otherX) {
+    turn(0);
+    while (x - otherX >= kStep) {
+      for (int f = 1; f <= 4; ++f) frame(f);
+      phase ^= 1;
+      otherX += kStep;
+      k.putBlock(otherX - kStep, playerY, under);
+      // The hero is lifted out of the picture while the new place is saved, so that the saved
+      // background does not hold him.
+      k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      saveOtherBackground();
+      putHeroStanding();
+    }
+  }
+  if (x < otherX) {
+    turn(1);
+    while (otherX - x >= kStep) {
+      otherX -= kStep;
+      saveOtherBackground();
+      for (int f = 1; f <= 4; ++f) frame(f);
+      phase ^= 1;
+      k.putBlock(otherX, playerY, under);
+    }
+  }
+  standing();
+  redrawForeground(sceneState);
+}
+
+void PartProgram::playerPose(int pose) {
+  GraphicsKit& k = kit();
+  switch (pose) {
+    case 0:
+      k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      putHeroStanding();
+      break;
+    case 1:
+      k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      k.getBlock(playerX, playerY - 8, playerX + 15, playerY - 1, actorBackgrounds[1]);
+      putHeroStanding();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- speech ----------------------------------------------------------------------------------
+
+int PartProgram::speechX(int x0, int length) {
+  int x = x0 - 4 * length;
+  if (x < 8) x = 10;
+  if (x + 8 * length > 311) x = 311 - 8 * length;
+  return x;
+}
+
+int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
+
+void PartProgram::playerSay(std::string_view text) {
+  restartTuneIfEnded();
+  if (!sceneShowsHero()) {
+    playerSayOffscreen(text);
+    return;
+  }
+  logSay("hero", text);
+  GraphicsKit& k = kit();
+  const int length = static_cast<int>(text.size());
+  const int x = speechX(playerX, length);
+  const int y = playerY - 15;
+  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
+  k.putBlock(playerX, playerY, actorBackgrounds[0]);
+  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
+  putHeroStanding();
+  drawTextSaved(text, x, y, 14, 254, 0, 1);
+  for (int i = 0; i <= mouthCycles(length); ++i) {
+    k.putBlock(playerX, playerY, actorBackgrounds[2]);
+    k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+    k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+  }
+  redrawForeground(sceneState);
+  drawTextSaved(text, x, y, 14, 254, 1, 1);
+}
+
+void PartProgram::otherSay(std::string_view text) {
+  logSay("other", text);
+  GraphicsKit& k = kit();
+  k.putBlock(otherX, playerY, actorBackgrounds[4]);
+  putHeroStanding();
+  redrawForeground(sceneState);
+  saveOtherBackground();
+  putOtherStanding();
+  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[1]);
+  k.putBlock(otherX, playerY, actorBackgrounds[4]);
+  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[2]);
+  putOtherStanding();
+  const int length = static_cast<int>(text.size());
+  const int x = speechX(otherX, length);
+  const int y = playerY - 15;
+  drawTextSaved(text, x, y, 9, 254, 0, 1);
+  for (int i = 0; i <= mouthCycles(length); ++i) {
+    k.putBlock(otherX, playerY, actorBackgrounds[2]);
+    k.putBlockTransparent(otherX, playerY, otherMouths[facingIndex(otherFacing)]);
+    waitSeconds(kFrameDelay);
+    k.putBlockTransparent(otherX, playerY, actorBackgrounds[1]);
+    waitSeconds(kFrameDelay);
+  }
+  drawTextSaved(text, x, y, 9, 254, 1, 1);
+}
+
+void PartProgram::playerSayOffscreen(std::string_view text) {
+  logSay("offscreen", text);
+  playerY = 50;
+  const int length = static_cast<int>(text.size());
+  const int x = speechX(playerX, length);
+  const int y = playerY - 15;
+  drawTextSaved(text, x, y, 14, 254, 0, 1);
+  for (int i = 0; i < mouthCycles(length); ++i) waitSeconds(kFrameDelay);
+  drawTextSaved(text, x, y, 14, 254, 1, 1);
+}
+
+}  // namespace q9

@@ -1,0 +1,145 @@
+#pragma once
+// What every program of the game that is built on the engine shares: the machine it runs on,
+// the settings and sound flags, the hand-over line, the buffers charged against DOS memory, and
+// the small routines for tunes, voices, waits, chance, the palette and outlined text.
+//
+// The part programs build on PartProgram (part_program.h); the start program and the
+// court-and-escape program build on this class directly and take the routines they use.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/formats.h"
+#include "platform/kit/kit.h"
+#include "platform/log.h"
+#include "platform/program.h"
+
+namespace q9 {
+
+class Machine;
+class SoundBlaster;
+
+// One buffer that a program allocates at its start: its name and its size in bytes.
+struct BufferSpec {
+  const char* name;
+  uint32_t bytes;
+};
+// Sizes as the old declarations give them: arrays of 16-bit words, and arrays of strings (a
+// string costs its 4-byte descriptor there; the text itself lives elsewhere).
+constexpr uint32_t wordArray(uint32_t elements) { return elements * 2; }
+constexpr uint32_t stringArray(uint32_t elements) { return elements * 4; }
+
+class GameProgram : public Program {
+ public:
+  void run(Machine& machine) final;
+  // Binds the program to a machine without running it (for a program's own tests).
+  void attach(Machine& machine) { machine_ = &machine; }
+  Machine& machine() const { return *machine_; }
+  GraphicsKit& kit() const;
+  SoundBlaster& sound() const;
+
+  // ---- shared state ----
+  std::string drivePath;  // "" or a drive letter and ":\"
+  std::string iniPath;    // drivePath + "Q9.INI"
+  int reducedEffects = 0;
+  int entryCode = 0;
+  std::string loadSlot = "0";
+  int effectsOn = 0;
+  int musicOn = 0;
+  int speechOn = 0;
+  int soundBlasterPresent = 0;  // -1 yes
+  int fmDriverReady = 0;        // 1 yes
+  int voiceDriverReady = 0;     // -1 yes
+  int savedVideoMode = GraphicsKit::kTextMode;
+  int lastErrorCode = 0;
+  std::array<std::string, 5> saveSlotNames;
+  Palette gamePalette{};
+  SpriteBlock textBlock;
+  std::vector<SpriteBlock> textBackgrounds = std::vector<SpriteBlock>(2);
+
+  // ---- buffers ----
+  static constexpr uint32_t kMusicBufferBytes = 131072;  // 128 x 512 words
+  // Allocates from DOS memory; a buffer that does not fit raises "out of memory", which the
+  // armed trap takes. A buffer named "MusicBuffer" becomes the tune buffer.
+  uint16_t allocateBuffer(const BufferSpec& buffer);
+  void allocateBuffers(std::span<const BufferSpec> buffers);
+  // The segment of an allocated buffer; 0 when there is none of that name.
+  uint16_t bufferSegment(std::string_view name) const;
+  uint16_t musicBuffer = 0;  // segment of the tune buffer
+
+  // ---- tunes, voices, waits, chance ----
+  // Music plays only when the music flag, the card and the music driver all say so, bit by bit.
+  bool musicGateOpen() const { return (musicOn & soundBlasterPresent & fmDriverReady) != 0; }
+  // The scene's tune again from its start when the gate is open and the driver has stopped.
+  void restartTuneIfEnded();
+  // 1 when the whole file was read to segment:offset, else 0. A file larger than `capacity`
+  // (when given) is refused, so that nothing is written past the buffer.
+  int loadFileToMemory(std::string name, uint16_t segment, uint16_t offset, int64_t capacity = -1);
+  // A scene's tune: under the gate, loaded into the tune buffer and started.
+  void startTune(std::string_view name);
+  // Starts the tune held at segment:offset (the tune buffer by default).
+  void playSong(uint16_t segment, uint16_t offset = 0);
+  void playSong() { playSong(musicBuffer); }
+  // -1 when the voice file started playing, 0 otherwise.
+  virtual int playVoiceFile(std::string_view name);
+  void waitSeconds(double seconds);
+  int randomBetween(int low, int high);
+
+  // ---- palette and text ----
+  virtual void loadGamePalette();
+  void setPaletteRange(const Palette& palette, int first, int last, int step);
+  // Draws a text with an outline (shadowColour 254) or a shadow and keeps the background under
+  // it in textBackgrounds[slot]; with restore nonzero puts that background back instead.
+  virtual void drawTextSaved(std::string_view text, int x, int y, int colour, int shadowColour,
+                             int restore, int slot);
+
+  // ---- settings and files ----
+  // Reads the settings file at iniPath: the three sound bytes and, with `names`, the slot
+  // names. Gives how many of its bytes were there (0 when it is missing); what is missing is
+  // left as it was.
+  size_t readSettingsFile(bool names = true);
+  // Rewrites the settings file whole, through a temporary file beside it.
+  void writeSettingsFile();
+  // A file's bytes, or nothing when it cannot be opened; a missing file is not created.
+  std::optional<std::string> readFileBytes(std::string_view name);
+  // Writes a temporary file beside `name` and renames it over, so that a failure never leaves
+  // half a file. A failure raises the language's error.
+  void writeFileAtomically(std::string_view name, std::string_view bytes);
+
+  // ---- hand-over ----
+  // Takes the hand-over line from the text screen: drive, ReducedEffects, EntryCode, LoadSlot.
+  // False when there is none.
+  bool takeHandOverLine();
+  // "Typ Q-9 om het spel te starten!" in colour 12, and the program ends.
+  [[noreturn]] void refuseWithoutHandOver();
+  // The sound card: base port from "BLASTER", card, music driver, voice driver.
+  void setUpSoundBlaster();
+  // Stops the voice driver, restores the video mode, stops the music and leaves the mouse mode.
+  void shutDownDrivers();
+  // Prints the hand-over line at row 10 in colour 0 and starts the program.
+  [[noreturn]] void printHandOverLineAndStart(std::string_view program, char driveByte,
+                                              bool lineEnd = true);
+
+  // ---- the event log ----
+  void logEvent(std::string_view event, std::initializer_list<EventLog::Field> fields);
+  void logSay(std::string_view who, std::string_view text);
+
+ protected:
+  // The program's own flow; `run` binds the machine and calls it.
+  virtual void main() = 0;
+
+ private:
+  Machine* machine_ = nullptr;
+  std::vector<std::pair<std::string, uint16_t>> buffers_;
+  uint32_t randomState_ = 327680;
+  int voiceHandle_ = 0;
+};
+
+}  // namespace q9

@@ -1,0 +1,181 @@
+// The control panel and the command sentence: verbs, inventory clicks, the scroll arrows, the
+// quit question, scene objects joined into the sentence, and the frame of every command handler.
+#include <algorithm>
+#include <cctype>
+
+#include "engine/part_program.h"
+#include "platform/machine.h"
+
+namespace q9 {
+
+namespace {
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+void PartProgram::joinObject(std::string_view object) {
+  sentenceComplete = 1;
+  sentence += object;
+  if (startsWith(sentence, "GEBRUIK") && sentence.find(" MET ") == std::string::npos) {
+    sentence += " MET ";
+    sentenceComplete = 0;
+  } else if (startsWith(sentence, "GEEF") && sentence.find(" AAN ") == std::string::npos) {
+    sentence += " AAN ";
+    sentenceComplete = 0;
+  }
+}
+
+void PartProgram::cutSentence() {
+  if (sentence.size() > kSentenceLimit) sentence.resize(kSentenceLimit);
+}
+
+void PartProgram::drawSentence() {
+  if (sentenceShown) drawTextSaved("", 6, 132, 228, 230, 1, 0);
+  drawTextSaved(sentence, 6, 132, 228, 230, 0, 0);
+  sentenceShown = 1;
+}
+
+void PartProgram::handleClick(int& x, int& y) {
+  sentenceComplete = 0;
+  std::string_view verb;
+  for (const auto& box : kVerbBoxes)
+    if (box.rect.holds(x, y)) verb = box.text;
+  std::string item;
+  bool hasItem = false;
+  for (int k = 0; k < 6; ++k) {
+    Rect slot{inventorySlotX(k), inventorySlotY(k), inventorySlotX(k) + 20, inventorySlotY(k) + 20};
+    int index = firstVisibleItem + k;
+    if (slot.holds(x, y) && index < itemCount) {
+      item = inventoryItems[static_cast<size_t>(index)];
+      hasItem = true;
+    }
+  }
+  if (kScrollUp.holds(x, y) && firstVisibleItem > 1) {
+    firstVisibleItem = std::max(0, firstVisibleItem - 3);
+    drawInventory();
+  }
+  if (kScrollDown.holds(x, y) && firstVisibleItem + 5 < itemCount) {
+    firstVisibleItem += 3;
+    drawInventory();
+  }
+  if (!verb.empty()) sentence = verb;
+  if (hasItem) {
+    // An item with no verb pending is looked at.
+    if (sentence.empty() || sentence.back() != ' ' || sentence == kWalkSentence || sentence == "NEEM ") {
+      sentence = "BEKIJK " + item;
+      sentenceComplete = 1;
+    } else {
+      joinObject(item);
+    }
+  }
+  if (filmMode) {
+    std::string line;
+    while (true) {
+      if (!readFilmLine(line)) endFilm();
+      sentence = line;
+      sentenceComplete = 1;
+      double wait = basicVal(line);
+      if (wait > 0) {
+        waitSeconds(wait);
+        continue;
+      }
+      break;
+    }
+    if (machine().keyWaiting()) handOverTo(startProgramName());
+  }
+  cutSentence();
+  drawSentence();
+  if (verb == kQuitVerb) quitQuestion(x, y);
+}
+
+void PartProgram::quitQuestion(int& x, int& y) {
+  Machine& m = machine();
+  GraphicsKit& k = kit();
+  while (m.keyWaiting()) m.inkey();
+  // The cursor is held to the "(J/N)" of the drawn sentence: its left half is yes.
+  k.mouseWindow(56, 134, 92, 143);
+  k.mouseShow();
+  std::string key;
+  int buttons = 0;
+  while (true) {
+    key = m.inkey();
+    k.mouseStatus(x, y, buttons);
+    if (!key.empty() || buttons != 0) break;
+  }
+  k.mouseHide();
+  while (buttons != 0) {
+    int bx = 0, by = 0;
+    k.mouseStatus(bx, by, buttons);
+  }
+  // A key answers by its letter, a click by its place (where the cursor stands does not count
+  // for a key).
+  bool yes = key.empty() ? x < 74 : std::tolower(static_cast<unsigned char>(key[0])) == 'j' && key.size() == 1;
+  if (yes) {
+    setPaletteRange(gamePalette, 0, 255, -10);
+    handOverTo(startProgramName());
+  }
+  k.mouseWindow(0, 0, 319, 199);
+  sentence = kWalkSentence;
+  drawSentence();
+}
+
+void PartProgram::addObjectToCommand(std::string& name) {
+  sentenceComplete = 0;
+  if (name.empty()) name = "DIT";
+  if (sentence.empty() || sentence.back() != ' ') {
+    sentence = std::string(kWalkSentence) + name;
+    sentenceComplete = 1;
+  } else {
+    joinObject(name);
+  }
+  cutSentence();
+  drawSentence();
+}
+
+void PartProgram::commandHead(const std::string& text, int& x, int y) {
+  if (startsWith(text, "GA NAAR") && y < kPanelTop) {
+    x = std::clamp(x, walkMinX, std::max(walkMinX, walkMaxX));
+    walkPlayerTo(x);
+  }
+}
+
+void PartProgram::handleCommand(std::string text, int& x, int& y) {
+  commandHead(text, x, y);
+  bool matched = runCommands(text, x, y) || runSlotCommands(text);
+  if (!matched) {
+    // A verb alone, or a sentence that waits for its second object, stays as it is.
+    if (sentenceComplete != 1) return;
+    sentenceComplete = 0;
+    giveDefaultAnswer(text);
+  }
+  sentence = kWalkSentence;
+  drawInventory();
+}
+
+bool PartProgram::runSlotCommands(const std::string& text) {
+  if (text == kLoadVerb) {
+    runLoadMenu();
+    return true;
+  }
+  if (text == kSaveVerb) {
+    runSaveMenu();
+    return true;
+  }
+  return false;
+}
+
+void PartProgram::giveDefaultAnswer(const std::string& text) {
+  std::string_view letters = std::string_view(text).substr(0, 3);
+  for (const auto& a : kDefaultAnswers) {
+    if (a.letters != letters) continue;
+    playerSay(a.line);
+    if (!a.afterAWait.empty()) {
+      waitSeconds(1.0);
+      playerSay(a.afterAWait);
+    }
+    return;
+  }
+}
+
+}  // namespace q9

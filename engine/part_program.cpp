@@ -1,0 +1,211 @@
+// The frame of a part program: the start order, the traps, the start-up from the hand-over
+// line, the main loop, the hand-over to the next program, and the scene loop.
+#include "engine/part_program.h"
+
+#include "engine/tokens.h"
+#include "platform/machine.h"
+#include "platform/sound/soundblaster.h"
+
+namespace q9 {
+
+// ---- the start order and the main loop -------------------------------------------------------
+
+void PartProgram::main() {
+  Machine& m = machine();
+  const bool probe = m.commandTail().find(kMemoryProbeToken) != std::string::npos;
+  if (probe)
+    m.armTrap([this](int) { memTestFailHandler(); });
+  else
+    m.armTrap([this](int) { outOfMemoryHandler(); });
+  allocateAllBuffers();
+  m.disarmTrap();
+  setStartValues();
+  // The memory the voice driver takes is outside the program's buffers here, so there is
+  // nothing to hand back to DOS before the drivers start.
+  if (probe) m.endProgram();
+
+  startUpFromHandOver();
+  playerY = 71;
+  sentence = kWalkSentence;
+
+  if (loadSlot != "0") {
+    loadGame(roundHalfEven(basicVal(loadSlot)) - 1);
+    handOverSlot = loadSlot;
+    loadSlot = "0";
+  }
+
+  if (filmMode) {
+    // The film goes on where the program before stopped.
+    m.files().open(1, kFilmScriptFile, BasicFiles::Mode::Input);
+    for (int i = 0; i < filmLine; ++i) {
+      if (m.files().eof(1)) endFilm();
+      m.files().lineInput(1);
+    }
+  }
+
+  while (true) {
+    loadSprites();
+    kit().mouseHide();
+    kit().showGif(kPanelPicture, 0, kPanelTop);
+    drawInventory();
+    dispatch();
+  }
+}
+
+void PartProgram::outOfMemoryHandler() {
+  Machine& m = machine();
+  m.files().closeAll();
+  TextScreen& t = m.text();
+  t.clear();
+  t.color(12);
+  t.print("Te weinig geheugen!");
+  t.color(7);
+  m.endProgram();
+}
+
+void PartProgram::memTestFailHandler() {
+  Machine& m = machine();
+  m.files().closeAll();
+  TextScreen& t = m.text();
+  t.clear();
+  t.color(0);
+  t.locate(kHandOverRow, 1);
+  t.print(kMemoryProbeLine);
+  m.endProgram();
+}
+
+// ---- start-up from the hand-over line --------------------------------------------------------
+
+void PartProgram::startUpFromHandOver() {
+  Machine& m = machine();
+  if (!takeHandOverLine()) refuseWithoutHandOver();
+
+  // A settings file that is missing or short gives the start program's defaults for what is
+  // missing: the slots empty, the sound settings on when a card with its music driver answers.
+  effectsOn = musicOn = speechOn = 0;
+  for (auto& name : saveSlotNames) name = kEmptySlotName;
+  const size_t settingsBytes = readSettingsFile();
+
+  GraphicsKit& k = kit();
+  k.detectChipset();
+  k.processorClass();
+  savedVideoMode = k.getVideoMode();
+  k.mouseReset();
+
+  setUpSoundBlaster();
+  const int soundDefault = fmDriverReady ? 1 : 0;
+  if (settingsBytes < 1) effectsOn = soundDefault;
+  if (settingsBytes < 2 && musicOn != 10) musicOn = soundDefault;
+  if (settingsBytes < 3) speechOn = soundDefault;
+
+  k.setGraphicsMode();
+  loadGamePalette();
+  setPaletteRange(gamePalette, 0, 255, -128);
+
+  k.mouseStart();
+  mouseCursorShape = kMouseCursorShape;
+  k.setMouseCursor(mouseCursorShape);
+
+  if (effectsOn != 0) sound().voiceSpeaker(1);
+
+  // Film mode: on when the film counter can be read.
+  const std::string counter = filmCounterName(iniPath);
+  lastErrorCode = 0;
+  m.armTrap([this](int code) { fileErrorHandler(code); });
+  m.files().open(1, counter, BasicFiles::Mode::Input);
+  filmLine = roundHalfEven(basicVal(m.files().lineInput(1)));
+  if (lastErrorCode == 0) filmMode = 1;
+  m.files().closeAll();
+  m.disarmTrap();
+}
+
+// ---- hand-over to the next program -----------------------------------------------------------
+
+void PartProgram::handOverTo(std::string_view program) {
+  Machine& m = machine();
+  if (program != startProgramName()) {
+    m.files().closeAll();
+    if (handOverSlot == "9") saveGame(kAutoSaveIndex);
+    loadSlot = handOverSlot;
+  }
+  if (filmMode) {
+    m.files().closeAll();
+    m.files().open(1, filmCounterName(iniPath), BasicFiles::Mode::Output);
+    m.files().print(1, filmCounterText(filmLine));
+    m.files().close(1);
+  }
+  shutDownDrivers();
+  const char driveByte = drivePath.empty() ? '\0' : drivePath[0];
+  // A part program never sends 0, for which the start program would play its full intro.
+  if (entryCode == 0) entryCode = 3;
+  printHandOverLineAndStart(program, driveByte);
+}
+
+// ---- the scene loop --------------------------------------------------------------------------
+
+void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting) {
+  GraphicsKit& k = kit();
+  do {
+    k.mouseShow();
+    int x = 0, y = 0, buttons = 0;
+    while (true) {
+      k.mouseStatus(x, y, buttons);
+      restartTuneIfEnded();
+      if (whileWaiting) whileWaiting();
+      if ((buttons & 3) != 0 || filmMode) break;
+    }
+    while ((buttons & 3) != 0) k.mouseStatus(x, y, buttons);
+    if (filmMode) y = 199;
+    k.mouseHide();
+    if (y < kPanelTop) {
+      std::string name = nameAt(x, y);
+      addObjectToCommand(name);
+    } else {
+      handleClick(x, y);
+    }
+    waitButtonsUpAndNoKeys();
+    callCommandHandler(sentence, x, y);
+  } while (leaveScene == 0);
+}
+
+void PartProgram::leaveCurrentScene() {
+  leaveScene = 0;
+  setPaletteRange(gamePalette, 0, 255, -10);
+}
+
+void PartProgram::saveHeroBackground() {
+  kit().getBlock(playerX, playerY, playerX + 32, playerY + 40, actorBackgrounds[0]);
+}
+
+void PartProgram::saveOtherBackground() {
+  kit().getBlock(otherX, playerY, otherX + 32, playerY + 40, actorBackgrounds[4]);
+}
+
+void PartProgram::putHeroStanding() {
+  kit().putBlockTransparent(playerX, playerY, playerFrames[static_cast<size_t>(playerFacing & 1)][0]);
+}
+
+void PartProgram::putOtherStanding() {
+  kit().putBlockTransparent(otherX, playerY, otherFrames[static_cast<size_t>(otherFacing & 1)][0]);
+}
+
+void PartProgram::fadeInScene() { setPaletteRange(gamePalette, 0, 255, 10); }
+
+void PartProgram::logScene() { logEvent("scene", {{"state", sceneState}}); }
+
+void PartProgram::callCommandHandler(const std::string& text, int& x, int& y) {
+  logEvent("sentence", {{"text", text}, {"complete", sentenceComplete == 1}});
+  handleCommand(text, x, y);
+}
+
+void PartProgram::waitButtonsUpAndNoKeys() {
+  Machine& m = machine();
+  while (true) {
+    int x = 0, y = 0, buttons = 0;
+    kit().mouseStatus(x, y, buttons);
+    bool key = !m.inkey().empty();
+    if (buttons == 0 && !key) return;
+  }
+}
+
+}  // namespace q9

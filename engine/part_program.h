@@ -1,0 +1,255 @@
+#pragma once
+// The frame that every part program is built on: its module-wide state, the buffers it
+// allocates, its start from the hand-over line, the main loop that shows the panel and
+// dispatches on the scene state, and the engine's routines for scenes, the panel and the
+// command sentence, the inventory, walking and talking figures, saved games, the dialogue
+// choice and the film.
+//
+// A program derives from PartProgram and overrides what it has its own form of; the engine's
+// own callers always go through the virtual routines (a walk calls the program's
+// redrawForeground, the scene loop the program's handleClick and command handler).
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/game_program.h"
+#include "engine/save_slot.h"
+#include "engine/tables.h"
+
+namespace q9 {
+
+// The buffers that every part program allocates, in this order, before its own (a program
+// that puts its own among them lists them all, in its order).
+namespace part_buffers {
+inline constexpr BufferSpec kDialogueLines{"DialogueLines", stringArray(6)};
+inline constexpr BufferSpec kMusicBuffer{"MusicBuffer", GameProgram::kMusicBufferBytes};
+inline constexpr BufferSpec kItemIcons{"ItemIcons", wordArray(225 * 17)};
+inline constexpr BufferSpec kInventorySlotBlanks{"InventorySlotBlanks", wordArray(225 * 6)};
+inline constexpr BufferSpec kSaveSlotNames{"SaveSlotNames", stringArray(5)};
+inline constexpr BufferSpec kActorBackgrounds{"ActorBackgrounds", wordArray(1001 * 5)};
+inline constexpr BufferSpec kPlayerFrames{"PlayerFrames", wordArray(681 * 2 * 9)};
+inline constexpr BufferSpec kPlayerMouths{"PlayerMouths", wordArray(59 * 2)};
+inline constexpr BufferSpec kOtherFrames{"OtherFrames", wordArray(681 * 2 * 9)};
+inline constexpr BufferSpec kOtherMouths{"OtherMouths", wordArray(59 * 2)};
+inline constexpr BufferSpec kInventoryItems{"InventoryItems", stringArray(51)};
+inline constexpr BufferSpec kTextBackgrounds{"TextBackgrounds", wordArray(2688 * 2)};
+inline constexpr BufferSpec kTextBlock{"TextBlock", wordArray(2688)};
+inline constexpr BufferSpec kAll[] = {
+    kDialogueLines, kMusicBuffer,  kItemIcons,   kInventorySlotBlanks, kSaveSlotNames,
+    kActorBackgrounds, kPlayerFrames, kPlayerMouths, kOtherFrames,   kOtherMouths,
+    kInventoryItems, kTextBackgrounds, kTextBlock};
+}  // namespace part_buffers
+
+// The panel: verb boxes and what a click on them puts into the sentence.
+struct VerbBox {
+  std::string_view text;
+  Rect rect;
+};
+inline constexpr VerbBox kVerbBoxes[] = {
+    {"GEEF ", {2, 153, 47, 169}},          {"NEEM ", {48, 153, 104, 169}},
+    {"GEBRUIK ", {105, 153, 168, 169}},    {"OPEN ", {2, 170, 47, 180}},
+    {"PRAAT MET ", {48, 170, 104, 180}},   {"DUW ", {105, 170, 168, 180}},
+    {"SLUIT ", {2, 181, 47, 197}},         {"BEKIJK ", {48, 181, 104, 197}},
+    {"TREK ", {105, 181, 168, 197}},       {"BEWAAR", {172, 153, 226, 169}},
+    {"LAAD", {172, 170, 226, 180}},        {"EINDE (J/N)", {172, 181, 226, 197}},
+};
+inline constexpr std::string_view kQuitVerb = "EINDE (J/N)";
+inline constexpr std::string_view kSaveVerb = "BEWAAR";
+inline constexpr std::string_view kLoadVerb = "LAAD";
+inline constexpr Rect kScrollUp{302, 153, 317, 173};
+inline constexpr Rect kScrollDown{302, 177, 317, 197};
+// Inventory slot k (0 to 5): top-left corner; each is 21 by 21 pixels.
+constexpr int inventorySlotX(int k) { return 230 + 24 * (k % 3); }
+constexpr int inventorySlotY(int k) { return k < 3 ? 153 : 177; }
+
+// What the hero says to a complete sentence that no command knows, by its first three letters.
+struct DefaultAnswer {
+  std::string_view letters;
+  std::string_view line;
+  std::string_view afterAWait;  // a second line, one second later
+};
+inline constexpr DefaultAnswer kDefaultAnswers[] = {
+    {"GEE", "Wat is daar de bedoeling van?", {}},
+    {"NEE", "Dat kan ik niet meenemen!", {}},
+    {"GEB", "Dat lukt nooit!", {}},
+    {"OPE", "Het gaat niet open.", {}},
+    {"PRA", "Hallo?...", "Ik krijg geen antwoord!"},
+    {"DUW", "Het geeft niet mee!", {}},
+    {"SLU", "Ik kan dat niet sluiten.", {}},
+    {"BEK", "Ik zie er niets bijzonders aan.", {}},
+    {"TRE", "Het beweegt geen centimeter!", {}},
+};
+
+// Item names with an icon, by icon number; every other name shows icon 0.
+inline constexpr std::string_view kItemIconNames[] = {
+    "STEEN",    "SCHERVEN", "KABEL",  "KEPI",           "WAPEN",   "ZENDER",
+    "AANSTEKER", "BLUSAPPARAAT", "DYNAMIET", "SCHROEVENDRAAIER", "RELAIS", "ARMBAND",
+    "AMULET",   "ZENDER & KABEL", "SPIEGEL", "ZAKLAMP", "BATTERIJEN"};
+
+class PartProgram : public GameProgram {
+ public:
+  static constexpr double kFrameDelay = 0.1;
+  static constexpr std::string_view kWalkSentence = "GA NAAR ";
+  static constexpr size_t kSentenceLimit = 38;
+  static constexpr int kPanelTop = 125;  // the scene is lines 0 to 124
+  static constexpr int kStep = 23;       // a figure's step in pixels
+  static constexpr std::string_view kPanelPicture = "q9_4.dat";
+  static constexpr std::string_view kMenuPicture = "q9_20.dat";
+
+  // ---- module-wide state ----
+  int sceneState = 0;
+  int playerX = 0;
+  int playerY = 71;
+  int playerFacing = 0;  // 0 right, 1 left
+  int otherX = 0;
+  int otherFacing = 0;
+  int walkMinX = 0;
+  int walkMaxX = 319;
+  std::string sentence{kWalkSentence};
+  int sentenceComplete = 0;
+  int sentenceShown = 0;
+  int leaveScene = 0;
+  std::array<std::string, kMaxItems> inventoryItems;
+  int itemCount = 0;
+  int firstVisibleItem = 0;
+  std::array<std::string, 6> dialogueLines;
+  std::string handOverSlot;
+  int filmMode = 0;
+  int filmLine = 0;
+  MouseCursorShape mouseCursorShape{};
+
+  // ---- sprite stores ----
+  // Backgrounds: 0 under the hero, 1 and 2 boxes for speech and poses, 3 the program's own,
+  // 4 under the second figure.
+  std::array<SpriteBlock, 5> actorBackgrounds;
+  std::array<std::array<SpriteBlock, 9>, 2> playerFrames;  // by facing; 0 standing, 1-8 walking
+  std::array<SpriteBlock, 2> playerMouths;
+  std::array<std::array<SpriteBlock, 9>, 2> otherFrames;
+  std::array<SpriteBlock, 2> otherMouths;
+  std::array<SpriteBlock, 17> itemIcons;
+  std::array<SpriteBlock, 6> inventorySlotBlanks;
+
+  // ---- the frame ----
+  // The buffers in the program's order; the engine's own by default.
+  virtual void allocateAllBuffers() { allocateBuffers(part_buffers::kAll); }
+  // The starting values of the story flags, positions, scene state and inventory.
+  virtual void setStartValues() {}
+  virtual void startUpFromHandOver();
+  // Starts the next program with the game; never returns.
+  [[noreturn]] virtual void handOverTo(std::string_view program);
+  // The start program's name as this program writes it.
+  virtual std::string_view startProgramName() const { return "q9_1"; }
+  // Loads the sheets of the current scene state into the sprite stores and starts its tune.
+  virtual void loadSprites() {}
+  // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
+  virtual void dispatch() = 0;
+  // Puts the foreground pieces of the room back over the figures.
+  virtual void redrawForeground(int scene) { (void)scene; }
+
+  void outOfMemoryHandler();
+  void memTestFailHandler();
+  void fileErrorHandler(int code) { lastErrorCode = code; }
+
+  // ---- scenes ----
+  using NameAt = std::function<std::string(int x, int y)>;
+  // Turns clicks into sentences and hands each to the command handler until a command sets
+  // leaveScene. `whileWaiting` runs at every reading of the mouse while it waits for a button.
+  void clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting = {});
+  // leaveScene := 0 and the fade out.
+  void leaveCurrentScene();
+  // The whole scene loop over a hotspot table: clicks until a command leaves, then the fade out.
+  template <class P, class Table>
+  void runClickLoop(const P& program, const Table& hotspots) {
+    clickLoop([&](int x, int y) { return hotspotAt(hotspots, program, x, y); });
+    leaveCurrentScene();
+  }
+  void saveHeroBackground();
+  void saveOtherBackground();
+  void putHeroStanding();
+  void putOtherStanding();
+  void fadeInScene();
+  void logScene();
+  // Logs the sentence and calls the command handler.
+  void callCommandHandler(const std::string& text, int& x, int& y);
+
+  // ---- the panel and the command sentence ----
+  virtual void handleClick(int& x, int& y);
+  virtual void addObjectToCommand(std::string& name);
+  // The command handler: the walk of "GA NAAR", the program's commands, the slot menus, the
+  // default answers, and the sentence back to "GA NAAR ".
+  virtual void handleCommand(std::string text, int& x, int& y);
+  virtual void commandHead(const std::string& text, int& x, int y);
+  // The program's chain of commands; true when one matched.
+  virtual bool runCommands(const std::string& text, int& x, int& y) {
+    (void)text, (void)x, (void)y;
+    return false;
+  }
+  bool runSlotCommands(const std::string& text);
+  void giveDefaultAnswer(const std::string& text);
+  void joinObject(std::string_view object);
+  void cutSentence();
+  void drawSentence();
+  // The quit question of "EINDE (J/N)"; hands over to the start program on a yes.
+  void quitQuestion(int& x, int& y);
+
+  // ---- the inventory ----
+  void drawInventory();
+  static int itemIconIndex(std::string_view name);
+  void inventoryAddRemove(std::string_view name, int remove);
+  bool carries(std::string_view name) const;
+
+  // ---- walking and poses ----
+  virtual void walkPlayerTo(int x);
+  virtual void walkOtherTo(int x);
+  virtual void playerPose(int pose);
+
+  // ---- speech ----
+  virtual void playerSay(std::string_view text);
+  virtual void otherSay(std::string_view text);
+  virtual void playerSayOffscreen(std::string_view text);
+  // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
+  virtual bool sceneShowsHero() const { return true; }
+  // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
+  static int speechX(int x0, int length);
+  static int mouthCycles(int length);
+
+  // ---- saved games ----
+  virtual SlotLayout slotLayout() const = 0;
+  virtual void saveGame(int index);
+  // False when the file is missing or cannot be a game: then nothing changes.
+  virtual bool loadGame(int index);
+  // The program's story bytes into a slot being written, and out of a slot read. The slot
+  // already holds the bytes of the last slot read (zeros before the first), so the bytes of
+  // other programs travel on unchanged.
+  virtual void writeStory(SaveSlot& slot) const { (void)slot; }
+  virtual void readStory(const SaveSlot& slot) { (void)slot; }
+  const SaveSlot& lastSlotRead() const { return lastSlot_; }
+  void runLoadMenu();
+  void runSaveMenu();
+
+  // ---- the dialogue choice ----
+  int chooseDialogueLine();
+
+  // ---- the film ----
+  // The next line of the film script (counted); false when the script has no further line.
+  bool readFilmLine(std::string& line);
+  // The film ends as when a key is pressed: back to the start program's menu.
+  [[noreturn]] void endFilm();
+
+ protected:
+  // The start order and the main loop.
+  void main() final;
+
+ private:
+  void drawSlotMenu(int skipRow);
+  int menuChoiceRow(int y) const;
+  void waitButtonsUpAndNoKeys();
+  void panelBack();
+
+  SaveSlot lastSlot_;
+  bool lastSlotSet_ = false;
+};
+
+}  // namespace q9

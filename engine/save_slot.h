@@ -1,0 +1,74 @@
+#pragma once
+// One saved game as its file holds it: head, positions, items and tail, in one of the two
+// layouts of the episodes. Story bytes are kept by their byte numbers within the head and the
+// tail (counting from 1, as the layouts are given), so that each program reads and writes its
+// own bytes and passes the others on unchanged.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q9 {
+
+enum class SlotLayout { EpisodeOne, EpisodeTwo };
+
+// The encodings of the slot files.
+namespace slot_code {
+// X: values up to 255 as the value and 0; larger ones as 255 and value - 255.
+std::string x(int value);
+int readX(uint8_t first, uint8_t second);
+// N4: the decimal digits with "0" in front to make 4 characters.
+std::string n4(int value);
+int readN4(std::string_view four);
+}  // namespace slot_code
+
+// The index of a slot file: the player's slots 1 to 5 are 0 to 4, the automatic save is 8.
+inline constexpr int kAutoSaveIndex = 8;
+inline constexpr int kMaxItems = 51;
+
+class SaveSlot {
+ public:
+  explicit SaveSlot(SlotLayout layout = SlotLayout::EpisodeOne) : layout_(layout) {}
+
+  SlotLayout layout() const { return layout_; }
+  int headSize() const { return layout_ == SlotLayout::EpisodeOne ? 15 : 16; }
+  int tailSize() const { return layout_ == SlotLayout::EpisodeOne ? 43 : 42; }
+  // Where the item count stands in the head (the rest of the head is the same in both).
+  int itemCountByte() const { return layout_ == SlotLayout::EpisodeOne ? 14 : 15; }
+  static constexpr int kSceneStateByte = 1, kPlayerFacingByte = 2, kOtherFacingByte = 3,
+                       kFirstVisibleItemByte = 13;
+
+  // Head and tail bytes by their number in the record, from 1.
+  int head(int byte) const { return head_.at(static_cast<size_t>(byte - 1)); }
+  void setHead(int byte, int value) { head_.at(static_cast<size_t>(byte - 1)) = static_cast<uint8_t>(value); }
+  int tail(int byte) const { return tail_.at(static_cast<size_t>(byte - 1)); }
+  void setTail(int byte, int value) { tail_.at(static_cast<size_t>(byte - 1)) = static_cast<uint8_t>(value); }
+  // An N4 number whose first character is tail byte `byte`.
+  int tailNumber(int byte) const;
+  void setTailNumber(int byte, int value);
+
+  int playerX = 0, otherX = 0, walkMinX = 0, walkMaxX = 0;
+  // The carried items, and the name after them (the empty name the file ends the list with;
+  // what a damaged file holds there is kept too).
+  std::vector<std::string> items;
+  std::string itemAfterLast;
+
+  // The file's bytes; the head's item count is the number of items.
+  std::string encode() const;
+  // A file's bytes; missing bytes at the end read as 0. Nothing when the bytes cannot be a game:
+  // an item count above 51, or a name that runs past the end of the file.
+  static std::optional<SaveSlot> decode(SlotLayout layout, std::string_view bytes);
+
+ private:
+  SlotLayout layout_;
+  std::array<uint8_t, 16> head_{};
+  std::array<uint8_t, 43> tail_{};
+};
+
+// The slot file's name: the drive path, the index and ".BEW".
+std::string slotFileName(std::string_view drivePath, int index);
+
+}  // namespace q9

@@ -1,0 +1,171 @@
+// Saved games: the slot files of both layouts, and the slot menus of "LAAD" and "BEWAAR".
+#include "engine/part_program.h"
+#include "platform/machine.h"
+
+namespace q9 {
+
+void PartProgram::saveGame(int index) {
+  writeSettingsFile();
+  SaveSlot slot = lastSlotSet_ ? lastSlot_ : SaveSlot(slotLayout());
+  slot.setHead(SaveSlot::kSceneStateByte, sceneState);
+  slot.setHead(SaveSlot::kPlayerFacingByte, playerFacing);
+  slot.setHead(SaveSlot::kOtherFacingByte, otherFacing);
+  slot.setHead(SaveSlot::kFirstVisibleItemByte, firstVisibleItem);
+  slot.playerX = playerX;
+  slot.otherX = otherX;
+  slot.walkMinX = walkMinX;
+  slot.walkMaxX = walkMaxX;
+  slot.items.assign(inventoryItems.begin(), inventoryItems.begin() + itemCount);
+  writeStory(slot);
+  writeFileAtomically(slotFileName(drivePath, index), slot.encode());
+  logEvent("save", {{"index", index}});
+}
+
+bool PartProgram::loadGame(int index) {
+  std::optional<SaveSlot> slot;
+  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) slot = SaveSlot::decode(slotLayout(), *bytes);
+  logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
+  // A slot that is not there, or that cannot be a game, leaves the game as it is.
+  if (!slot) return false;
+  sceneState = slot->head(SaveSlot::kSceneStateByte);
+  playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
+  otherFacing = slot->head(SaveSlot::kOtherFacingByte);
+  firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);
+  itemCount = static_cast<int>(slot->items.size());
+  playerX = slot->playerX;
+  otherX = slot->otherX;
+  walkMinX = slot->walkMinX;
+  walkMaxX = slot->walkMaxX;
+  // Entries past those read keep what they held.
+  for (int i = 0; i < itemCount; ++i) inventoryItems[static_cast<size_t>(i)] = slot->items[static_cast<size_t>(i)];
+  if (itemCount > 0 && itemCount < kMaxItems) inventoryItems[static_cast<size_t>(itemCount)] = slot->itemAfterLast;
+  lastSlot_ = *slot;
+  lastSlotSet_ = true;
+  readStory(*slot);
+  return true;
+}
+
+// ---- the slot menus --------------------------------------------------------------------------
+
+int PartProgram::menuChoiceRow(int y) const {
+  if (y < 141) return 0;
+  if (y <= 150) return 1;
+  if (y <= 160) return 2;
+  if (y <= 170) return 3;
+  if (y <= 182) return 4;
+  return 5;
+}
+
+void PartProgram::drawSlotMenu(int skipRow) {
+  kit().showGif(kMenuPicture, 0, kPanelTop);
+  for (int i = 0; i < 5; ++i) {
+    if (i == skipRow) continue;
+    drawTextSaved(saveSlotNames[static_cast<size_t>(i)] + "    " + std::to_string(i + 1), 6, 129 + 10 * i, 228,
+                  230, 0, 1);
+  }
+  drawTextSaved("Verder spelen 6", 6, 183, 228, 230, 0, 1);
+}
+
+void PartProgram::panelBack() {
+  kit().showGif(kPanelPicture, 0, kPanelTop);
+  drawInventory();
+}
+
+namespace {
+
+// The choice of a slot menu: "1" to "6", or Esc.
+bool slotMenuChoice(const std::string& c) {
+  return c == "\x1b" || (c.size() == 1 && c[0] >= '1' && c[0] <= '6');
+}
+
+}  // namespace
+
+void PartProgram::runLoadMenu() {
+  GraphicsKit& k = kit();
+  drawSlotMenu(-1);
+  k.mouseWindow(2, 128, 317, 197);
+  k.mouseShow();
+  std::string choice;
+  do {
+    choice = machine().inkey();
+    int x = 0, y = 0, buttons = 0;
+    k.mouseStatus(x, y, buttons);
+    if (buttons != 0) choice = std::string(1, static_cast<char>('1' + menuChoiceRow(y)));
+    waitButtonsUpAndNoKeys();
+  } while (!slotMenuChoice(choice));
+  k.mouseHide();
+  k.mouseWindow(0, 0, 319, 199);
+  if (choice != "\x1b" && choice != "6") {
+    const int i = choice[0] - '1';
+    // An empty slot, or one whose file cannot be read, does nothing.
+    if (saveSlotNames[static_cast<size_t>(i)] != kEmptySlotName && loadGame(i)) {
+      leaveScene = 1;
+      handOverSlot = choice;
+    }
+  }
+  panelBack();
+}
+
+void PartProgram::runSaveMenu() {
+  Machine& m = machine();
+  GraphicsKit& k = kit();
+  drawSlotMenu(-1);
+  k.mouseWindow(2, 128, 317, 197);
+  k.mouseShow();
+  std::string choice;
+  do {
+    choice = m.inkey();
+    int x = 0, y = 0, buttons = 0;
+    k.mouseStatus(x, y, buttons);
+    if (buttons != 0) choice = std::string(1, static_cast<char>('1' + menuChoiceRow(y)));
+    waitButtonsUpAndNoKeys();
+  } while (!slotMenuChoice(choice));
+  k.mouseHide();
+  k.mouseWindow(0, 0, 319, 199);
+  if (choice == "\x1b" || choice == "6") {
+    panelBack();
+    return;
+  }
+  const int i = choice[0] - '1';
+  const int rowY = 129 + 10 * i;
+  drawSlotMenu(i);
+  k.getBlock(6, rowY, 160, rowY + 13, actorBackgrounds[1]);
+  const std::string oldName = saveSlotNames[static_cast<size_t>(i)];
+  std::string name = oldName == kEmptySlotName ? std::string() : oldName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  auto show = [&] {
+    k.putBlock(6, rowY, actorBackgrounds[1]);
+    std::string shown = name + "_";
+    shown.resize(14, ' ');
+    drawTextSaved(shown + std::to_string(i + 1), 6, rowY, 228, 230, 0, 1);
+  };
+  show();
+  while (true) {
+    Key key = m.waitKey();
+    const uint8_t c = key.ascii;
+    if (c >= ' ' && c <= '~') {
+      if (name.size() < kSlotNameLength) name += static_cast<char>(c);
+    } else if (c == 8) {
+      if (!name.empty()) name.pop_back();
+    } else if (c == 13) {
+      if (name != kEmptySlotName) {
+        name.resize(kSlotNameLength, ' ');
+        saveSlotNames[static_cast<size_t>(i)] = name;
+        saveGame(i);
+        panelBack();
+        return;
+      }
+    } else if (c == 27) {
+      if (name.empty()) {
+        panelBack();
+        return;
+      }
+      name.clear();
+    } else {
+      continue;
+    }
+    show();
+  }
+}
+
+}  // namespace q9

@@ -1,0 +1,88 @@
+#pragma once
+// The shapes of a program's tables: hotspots of a scene, the chain of commands, and the
+// dispatch of scene states. A table is tested in its order and the first row that holds wins.
+//
+//   constexpr Hotspot<Prison> kCellHotspots[] = {
+//       {"RAAM", {33, 41, 72, 85}},
+//       {"GANG", {237, 54, 265, 117}, [](const Prison& p) { return !p.cellDoorClosed; }},
+//   };
+//   const Command<Prison> kCellCommands[] = {
+//       {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, &Prison::cutCable},
+//   };
+//   constexpr Route<Prison> kPrisonRoutes[] = {{0, 0, &Prison::cellScene}, {1, 1, &Prison::corridorScene}};
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q9 {
+
+// A rectangle with all four bounds included.
+struct Rect {
+  int x1, y1, x2, y2;
+  constexpr bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+template <class P>
+struct Hotspot {
+  std::string_view name;
+  Rect rect;
+  bool (*when)(const P&) = nullptr;  // the hotspot exists only while this holds
+};
+
+// The name of the first hotspot that holds the point; empty when none does.
+template <class P, class Table>
+std::string hotspotAt(const Table& table, const P& program, int x, int y) {
+  for (const auto& h : table)
+    if (h.rect.holds(x, y) && (h.when == nullptr || h.when(program))) return std::string(h.name);
+  return {};
+}
+
+template <class P>
+struct Command {
+  std::vector<std::string_view> sentences;  // any of them matches
+  std::function<void(P&)> action;
+  std::function<bool(const P&)> when = nullptr;  // the row holds only while this holds
+};
+
+// Runs the first row that matches the sentence; false when none does.
+template <class P, class Table>
+bool runCommandTable(P& program, const Table& table, std::string_view sentence) {
+  for (const auto& c : table) {
+    bool named = false;
+    for (std::string_view s : c.sentences) named |= s == sentence;
+    if (named && (!c.when || c.when(program))) {
+      c.action(program);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Scene states first to last run a scene of this program, or go to another program.
+template <class P>
+struct Route {
+  int first;
+  int last;
+  void (P::*scene)() = nullptr;
+  std::string_view program = {};
+};
+
+// The main loop's dispatch: the scene routine of the state, or the hand-over to the program that
+// takes it; `otherwise` for every state that no row names.
+template <class P, class Table>
+void dispatchBy(P& program, const Table& routes, std::string_view otherwise) {
+  for (const auto& r : routes) {
+    if (program.sceneState < r.first || program.sceneState > r.last) continue;
+    if (r.scene) {
+      program.logScene();
+      (program.*r.scene)();
+      return;
+    }
+    program.handOverTo(r.program);
+  }
+  program.handOverTo(otherwise);
+}
+
+}  // namespace q9
