@@ -205,6 +205,8 @@ int Machine::run(std::string_view firstProgram, std::string_view firstTail) {
   }
   if (sound_) sound_->programEnded();
   resetForProgram();
+  // The run's last screen, as the player saw it when it ended.
+  if (!config_.shotsDir.empty()) kit_->saveScreenshot(config_.shotsDir, "last");
   backend_->finish(*this);
   return status;
 }
