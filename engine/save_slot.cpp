@@ -58,7 +58,12 @@ std::string SaveSlot::encode() const {
     }
     out += '\0';  // the empty name after the last item
   }
-  out.append(reinterpret_cast<const char*>(tail_.data()), static_cast<size_t>(tailSize()));
+  SaveSlot numbers(*this);
+  for (int k = 0; k < 5; ++k) {
+    int byte = firstNumberByte() + 4 * k;
+    numbers.setTailNumber(byte, tailNumber(byte));
+  }
+  out.append(reinterpret_cast<const char*>(numbers.tail_.data()), static_cast<size_t>(tailSize()));
   return out;
 }
 

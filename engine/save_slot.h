@@ -46,6 +46,8 @@ class SaveSlot {
   void setHead(int byte, int value) { head_.at(static_cast<size_t>(byte - 1)) = static_cast<uint8_t>(value); }
   int tail(int byte) const { return tail_.at(static_cast<size_t>(byte - 1)); }
   void setTail(int byte, int value) { tail_.at(static_cast<size_t>(byte - 1)) = static_cast<uint8_t>(value); }
+  // The tail's five N4 numbers start here and take 4 bytes each.
+  int firstNumberByte() const { return layout_ == SlotLayout::EpisodeOne ? 9 : 13; }
   // An N4 number whose first character is tail byte `byte`.
   int tailNumber(int byte) const;
   void setTailNumber(int byte, int value);
@@ -56,7 +58,8 @@ class SaveSlot {
   std::vector<std::string> items;
   std::string itemAfterLast;
 
-  // The file's bytes; the head's item count is the number of items.
+  // The file's bytes; the head's item count is the number of items, and the tail's numbers are
+  // written as their four digits (a number never set is "0000").
   std::string encode() const;
   // A file's bytes; missing bytes at the end read as 0. Nothing when the bytes cannot be a game:
   // an item count above 51, or a name that runs past the end of the file.

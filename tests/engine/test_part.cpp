@@ -1,0 +1,189 @@
+#include "tests/engine/test_part.h"
+
+#include "engine/formats.h"
+#include "platform/machine.h"
+
+namespace q9::test {
+
+constexpr Hotspot<TestPart> kRoomHotspots[4] = {
+    {"LAMP", {40, 20, 80, 60}},
+    {"KAST", {70, 50, 120, 124}},  // under the lamp where the two meet
+    {"LUIK", {150, 100, 170, 124}, [](const TestPart& p) { return p.lampOn == 0; }},
+    {"DEUR", {200, 10, 260, 124}},
+};
+
+namespace {
+
+constexpr Route<TestPart> kTestaRoutes[] = {{0, 0, &TestPart::room}};
+constexpr Route<TestPart> kTestbRoutes[] = {{5, 5, &TestPart::hall}};
+
+void useStoneOnLamp(TestPart& p) {
+  if (!p.carries("STEEN")) {
+    p.playerSay("Welke steen?");
+    return;
+  }
+  p.inventoryAddRemove("STEEN", 1);
+  p.lampOn = 0;
+  p.playerSay("Kapot!");
+}
+
+void talkToCupboard(TestPart& p) {
+  p.dialogueLines = {"Hallo kast.", "Wie ben jij?", "", "", "", "Dag!"};
+  int k = p.chooseDialogueLine();
+  p.otherSay(k == 1 ? "Ik ben een kast." : "...");
+}
+
+void throughTheDoor(TestPart& p) {
+  p.walkPlayerTo(230);
+  p.sceneState = 5;
+  p.playerX = 20;
+  p.playerFacing = 0;
+  p.handOverSlot = "9";
+  p.leaveScene = 1;
+}
+
+void backFromTheHall(TestPart& p) {
+  p.sceneState = 0;
+  p.playerX = 180;
+  p.handOverSlot = "9";
+  p.leaveScene = 1;
+}
+
+const Command<TestPart> kRoomCommands[] = {
+    {{"BEKIJK LAMP"}, [](TestPart& p) { p.playerSay("Een lamp aan het plafond."); }},
+    {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, useStoneOnLamp},
+    {{"NEEM KAST"}, [](TestPart& p) {
+       p.inventoryAddRemove("STEEN", 0);
+       p.playerSay("Een steen.");
+     }},
+    {{"PRAAT MET KAST"}, talkToCupboard},
+    {{"PRAAT MET DEUR"}, [](TestPart& p) { p.otherSay("Wie is daar?"); }},
+    {{"GA NAAR DEUR"}, throughTheDoor},
+    {{"GA NAAR LUIK"}, [](TestPart& p) { p.playerSay("Het luik."); },
+     [](const TestPart& p) { return p.lampOn == 0; }},
+};
+
+const Command<TestPart> kHallCommands[] = {
+    {{"GA NAAR DIT"}, backFromTheHall},
+};
+
+// The start program as far as these tests need it: it notes the hand-over line and ends.
+class StartStandIn : public Program {
+ public:
+  explicit StartStandIn(Observer* observer) : observer_(observer) {}
+  void run(Machine& m) override {
+    int found = 0;
+    for (int row = 1; row <= TextScreen::kRows; ++row)
+      if (m.text().at(row, 1).ch == '[') found = row;
+    if (observer_) observer_->startLines.push_back(found ? m.text().rowText(found).substr(0, 32) : "");
+  }
+
+ private:
+  Observer* observer_;
+};
+
+}  // namespace
+
+void TestPart::setStartValues() {
+  sceneState = 0;
+  playerX = 100;
+  playerFacing = 1;
+  otherX = 200;
+  otherFacing = 1;
+}
+
+void TestPart::dispatch() {
+  if (name_ == "testa")
+    dispatchBy(*this, kTestaRoutes, "testb");
+  else
+    dispatchBy(*this, kTestbRoutes, "testa");
+}
+
+bool TestPart::runCommands(const std::string& text, int&, int&) {
+  return sceneState == 5 ? runCommandTable(*this, kHallCommands, text)
+                         : runCommandTable(*this, kRoomCommands, text);
+}
+
+void TestPart::writeStory(SaveSlot& slot) const {
+  slot.setHead(4, lampOn);
+  slot.setTailNumber(9, counter);
+}
+
+void TestPart::readStory(const SaveSlot& slot) {
+  lampOn = slot.head(4);
+  counter = slot.tailNumber(9);
+}
+
+Snapshot TestPart::snapshot() const {
+  Snapshot s;
+  s.program = name_;
+  s.sceneState = sceneState;
+  s.playerX = playerX;
+  s.playerFacing = playerFacing;
+  s.walkMinX = walkMinX;
+  s.walkMaxX = walkMaxX;
+  s.items.assign(inventoryItems.begin(), inventoryItems.begin() + itemCount);
+  s.firstVisibleItem = firstVisibleItem;
+  s.lampOn = lampOn;
+  s.counter = counter;
+  s.handOverSlot = handOverSlot;
+  s.filmMode = filmMode;
+  s.filmLine = filmLine;
+  s.entryCode = entryCode;
+  s.drivePath = drivePath;
+  return s;
+}
+
+void TestPart::room() {
+  walkMinX = 10;
+  walkMaxX = 280;
+  if (observer_) observer_->scenes.push_back(snapshot());
+  kit().showGif("room.gif", 0, 0);
+  saveHeroBackground();
+  saveOtherBackground();
+  putHeroStanding();
+  putOtherStanding();
+  fadeInScene();
+  runClickLoop(*this, kRoomHotspots);
+}
+
+void TestPart::hall() {
+  walkMinX = 0;
+  walkMaxX = 300;
+  if (observer_) observer_->scenes.push_back(snapshot());
+  saveHeroBackground();
+  putHeroStanding();
+  fadeInScene();
+  clickLoop([](int, int) { return std::string(); });
+  leaveCurrentScene();
+}
+
+void TestPart::redrawForeground(int) {
+  if (recordRedraws) redraws.push_back(kit().getPixel(playerX + 1, playerY + 1));
+}
+
+void TestPart::useSolidFrames() {
+  auto solid = [](int w, int h, int colour) {
+    SpriteBlock b;
+    b.width = w;
+    b.height = h;
+    b.pixels.assign(static_cast<size_t>(w * h), static_cast<uint8_t>(colour));
+    return b;
+  };
+  for (int facing = 0; facing < 2; ++facing) {
+    for (int f = 0; f < 9; ++f) {
+      playerFrames[static_cast<size_t>(facing)][static_cast<size_t>(f)] = solid(33, 41, 10 + 20 * facing + f);
+      otherFrames[static_cast<size_t>(facing)][static_cast<size_t>(f)] = solid(33, 41, 70 + 20 * facing + f);
+    }
+    playerMouths[static_cast<size_t>(facing)] = solid(10, 10, 60 + facing);
+    otherMouths[static_cast<size_t>(facing)] = solid(10, 10, 80 + facing);
+  }
+}
+
+void registerTestPrograms(ProgramRegistry& registry, Observer& observer) {
+  registry.add("testa", [&observer] { return std::make_unique<TestPart>(&observer, "testa"); });
+  registry.add("testb", [&observer] { return std::make_unique<TestPart>(&observer, "testb"); });
+  registry.add("q9_1", [&observer] { return std::make_unique<StartStandIn>(&observer); });
+}
+
+}  // namespace q9::test

@@ -1,0 +1,77 @@
+#pragma once
+// A small part program for the engine's tests: one room with a few hotspots and commands
+// ("testa"), a second program that owns the hall the room's door leads to ("testb"), and a
+// stand-in for the start program ("q9_1") that only notes the hand-over line it found.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/part_program.h"
+#include "platform/program.h"
+
+namespace q9::test {
+
+// What the tests look at after a run: the state each scene started with, and the lines the
+// start program's stand-in found.
+struct Snapshot {
+  std::string program;
+  int sceneState = 0;
+  int playerX = 0;
+  int playerFacing = 0;
+  int walkMinX = 0, walkMaxX = 0;
+  std::vector<std::string> items;
+  int firstVisibleItem = 0;
+  int lampOn = 0;
+  int counter = 0;
+  std::string handOverSlot;
+  int filmMode = 0, filmLine = 0;
+  int entryCode = 0;
+  std::string drivePath;
+};
+struct Observer {
+  std::vector<Snapshot> scenes;
+  std::vector<std::string> startLines;  // the hand-over rows the stand-in found (columns 1-32)
+};
+
+class TestPart : public PartProgram {
+ public:
+  explicit TestPart(Observer* observer = nullptr, std::string name = "testa")
+      : observer_(observer), name_(std::move(name)) {}
+
+  // Story: the lamp (head byte 4) and a four-digit counter (tail bytes 9 to 12).
+  int lampOn = 1;
+  int counter = 4385;
+
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  void setStartValues() override;
+  void dispatch() override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  void room();
+  void hall();
+  Snapshot snapshot() const;
+
+  // With `recordRedraws`, every call of the foreground hook notes the colour at the hero's
+  // top-left corner plus one: the frame or mouth drawn there at that moment.
+  void redrawForeground(int scene) override;
+  bool recordRedraws = false;
+  std::vector<int> redraws;
+  // Solid frames for the pixel checks: hero frame f of facing 0 in colour 10 + f, of facing 1
+  // in 30 + f; the second figure's in 70 + f and 90 + f; mouths 60 and 61 (hero), 80, 81.
+  void useSolidFrames();
+
+ private:
+  Observer* observer_;
+  std::string name_;
+};
+
+// testa, testb and q9_1 as above.
+void registerTestPrograms(ProgramRegistry& registry, Observer& observer);
+
+// The room's hotspots and commands, for the tests that name them.
+extern const Hotspot<TestPart> kRoomHotspots[4];
+
+}  // namespace q9::test
