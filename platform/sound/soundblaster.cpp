@@ -1,39 +1,476 @@
-// Placeholder sound card: no card answers, until the real drivers land.
 #include "platform/sound/soundblaster.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/sound/audio_out.h"
+#include "platform/sound/cmf.h"
+#include "platform/sound/opl.h"
+#include "platform/sound/voc.h"
+#include "platform/sound/voice_driver_file.h"
+
 namespace q9 {
+namespace {
 
-struct SoundBlaster::State {};
+constexpr int64_t kPitHz = 1193180;
+constexpr uint8_t kPlaying = 0xFF;
+// The music driver sits on the first software interrupt it looks for.
+constexpr int kFmInterrupt = 0x80;
+// A tune's music block is read from its address on; the game's tunes fit in their buffer.
+constexpr uint32_t kMusicWindow = 0x20000;
+constexpr int kMaxInstruments = 128;
+constexpr int kChunkFrames = 1024;
 
-SoundBlaster::SoundBlaster(Machine& machine) : machine_(machine), state_(new State) {}
+// A voice file open on a DOS handle of the program. The program owns the handle: the driver
+// reads from it as the voice plays and never closes it.
+class HandleSource final : public VoiceSource {
+ public:
+  HandleSource(Machine& m, int handle) : m_(m), handle_(handle) {}
+  size_t read(uint64_t pos, uint8_t* dst, size_t n) override {
+    if (pos != position_ && m_.dos().seek(handle_, static_cast<int64_t>(pos), 0) < 0) return 0;
+    int64_t got = m_.dos().read(handle_, dst, static_cast<int64_t>(n));
+    if (got <= 0) {
+      position_ = UINT64_MAX;
+      return 0;
+    }
+    position_ = pos + static_cast<uint64_t>(got);
+    return static_cast<size_t>(got);
+  }
+  uint64_t size() override {
+    int64_t s = m_.dos().size(handle_);
+    return s > 0 ? static_cast<uint64_t>(s) : 0;
+  }
+
+ private:
+  Machine& m_;
+  int handle_;
+  uint64_t position_ = UINT64_MAX;
+};
+
+// Voice data in DOS memory, read as they play: the program must keep them there meanwhile.
+class MemorySource final : public VoiceSource {
+ public:
+  MemorySource(DosMemory& memory, uint32_t base) : memory_(memory), base_(base) {}
+  size_t read(uint64_t pos, uint8_t* dst, size_t n) override {
+    if (pos >= size()) return 0;
+    auto span = memory_.span(static_cast<uint32_t>(base_ + pos), static_cast<uint32_t>(std::min<uint64_t>(n, size() - pos)));
+    std::memcpy(dst, span.data(), span.size());
+    return span.size();
+  }
+  uint64_t size() override { return DosMemory::kAddressSpace - base_; }
+
+ private:
+  DosMemory& memory_;
+  uint32_t base_;
+};
+
+}  // namespace
+
+struct SoundBlaster::State {
+  explicit State(Machine& m) : machine(m), ring(8192, 2048) {}
+
+  Machine& machine;
+  const Profile& profile() const { return machine.profile(); }
+
+  // Output and time: frames made since the machine started.
+  int64_t framePos = 0;
+  AudioRing ring;
+  std::unique_ptr<AudioDevice> device;
+  WavWriter wav;
+  bool wanted = false;  // someone listens: the samples are worth making
+  std::vector<int16_t> fmBuffer, voiceBuffer, mixBuffer;
+
+  // The card.
+  int basePort = 0x220;
+  std::unique_ptr<OplChip> chip;
+  std::unique_ptr<CmfSequencer> music;
+
+  // The music driver.
+  bool fmFound = false;  // this program's fmDetect found it
+  bool paused = false;
+  uint32_t divisor = 65536;
+  uint64_t tickPhase = 0;  // PIT units (1/1193180 s) times the sample rate since the last tick
+  uint8_t status = 0;
+  uint32_t statusAddress = kDriverStatusByte;
+  uint32_t previousStatusAddress = kDriverStatusByte;
+  int instruments = 0;
+
+  // The voice drivers. One voice plays at a time, whichever driver started it.
+  bool diskReady = false;
+  bool memoryReady = false;
+  uint16_t driverSegment = 0;
+  bool speaker = false;
+  std::unique_ptr<VoicePlayer> voice;
+  bool voiceFromFile = false;
+
+  bool cardAnswers() const { return profile().card && basePort == profile().port; }
+
+  void setStatus(uint8_t value) {
+    status = value;
+    machine.memory().write8(statusAddress, value);
+  }
+
+  void makeMusic() {
+    music = std::make_unique<CmfSequencer>(*chip);
+    music->onEnd = [this] {
+      setStatus(0);
+      machine.log().write("fm", {{"op", "end"}});
+    };
+    music->onMarker = [this](uint8_t v) { setStatus(v); };
+    music->reset();
+  }
+
+  void stopVoice(bool log) {
+    if (!voice) return;
+    if (log) machine.log().write("voice", {{"op", "stop"}});
+    voice.reset();
+  }
+
+  // Plays from the last moment played up to the machine's clock.
+  void catchUp() {
+    int64_t target = machine.clock().elapsedMicros() * kSampleRate / 1000000;
+    while (framePos < target) {
+      int64_t n = std::min<int64_t>(target - framePos, kChunkFrames);
+      bool ticking = music && music->playing() && !paused;
+      uint64_t perTick = static_cast<uint64_t>(divisor) * kSampleRate;
+      if (ticking) {
+        auto untilTick = static_cast<int64_t>((perTick - tickPhase + kPitHz - 1) / kPitHz);
+        n = std::min(n, std::max<int64_t>(untilTick, 1));
+      }
+      render(static_cast<int>(n));
+      framePos += n;
+      if (ticking) {
+        tickPhase += static_cast<uint64_t>(n) * kPitHz;
+        while (tickPhase >= perTick && music->playing()) {
+          tickPhase -= perTick;
+          music->tick();
+        }
+      }
+    }
+  }
+
+  void render(int frames) {
+    auto samples = static_cast<size_t>(frames) * 2;
+    voiceBuffer.assign(samples, 0);
+    if (voice) {
+      voice->render(voiceBuffer.data(), frames);
+      if (voice->ended()) {
+        voice.reset();
+        machine.log().write("voice", {{"op", "end"}});
+      }
+    }
+    if (!wanted) return;
+    mixBuffer.assign(samples, 0);
+    if (chip) {
+      fmBuffer.resize(samples);
+      chip->render(fmBuffer.data(), frames);
+      std::copy(fmBuffer.begin(), fmBuffer.end(), mixBuffer.begin());
+    }
+    if (speaker) {
+      for (size_t i = 0; i < samples; ++i)
+        mixBuffer[i] = static_cast<int16_t>(std::clamp(mixBuffer[i] + voiceBuffer[i], -32768, 32767));
+    }
+    if (device) ring.push(mixBuffer.data(), static_cast<size_t>(frames));
+    wav.write(mixBuffer.data(), static_cast<size_t>(frames));
+  }
+};
+
+SoundBlaster::SoundBlaster(Machine& machine) : machine_(machine), state_(new State(machine)) {
+  State& s = *state_;
+  const MachineConfig& config = machine.config();
+  if (config.profile.card) {
+    s.chip = makeOplChip(oplKindFromName(config.opl), kSampleRate);
+    s.makeMusic();
+  }
+  if (!config.audioOut.empty() && !s.wav.open(config.audioOut, kSampleRate)) {
+    delete state_;
+    throw ConfigError("Q9_AUDIO_OUT: cannot write " + config.audioOut);
+  }
+  // A machine without sound plays on in silence.
+  if (!config.headless && config.profile.card) s.device = AudioDevice::open(kSampleRate, s.ring);
+  s.wanted = s.device || s.wav.isOpen();
+}
+
 SoundBlaster::~SoundBlaster() { delete state_; }
-void SoundBlaster::setSbBasePort(int) {}
-int SoundBlaster::sbDetect() { return 0; }
-int SoundBlaster::sbFindIrq() { return 0; }
-int SoundBlaster::fmDetect() { return 0; }
-int SoundBlaster::fmStatus() const { return 0; }
-void SoundBlaster::fmSetStatusAddress(uint32_t) {}
-void SoundBlaster::fmRestoreStatusAddress() {}
-void SoundBlaster::fmReset() {}
-void SoundBlaster::fmSetClock(int) {}
-void SoundBlaster::fmSetInstruments(int, uint16_t, uint16_t) {}
-void SoundBlaster::fmPlay(uint16_t, uint16_t) {}
-void SoundBlaster::fmStop() {}
-void SoundBlaster::fmPause() {}
-void SoundBlaster::fmResume() {}
-void SoundBlaster::fmTranspose(int) {}
-int SoundBlaster::voiceInit(int) { return 1; }
-int SoundBlaster::voicePlayHandle(int) { return 1; }
-int SoundBlaster::voiceStatus() const { return 0; }
-void SoundBlaster::voiceSpeaker(int) {}
-void SoundBlaster::voiceTerminate() {}
-void SoundBlaster::voiceDriverAddress(uint16_t) {}
-int SoundBlaster::voiceDriverInit() { return 1; }
-int SoundBlaster::voiceDriverPlay(uint16_t, uint16_t) { return 1; }
-void SoundBlaster::voiceDriverSpeaker(int) {}
-void SoundBlaster::voiceDriverStop() {}
-void SoundBlaster::voiceDriverTerminate() {}
-void SoundBlaster::update() {}
-void SoundBlaster::programEnded() {}
+
+void SoundBlaster::useChip(std::unique_ptr<OplChip> chip) {
+  state_->chip = std::move(chip);
+  state_->makeMusic();
+}
+
+void SoundBlaster::update() { state_->catchUp(); }
+
+void SoundBlaster::programEnded() {
+  State& s = *state_;
+  s.catchUp();
+  // The drivers linked into the program go with it, and so does the memory the resident music
+  // driver was told to write its status into.
+  s.stopVoice(true);
+  s.diskReady = s.memoryReady = false;
+  s.driverSegment = 0;
+  s.speaker = false;
+  if (s.music && s.music->playing()) {
+    s.music->stop();
+    s.setStatus(0);
+    machine_.log().write("fm", {{"op", "stop"}});
+  }
+  s.paused = false;
+  s.fmFound = false;
+  s.statusAddress = s.previousStatusAddress = kDriverStatusByte;
+  s.wav.flush();
+}
+
+// ---- card services -------------------------------------------------------------------------
+
+void SoundBlaster::setSbBasePort(int port) { state_->basePort = port; }
+
+int SoundBlaster::sbDetect() { return state_->cardAnswers() ? 5 : 0; }
+
+int SoundBlaster::sbFindIrq() { return state_->cardAnswers() ? std::max(machine_.profile().irq, 0) : 0; }
+
+// ---- the music driver ----------------------------------------------------------------------
+
+int SoundBlaster::fmDetect() {
+  State& s = *state_;
+  if (!machine_.profile().card || !machine_.profile().fmDriver) return 0;
+  s.catchUp();
+  s.fmFound = true;
+  s.previousStatusAddress = s.statusAddress;
+  s.statusAddress = kLibraryStatusByte;
+  s.setStatus(s.status);
+  return kFmInterrupt;
+}
+
+int SoundBlaster::fmStatus() const {
+  state_->catchUp();
+  return machine_.memory().read8(kLibraryStatusByte);
+}
+
+void SoundBlaster::fmSetStatusAddress(uint32_t linearAddress) {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.statusAddress = linearAddress;
+  s.setStatus(s.status);
+}
+
+void SoundBlaster::fmRestoreStatusAddress() {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.statusAddress = s.previousStatusAddress;
+}
+
+uint32_t SoundBlaster::fmPreviousStatusAddress() const { return state_->previousStatusAddress; }
+
+void SoundBlaster::fmReset() {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.music->reset();
+  s.paused = false;
+  s.divisor = 65536;
+  s.instruments = 0;
+  s.setStatus(0);
+  machine_.log().write("fm", {{"op", "reset"}});
+}
+
+void SoundBlaster::fmSetClock(int divisor) {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  // The timer chip takes a 16-bit divisor, 0 standing for 65536.
+  auto d = static_cast<uint32_t>(divisor) & 0xFFFF;
+  s.divisor = d == 0 ? 65536 : d;
+}
+
+void SoundBlaster::fmSetInstruments(int count, uint16_t segment, uint16_t offset) {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  count = std::clamp(count, 0, kMaxInstruments);
+  std::vector<FmInstrument> records(static_cast<size_t>(count));
+  uint32_t base = DosMemory::linear(segment, offset);
+  for (size_t i = 0; i < records.size(); ++i)
+    for (size_t j = 0; j < 16; ++j) records[i][j] = machine_.memory().read8(static_cast<uint32_t>(base + i * 16 + j));
+  s.instruments = count;
+  s.music->setInstruments(std::move(records));
+}
+
+void SoundBlaster::fmPlay(uint16_t segment, uint16_t offset) {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  // Copied now: the program may load the next tune into the same buffer while this one plays.
+  auto span = machine_.memory().span(DosMemory::linear(segment, offset), kMusicWindow);
+  s.paused = false;
+  s.tickPhase = 0;
+  s.setStatus(kPlaying);
+  machine_.log().write("fm", {{"op", "play"}, {"instruments", s.instruments},
+                              {"rate", static_cast<double>(kPitHz) / s.divisor}});
+  s.music->start(std::vector<uint8_t>(span.begin(), span.end()));
+}
+
+void SoundBlaster::fmStop() {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.music->stop();
+  s.paused = false;
+  s.setStatus(0);
+  machine_.log().write("fm", {{"op", "stop"}});
+}
+
+void SoundBlaster::fmPause() {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  // The notes fall silent; the tune, and its status, stay where they are.
+  s.music->silence();
+  s.paused = true;
+  machine_.log().write("fm", {{"op", "pause"}});
+}
+
+void SoundBlaster::fmResume() {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.paused = false;
+  machine_.log().write("fm", {{"op", "resume"}});
+}
+
+void SoundBlaster::fmTranspose(int semitones) {
+  State& s = *state_;
+  if (!s.fmFound) return;
+  s.catchUp();
+  s.music->setTranspose(semitones);
+  machine_.log().write("fm", {{"op", "transpose"}, {"semitones", semitones}});
+}
+
+// ---- voice from an open file ---------------------------------------------------------------
+
+int SoundBlaster::voiceInit(int) {
+  State& s = *state_;
+  if (!s.cardAnswers() || machine_.profile().irq <= 0) return 1;
+  s.catchUp();
+  if (s.voiceFromFile) s.stopVoice(true);
+  s.diskReady = true;
+  s.speaker = false;
+  return 0;
+}
+
+namespace {
+
+void logRefusal(Machine& m, const char* source, const char* reason) {
+  m.log().write("voice", {{"op", "refused"}, {"source", source}, {"reason", reason}});
+}
+
+}  // namespace
+
+int SoundBlaster::voicePlayHandle(int handle) {
+  State& s = *state_;
+  if (!s.diskReady) return 1;
+  s.catchUp();
+  auto source = std::make_unique<HandleSource>(machine_, handle);
+  std::optional<uint64_t> first = voiceFileFirstBlock(*source);
+  if (!first) {
+    logRefusal(machine_, "file", "not a voice file");
+    return 2;
+  }
+  VoiceLength length = measureVoice(*source, *first);
+  if (!length.supported) {
+    logRefusal(machine_, "file", "packed or unknown sample format");
+    return 3;
+  }
+  s.stopVoice(false);
+  s.voice = std::make_unique<VoicePlayer>(std::move(source), *first, kSampleRate);
+  s.voiceFromFile = true;
+  machine_.log().write("voice", {{"op", "play"}, {"source", "file"},
+                                 {"seconds", length.endless ? -1.0 : length.seconds}});
+  return 0;
+}
+
+int SoundBlaster::voiceStatus() const {
+  State& s = *state_;
+  if (!s.diskReady) return 0;
+  s.catchUp();
+  return s.voice && s.voiceFromFile ? 1 : 0;
+}
+
+void SoundBlaster::voiceSpeaker(int on) {
+  State& s = *state_;
+  if (!s.diskReady) return;
+  s.catchUp();
+  s.speaker = on != 0;
+}
+
+void SoundBlaster::voiceTerminate() {
+  State& s = *state_;
+  if (!s.diskReady) return;
+  s.catchUp();
+  if (s.voiceFromFile) s.stopVoice(true);
+  s.diskReady = false;
+}
+
+// ---- voice driver in memory ----------------------------------------------------------------
+
+void SoundBlaster::voiceDriverAddress(uint16_t segment) { state_->driverSegment = segment; }
+
+int SoundBlaster::voiceDriverInit() {
+  State& s = *state_;
+  const Profile& p = machine_.profile();
+  if (!p.card || p.irq <= 0 || s.driverSegment == 0) return 1;
+  std::string_view driver = voiceDriverFile();
+  auto block = machine_.memory().span(s.driverSegment, 0, static_cast<uint32_t>(driver.size()));
+  if (block.size() != driver.size() || !std::equal(driver.begin(), driver.end(), block.begin())) return 1;
+  s.catchUp();
+  if (s.voice && !s.voiceFromFile) s.stopVoice(true);
+  s.memoryReady = true;
+  s.speaker = false;
+  return 0;
+}
+
+int SoundBlaster::voiceDriverPlay(uint16_t segment, uint16_t offset) {
+  State& s = *state_;
+  if (!s.memoryReady) return 1;
+  s.catchUp();
+  uint32_t address = DosMemory::linear(segment, offset);
+  MemorySource probe(machine_.memory(), address);
+  VoiceLength length = measureVoice(probe, 0);
+  if (!length.supported) {
+    logRefusal(machine_, "memory", "packed or unknown sample format");
+    return 3;
+  }
+  s.stopVoice(false);
+  s.voice = std::make_unique<VoicePlayer>(std::make_unique<MemorySource>(machine_.memory(), address), 0, kSampleRate);
+  s.voiceFromFile = false;
+  machine_.log().write("voice", {{"op", "play"}, {"source", "memory"},
+                                 {"seconds", length.endless ? -1.0 : length.seconds}});
+  return 0;
+}
+
+void SoundBlaster::voiceDriverSpeaker(int on) {
+  State& s = *state_;
+  if (!s.memoryReady) return;
+  s.catchUp();
+  s.speaker = on != 0;
+}
+
+void SoundBlaster::voiceDriverStop() {
+  State& s = *state_;
+  if (!s.memoryReady) return;
+  s.catchUp();
+  if (s.voice && !s.voiceFromFile) s.stopVoice(true);
+}
+
+void SoundBlaster::voiceDriverTerminate() {
+  State& s = *state_;
+  if (!s.memoryReady) return;
+  s.catchUp();
+  if (s.voice && !s.voiceFromFile) s.stopVoice(true);
+  s.memoryReady = false;
+}
 
 }  // namespace q9

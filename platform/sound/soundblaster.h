@@ -4,12 +4,19 @@
 // and the voice driver in memory playing Creative Voice data from a DOS memory block.
 //
 // Every call is harmless when the card or a driver is missing.
+//
+// The card follows the machine's clock: whenever the machine polls its clock or input, the card
+// plays up to that moment (the tune's events, the voice's samples), so the music driver's status
+// byte and the voice status change at the right moment on the virtual clock too. The samples go
+// to the host's audio device, or, headless, to nowhere or to the WAV file Q9_AUDIO_OUT names.
 
 #include <cstdint>
+#include <memory>
 
 namespace q9 {
 
 class Machine;
+class OplChip;
 
 class SoundBlaster {
  public:
@@ -23,11 +30,13 @@ class SoundBlaster {
   int sbDetect();   // above 4: a card answers at the port
   int sbFindIrq();  // the card's interrupt line; 0 or less when none
 
-  // The resident FM music driver.
+  // The resident FM music driver. Its calls do nothing until fmDetect has found it.
   int fmDetect();  // nonzero when the driver is resident
   int fmStatus() const;  // the library's status byte: 0 when no tune plays
   void fmSetStatusAddress(uint32_t linearAddress);  // a byte of DOS memory
   void fmRestoreStatusAddress();
+  // Where the driver wrote its status before the last fmDetect (for fmSetStatusAddress).
+  uint32_t fmPreviousStatusAddress() const;
   void fmReset();
   void fmSetClock(int divisor);  // ticks per second = 1193180 / divisor
   void fmSetInstruments(int count, uint16_t segment, uint16_t offset);
@@ -55,6 +64,15 @@ class SoundBlaster {
   // Called by the machine as its clock moves on, and when a program ends.
   void update();
   void programEnded();
+
+  // The music driver's status bytes in DOS memory: the driver's own (where it writes until a
+  // program's fmDetect points it at the library's) and the library's, which fmStatus reads.
+  static constexpr uint32_t kDriverStatusByte = 0x0FF0;
+  static constexpr uint32_t kLibraryStatusByte = 0x0FF1;
+  static constexpr int kSampleRate = 44100;
+
+  // Plays the music through this chip from now on (tests record what the driver writes).
+  void useChip(std::unique_ptr<OplChip> chip);
 
  private:
   struct State;
