@@ -142,7 +142,7 @@ TEST(Frame, AFreshStartBeginsInTheProgramsOwnStartValues) {
 // The door of the room leads to the hall of the second program.
 TEST(HandOver, ARoomExitSavesTheGameAndTheNextProgramTakesItUp) {
   PartRun r;
-  r.h.script("click 230 60\n");  // GA NAAR DEUR
+  r.h.script(player({"click 230 60"}));  // GA NAAR DEUR
   r.handOver('\0', 1, 3, '0');
   r.run();
   EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
@@ -175,7 +175,7 @@ TEST(HandOver, EntryCodeAndDriveTravelOnAndZeroIsSentAsThree) {
   for (auto [arrives, sent] : codes) {
     PartRun r;
     r.h.makeDrive('C');
-    r.h.script("click 230 60\n");
+    r.h.script(player({"click 230 60"}));
     r.handOver('C', 0, arrives, '0');
     r.run();
     ASSERT_EQ(r.seen.scenes.size(), 2u) << arrives;
