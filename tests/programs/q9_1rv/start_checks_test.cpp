@@ -45,11 +45,7 @@ TEST(StartChecks, AMachineThatCannotRunTheGameGetsItsMessageAndTheProgramEnds) {
     SCOPED_TRACE(c.name);
     StartRun r;
     r.profile(c.profile);
-    if (c.row5) {
-      r.h.machine().text().locate(5, 1);
-      r.h.machine().text().color(0);
-      r.h.machine().text().print(c.row5);
-    }
+    if (c.row5) r.screenRow(5, c.row5);
     EXPECT_EQ(r.run(c.tail), 0);
     EXPECT_EQ(r.h.terminal, c.terminal);
     EXPECT_EQ(r.colourOf(c.message), 12);
@@ -63,7 +59,7 @@ TEST(StartChecks, AMachineThatCannotRunTheGameGetsItsMessageAndTheProgramEnds) {
 TEST(StartChecks, AProbeRowWithoutTheWordsOrAHandOverLineLetTheStartGoOn) {
   {
     StartRun r;
-    r.h.machine().text().print("]Vonk Soft: ok");
+    r.screenRow(1, "]Vonk Soft: ok");
     EXPECT_EQ(r.run(), 0);
     EXPECT_EQ(r.endReason(), "idle");
     EXPECT_TRUE(r.h.fileExists("Q9.INI"));

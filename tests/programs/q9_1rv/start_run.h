@@ -56,14 +56,22 @@ class StartRun {
     line += static_cast<char>(reduced);
     line += static_cast<char>(entry);
     line += slot;
-    TextScreen& t = h.machine().text();
-    t.color(0);
-    t.locate(10, 1);
-    t.print(line);
-    t.color(7);
+    screenRow(10, line);
   }
+  // A row the text screen holds, black on black, when the program starts.
+  void screenRow(int row, std::string text) { rows_.emplace_back(row, std::move(text)); }
 
-  int run(std::string tail = kLaunch) { return h.run("q9_1", tail); }
+  // Makes the machine from the configuration as it stands now and runs the start program.
+  int run(std::string tail = kLaunch) {
+    TextScreen& t = h.machine().text();
+    for (const auto& [row, text] : rows_) {
+      t.color(0);
+      t.locate(row, 1);
+      t.print(text);
+    }
+    t.color(7);
+    return h.run("q9_1", tail);
+  }
 
   // The machine from Q9_MACHINE's form; the run keeps the harness's fixed date and time
   // unless the text gives them.
@@ -127,6 +135,9 @@ class StartRun {
     }
     return all;
   }
+
+ private:
+  std::vector<std::pair<int, std::string>> rows_;
 };
 
 // Runs `body` as the start program, with a fresh program object bound to the machine.
