@@ -160,6 +160,7 @@ void TestPart::hall() {
 
 void TestPart::redrawForeground(int) {
   if (recordRedraws) redraws.push_back(kit().getPixel(playerX + 1, playerY + 1));
+  if (onRedraw) onRedraw();
 }
 
 void TestPart::useSolidFrames() {

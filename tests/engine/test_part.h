@@ -3,6 +3,7 @@
 // ("testa"), a second program that owns the hall the room's door leads to ("testb"), and a
 // stand-in for the start program ("q9_1") that only notes the hand-over line it found.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ class TestPart : public PartProgram {
   void redrawForeground(int scene) override;
   bool recordRedraws = false;
   std::vector<int> redraws;
+  std::function<void()> onRedraw;  // also called at every call of the hook
   // Solid frames for the pixel checks: hero frame f of facing 0 in colour 10 + f, of facing 1
   // in 30 + f; the second figure's in 70 + f and 90 + f; mouths 60 and 61 (hero), 80, 81.
   void useSolidFrames();

@@ -1,0 +1,289 @@
+// The figures walk and talk, and the panel shows the inventory and the sentence: positions and
+// timings, and the frames and texts on the screen where the game fixes them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/engine/fixture.h"
+
+namespace q9::test {
+namespace {
+
+// Solid frames on a screen of colour 1, so that each frame shows in the pixels.
+class FigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p.attach(run.h.machine());
+    kit().setGraphicsMode();
+    kit().fillScreen(1);
+    p.useSolidFrames();
+    p.playerY = 71;
+  }
+  GraphicsKit& kit() { return run.h.machine().kit(); }
+  void placeHero(int x, int facing) {
+    p.playerX = x;
+    p.playerFacing = facing;
+    p.saveHeroBackground();
+    p.putHeroStanding();
+  }
+  void placeOther(int x, int facing) {
+    p.otherX = x;
+    p.otherFacing = facing;
+    p.saveOtherBackground();
+    p.putOtherStanding();
+  }
+  // The colours of the screen inside a rectangle.
+  std::vector<int> coloursIn(int x1, int y1, int x2, int y2) {
+    std::vector<int> out;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        int c = kit().getPixel(x, y);
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // The box that holds every pixel of a colour: x1, y1, x2, y2 (x1 > x2 when there is none).
+  std::array<int, 4> boxOf(int colour) {
+    std::array<int, 4> b{320, 200, -1, -1};
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (kit().getPixel(x, y) == colour) b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+    return b;
+  }
+
+  PartRun run;
+  TestPart p;
+};
+
+TEST_F(FigureTest, AWalkStopsShortOfItsTargetAndAShortOneOnlyTurns) {
+  struct Case {
+    int from, facing, to, endsAt, facesAfter;
+  };
+  const Case cases[] = {
+      {40, 1, 100, 86, 0},   // steps to 63 and 86, 14 pixels short
+      {100, 0, 90, 100, 1},  // less than a step: turns left, stays
+      {100, 0, 54, 54, 1},   // exactly two steps
+      {100, 1, 100, 100, 1}, // his own place: redrawn as he stands
+  };
+  for (const auto& c : cases) {
+    kit().fillScreen(1);
+    placeHero(c.from, c.facing);
+    p.walkPlayerTo(c.to);
+    EXPECT_EQ(p.playerX, c.endsAt) << c.from << " to " << c.to;
+    EXPECT_EQ(p.playerFacing, c.facesAfter) << c.from << " to " << c.to;
+    // He stands at his new place, and nothing of him is left behind.
+    EXPECT_EQ(kit().getPixel(c.endsAt + 16, 90), 10 + 20 * c.facesAfter);
+    EXPECT_EQ(coloursIn(0, 71, c.endsAt - 1, 111), std::vector<int>{1});
+    EXPECT_EQ(coloursIn(c.endsAt + 33, 71, 319, 111), std::vector<int>{1});
+  }
+}
+
+TEST_F(FigureTest, EveryWalkStartsWithTheFirstFourLegFrames) {
+  placeHero(40, 1);
+  p.recordRedraws = true;
+  p.walkPlayerTo(100);
+  EXPECT_EQ(p.redraws, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 10}));
+  p.redraws.clear();
+  p.walkPlayerTo(109);  // one step
+  EXPECT_EQ(p.redraws, (std::vector<int>{10, 11, 12, 13, 14, 10}));
+  p.redraws.clear();
+  p.walkPlayerTo(63);  // two steps back: facing left, drawn at each new place
+  EXPECT_EQ(p.redraws, (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 30}));
+}
+
+TEST_F(FigureTest, AWalkTakesFourFramesOfATenthASecondAStep) {
+  Clock& clock = run.h.machine().clock();
+  placeHero(40, 0);
+  double before = clock.elapsed();
+  p.walkPlayerTo(224);  // 8 steps and the turn: 33 frames
+  EXPECT_EQ(p.playerX, 224);
+  double took = clock.elapsed() - before;
+  // A wait of 0.1 s ends at the second tick of the DOS clock after it began.
+  EXPECT_GE(took, 33 * 0.1);
+  EXPECT_LE(took, 33 * 0.115);
+}
+
+TEST_F(FigureTest, TheSecondFigureWalksOnTheHerosLineAndKeepsHimOutOfItsBackground) {
+  placeHero(100, 0);
+  placeOther(231, 1);
+  p.walkOtherTo(162);
+  EXPECT_EQ(p.otherX, 162);  // 208, 185, 162
+  EXPECT_EQ(p.otherFacing, 1);
+  p.walkOtherTo(254);
+  EXPECT_EQ(p.otherX, 254);
+  EXPECT_EQ(p.otherFacing, 0);
+
+  // Walking right up to the hero: the background saved at the new place does not hold him,
+  // and he is still seen.
+  kit().fillScreen(1);
+  placeHero(100, 0);
+  placeOther(40, 0);
+  p.walkOtherTo(110);
+  EXPECT_EQ(p.otherX, 109);
+  EXPECT_EQ(p.actorBackgrounds[4].pixels[20], 1);  // column 129: the hero lifted out
+  EXPECT_EQ(kit().getPixel(105, 90), 10);
+  // Walking left onto him: the saved background holds his picture.
+  kit().fillScreen(1);
+  placeHero(100, 0);
+  placeOther(200, 1);
+  p.walkOtherTo(110);
+  EXPECT_EQ(p.otherX, 131);
+  EXPECT_EQ(p.actorBackgrounds[4].pixels[0], 10);
+}
+
+TEST(Speech, LinesStayOnTheScreenAndTheMouthCyclesByLength) {
+  const std::pair<int, int> places[][2] = {
+      {{40, 10}, {10, 0}},     // x 0 is below 8: 10
+      {{300, 10}, {231, 0}},   // 260 + 80 is past 311
+      {{160, 10}, {120, 0}},   // centred on the sprite's left edge
+      {{20, 1}, {16, 0}},
+  };
+  for (const auto& c : places) EXPECT_EQ(PartProgram::speechX(c[0].first, c[0].second), c[1].first);
+  const std::pair<int, int> cycles[] = {{1, 0}, {5, 2}, {7, 4}, {10, 5}, {20, 10}};
+  for (auto [length, n] : cycles) EXPECT_EQ(PartProgram::mouthCycles(length), n) << length;
+}
+
+TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {"A", {60, 10, 10}},
+      {"Kapot", {60, 10, 60, 10, 60, 10, 10}},
+  };
+  for (const auto& [text, redraws] : cases) {
+    placeHero(40, 0);
+    p.recordRedraws = true;
+    p.redraws.clear();
+    p.playerSay(text);
+    EXPECT_EQ(p.redraws, redraws) << text;
+  }
+  // While it is said, a line of 10 at PlayerX 40 is drawn from x 10, at PlayerY - 15, in colour
+  // 14 with an outline of 254; afterwards nothing of it is left.
+  placeHero(40, 0);
+  p.recordRedraws = false;
+  std::array<int, 4> text{}, outline{};
+  p.onRedraw = [&] {
+    if (text[2] < 0 || text[0] == 0) {
+      text = boxOf(14);
+      outline = boxOf(254);
+    }
+  };
+  p.playerSay("Een lampje");
+  p.onRedraw = nullptr;
+  EXPECT_GE(text[0], 10);
+  EXPECT_LE(text[2], 10 + 79);
+  EXPECT_GE(text[1], 56);
+  EXPECT_LE(text[3], 56 + 13);
+  EXPECT_GE(outline[0], 9);
+  EXPECT_LE(outline[2], 10 + 80);
+  EXPECT_GE(outline[1], 55);
+  EXPECT_EQ(boxOf(14)[2], -1);
+  EXPECT_EQ(boxOf(254)[2], -1);
+  EXPECT_EQ(run.lines(), (std::vector<std::string>{"hero: A", "hero: Kapot", "hero: Een lampje"}));
+}
+
+TEST_F(FigureTest, TheSecondFigureSpeaksInNineWithoutTheHook) {
+  placeHero(100, 0);
+  placeOther(200, 1);
+  p.recordRedraws = true;
+  int colourSeen = -1;
+  p.onRedraw = [&] { colourSeen = boxOf(9)[2]; };
+  p.otherSay("Wie is daar?");
+  EXPECT_EQ(p.redraws.size(), 1u);  // only before the line is drawn
+  EXPECT_EQ(colourSeen, -1);
+  EXPECT_EQ(boxOf(9)[2], -1);
+  EXPECT_EQ(run.lines(), std::vector<std::string>{"other: Wie is daar?"});
+}
+
+TEST_F(FigureTest, AnOffscreenLineIsHighAndShort) {
+  Clock& clock = run.h.machine().clock();
+  p.playerX = 160;
+  double before = clock.elapsed();
+  p.playerSayOffscreen("Een slot.");  // 9 characters: 4 frames
+  EXPECT_EQ(p.playerY, 50);
+  EXPECT_GE(clock.elapsed() - before, 0.4);
+  EXPECT_LT(clock.elapsed() - before, 0.5);
+  EXPECT_EQ(run.lines(), std::vector<std::string>{"offscreen: Een slot."});
+}
+
+TEST_F(FigureTest, TheSentenceStandsAt6132AndARedrawLeavesNothingOfTheOldOne) {
+  p.sentence = "GEBRUIK SCHROEVENDRAAIER MET ";
+  p.drawSentence();
+  auto text = boxOf(228), shadow = boxOf(230);
+  EXPECT_GE(text[0], 6);
+  EXPECT_GE(text[1], 132);
+  EXPECT_LE(text[3], 132 + 13);
+  EXPECT_GE(shadow[0], 7);
+  EXPECT_GE(shadow[1], 133);
+  EXPECT_LE(shadow[3], 133 + 13);
+  p.sentence = "GA NAAR ";
+  p.drawSentence();
+  EXPECT_LE(boxOf(228)[2], 6 + 8 * 8);
+  EXPECT_LE(boxOf(230)[2], 7 + 8 * 8);
+}
+
+TEST_F(FigureTest, TheInventoryShowsSixIconsFromTheFirstVisibleItem) {
+  auto solid = [](int colour) {
+    SpriteBlock b;
+    b.width = b.height = 21;
+    b.pixels.assign(21 * 21, static_cast<uint8_t>(colour));
+    return b;
+  };
+  for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
+  for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
+  p.inventoryAddRemove("KEPI", 0);
+  p.inventoryAddRemove("BATTERIJEN", 0);
+  p.inventoryAddRemove("ONBEKEND", 0);  // no icon of its own: the stone's
+  EXPECT_EQ(kit().getPixel(230, 153), 103);
+  EXPECT_EQ(kit().getPixel(254 + 20, 153 + 20), 116);
+  EXPECT_EQ(kit().getPixel(278, 153), 100);
+  EXPECT_EQ(kit().getPixel(230, 177), 50);
+  EXPECT_EQ(kit().getPixel(298, 197), 50);
+  p.inventoryAddRemove("KEPI", 1);
+  EXPECT_EQ(kit().getPixel(230, 153), 116);
+  EXPECT_EQ(kit().getPixel(278, 153), 50);
+}
+
+TEST(Inventory, ItemsAddedComeIntoViewAndRemovedOnesCloseTheGap) {
+  PartRun r;
+  TestPart p;
+  p.attach(r.h.machine());
+  for (int i = 0; i < 6; ++i) p.inventoryAddRemove("ITEM" + std::to_string(i), 0);
+  EXPECT_EQ(p.firstVisibleItem, 0);
+  p.inventoryAddRemove("ITEM6", 0);  // the 7th
+  EXPECT_EQ(p.itemCount, 7);
+  EXPECT_EQ(p.firstVisibleItem, 3);
+  p.inventoryAddRemove("ITEM7", 0);
+  p.inventoryAddRemove("ITEM8", 0);
+  p.inventoryAddRemove("ITEM9", 0);  // the 10th
+  EXPECT_EQ(p.firstVisibleItem, 6);
+
+  p.inventoryAddRemove("ITEM2", 1);
+  EXPECT_EQ(p.itemCount, 9);
+  EXPECT_EQ(p.inventoryItems[2], "ITEM3");
+  EXPECT_EQ(p.inventoryItems[8], "ITEM9");
+  EXPECT_EQ(p.inventoryItems[9], "");
+  EXPECT_EQ(p.firstVisibleItem, 6);  // the view stays
+  p.inventoryAddRemove("NIET", 1);
+  EXPECT_EQ(p.itemCount, 9);
+
+  PartRun r2;
+  TestPart q;
+  q.attach(r2.h.machine());
+  q.inventoryAddRemove("STEEN", 0);
+  q.inventoryAddRemove("STEEN", 1);
+  EXPECT_EQ(q.itemCount, 0);
+  EXPECT_EQ(q.inventoryItems[0], "");
+  EXPECT_EQ(r2.field("item", "op"), (std::vector<std::string>{"add", "remove"}));
+  EXPECT_EQ(r2.field("item", "name"), (std::vector<std::string>{"STEEN", "STEEN"}));
+}
+
+TEST(Inventory, IconNumbers) {
+  const std::pair<const char*, int> icons[] = {
+      {"STEEN", 0}, {"SCHERVEN", 1}, {"DYNAMIET", 8}, {"ZENDER & KABEL", 13}, {"BATTERIJEN", 16},
+      {"ONBEKEND", 0}, {"steen", 0},
+  };
+  for (auto [name, icon] : icons) EXPECT_EQ(PartProgram::itemIconIndex(name), icon) << name;
+}
+
+}  // namespace
+}  // namespace q9::test
