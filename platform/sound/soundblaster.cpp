@@ -22,6 +22,7 @@ constexpr int kFmInterrupt = 0x80;
 constexpr uint32_t kMusicWindow = 0x20000;
 constexpr int kMaxInstruments = 128;
 constexpr int kChunkFrames = 1024;
+constexpr int64_t kLazyFrames = 64;  // 1.5 ms
 
 // A voice file open on a DOS handle of the program. The program owns the handle: the driver
 // reads from it as the voice plays and never closes it.
@@ -128,9 +129,12 @@ struct SoundBlaster::State {
     voice.reset();
   }
 
-  // Plays from the last moment played up to the machine's clock.
-  void catchUp() {
+  // Plays from the last moment played up to the machine's clock. A program that only polls
+  // (`lazy`) on the real clock may poll far more often than samples fall due: the card then
+  // waits for a small batch, so that a busy wait does not cost a call into the chip per sample.
+  void catchUp(bool lazy = false) {
     int64_t target = machine.clock().elapsedMicros() * kSampleRate / 1000000;
+    if (lazy && machine.clock().kind() == Clock::Kind::Real && target - framePos < kLazyFrames) return;
     while (framePos < target) {
       int64_t n = std::min<int64_t>(target - framePos, kChunkFrames);
       bool ticking = music && music->playing() && !paused;
@@ -200,7 +204,7 @@ void SoundBlaster::useChip(std::unique_ptr<OplChip> chip) {
   state_->makeMusic();
 }
 
-void SoundBlaster::update() { state_->catchUp(); }
+void SoundBlaster::update() { state_->catchUp(true); }
 
 void SoundBlaster::programEnded() {
   State& s = *state_;
@@ -244,7 +248,7 @@ int SoundBlaster::fmDetect() {
 }
 
 int SoundBlaster::fmStatus() const {
-  state_->catchUp();
+  state_->catchUp(true);
   return machine_.memory().read8(kLibraryStatusByte);
 }
 
@@ -395,7 +399,7 @@ int SoundBlaster::voicePlayHandle(int handle) {
 int SoundBlaster::voiceStatus() const {
   State& s = *state_;
   if (!s.diskReady) return 0;
-  s.catchUp();
+  s.catchUp(true);
   return s.voice && s.voiceFromFile ? 1 : 0;
 }
 
