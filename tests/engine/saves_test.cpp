@@ -1,0 +1,213 @@
+// A game played through the panel: sentences, lines, a save, the exit to the second program;
+// loading and saving from the slot menus; the name editor; slots that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/engine/fixture.h"
+
+namespace q9::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
+  PartRun r;
+  r.h.script(player({
+      "click 70 190",   // BEKIJK
+      "click 50 30",    // the lamp
+      "click 75 160",   // NEEM
+      "click 100 100",  // the cupboard: a stone
+      "click 130 160",  // GEBRUIK
+      "click 240 163",  // the stone in the first slot
+      "click 50 30",    // the lamp
+      "click 160 110",  // the hatch, there since the lamp broke
+      "click 200 160",  // BEWAAR
+      "click 100 145",  // the second slot
+      "type Kamer",
+      "key Enter",
+      "click 230 60",   // the door
+  }));
+  r.handOver('\0', 0, 3, '0');
+  r.run();
+
+  EXPECT_EQ(r.field("sentence", "text"),
+            (std::vector<std::string>{"BEKIJK ", "BEKIJK LAMP", "NEEM ", "NEEM KAST", "GEBRUIK ",
+                                      "GEBRUIK STEEN MET ", "GEBRUIK STEEN MET LAMP", "GA NAAR LUIK",
+                                      "BEWAAR", "GA NAAR DEUR"}));
+  EXPECT_EQ(r.field("sentence", "complete"),
+            (std::vector<std::string>{"false", "true", "false", "true", "false", "false", "true",
+                                      "true", "false", "true"}));
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"hero: Een lamp aan het plafond.", "hero: Een steen.",
+                                                 "hero: Kapot!", "hero: Het luik."}));
+  EXPECT_EQ(r.field("item", "op"), (std::vector<std::string>{"add", "remove"}));
+  EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  EXPECT_EQ(r.field("scene", "state"), (std::vector<std::string>{"0", "5"}));
+
+  // The slot saved in the room, and its name in the settings file.
+  auto saved = SaveSlot::decode(SlotLayout::EpisodeOne, r.h.readFile("1.BEW"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->head(1), 0);
+  EXPECT_EQ(saved->playerX, 146);  // walked to the hatch: 123, 146
+  EXPECT_EQ(saved->head(2), 0);
+  EXPECT_EQ(saved->head(4), 0);  // the lamp is broken
+  EXPECT_EQ(saved->tailNumber(9), 4385);
+  EXPECT_TRUE(saved->items.empty());
+  std::string settings = r.h.readFile("Q9.INI");
+  ASSERT_EQ(settings.size(), kSettingsFileSize);
+  EXPECT_EQ(settings.substr(13, 10), "Kamer     ");
+
+  // The hall takes the game up from the automatic save.
+  ASSERT_EQ(r.seen.scenes.size(), 2u);
+  const Snapshot& hall = r.seen.scenes[1];
+  EXPECT_EQ(hall.program, "testb");
+  EXPECT_EQ(hall.sceneState, 5);
+  EXPECT_EQ(hall.lampOn, 0);
+  EXPECT_EQ(hall.playerX, 20);
+  EXPECT_EQ(hall.handOverSlot, "9");
+  for (const auto& f : fs::directory_iterator(r.h.dir() / "game"))
+    EXPECT_NE(f.path().extension(), ".$$$") << f.path();
+}
+
+TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
+  PartRun r;
+  SaveSlot slot;
+  slot.setHead(1, 0);
+  slot.setHead(2, 1);
+  slot.setHead(4, 0);
+  for (int b = 5; b <= 12; ++b) slot.setHead(b, b);  // story bytes of other programs
+  slot.setHead(13, 0);
+  slot.setHead(15, 1);
+  slot.playerX = 146;
+  slot.otherX = 300;
+  slot.walkMinX = 10;
+  slot.walkMaxX = 280;
+  slot.items = {"STEEN", "KEPI"};
+  slot.setTailNumber(9, 1234);
+  for (int b = 29; b <= 43; ++b) slot.setTail(b, 100 + b);
+  const std::string bytes = slot.encode();
+  r.h.writeFile("1.BEW", bytes);
+  Settings s;
+  s.slotNames[1] = "Kamer     ";
+  s.slotNames[3] = "Weg       ";  // named, but its file is gone
+  r.h.writeFile("Q9.INI", s.bytes());
+  r.h.script(player({
+      "click 200 175", "click 100 165",  // LAAD the fourth: refused, nothing happens
+      "click 200 175", "click 100 135",  // LAAD the first: empty
+      "click 200 175", "click 100 145",  // LAAD the second
+      "click 200 160", "click 100 155",  // BEWAAR into the third
+      "type Kopie", "key Enter",
+  }));
+  r.handOver();
+  r.run();
+  EXPECT_EQ(r.field("load", "index"), (std::vector<std::string>{"3", "1"}));
+  EXPECT_EQ(r.field("load", "ok"), (std::vector<std::string>{"false", "true"}));
+  ASSERT_EQ(r.seen.scenes.size(), 2u);
+  const Snapshot& loaded = r.seen.scenes[1];
+  EXPECT_EQ(loaded.playerX, 146);
+  EXPECT_EQ(loaded.playerFacing, 1);
+  EXPECT_EQ(loaded.items, (std::vector<std::string>{"STEEN", "KEPI"}));
+  EXPECT_EQ(loaded.counter, 1234);
+  EXPECT_EQ(loaded.handOverSlot, "2");
+  EXPECT_EQ(r.h.readFile("2.BEW"), bytes);
+  EXPECT_EQ(r.h.readFile("Q9.INI").substr(23, 10), "Kopie     ");
+}
+
+TEST(SlotMenus, TheNameEditor) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> events;
+    std::string oldName;
+    std::string newName;  // empty: nothing saved
+  };
+  const Case cases[] = {
+      {"Esc twice: emptied, then back without a save",
+       {"click 100 155", "key Esc", "key Esc"}, "Oud       ", ""},
+      {"a new name", {"click 100 155", "type Nieuw", "key Enter"}, "Leeg      ", "Nieuw     "},
+      {"Esc empties the old name, then a new one", {"click 100 155", "key Esc", "type Ab", "key Enter"},
+       "Oud       ", "Ab        "},
+      {"Leeg typed is saved, and the slot reads as empty", {"click 100 155", "type Leeg", "key Enter"},
+       "Leeg      ", "Leeg      "},
+      {"ten characters at most, and backspace", {"click 100 155", "type ABCDEFGHIJKL", "key Backspace", "key Enter"},
+       "Leeg      ", "ABCDEFGHI "},
+      {"the old name is edited", {"click 100 155", "key Backspace", "type t", "key Enter"}, "Oud       ",
+       "Out       "},
+      {"Verder spelen", {"click 100 190"}, "Oud       ", ""},
+      {"Esc in the menu", {"key Esc"}, "Oud       ", ""},
+      {"a key chooses the slot too", {"key 3", "type X", "key Enter"}, "Leeg      ", "X         "},
+  };
+  for (const auto& c : cases) {
+    PartRun r;
+    std::string script;
+    for (auto e : c.events) script += std::string(e) + "\nwait 0.05\n";
+    r.h.script(script);
+    TestPart p;
+    p.attach(r.h.machine());
+    p.iniPath = "Q9.INI";
+    for (auto& n : p.saveSlotNames) n = kEmptySlotName;
+    p.saveSlotNames[2] = c.oldName;
+    p.runSaveMenu();
+    if (c.newName.empty()) {
+      EXPECT_EQ(p.saveSlotNames[2], c.oldName) << c.name;
+      EXPECT_FALSE(r.h.fileExists("2.BEW")) << c.name;
+      EXPECT_TRUE(r.h.events("save").empty()) << c.name;
+    } else {
+      EXPECT_EQ(p.saveSlotNames[2], c.newName) << c.name;
+      EXPECT_TRUE(r.h.fileExists("2.BEW")) << c.name;
+      EXPECT_EQ(r.h.readFile("Q9.INI").substr(23, 10), c.newName) << c.name;
+    }
+  }
+}
+
+TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
+  SaveSlot good;
+  good.setHead(1, 5);
+  good.items = {"STEEN"};
+  std::string tooMany = good.encode();
+  tooMany[13] = 60;
+  std::string cut = good.encode().substr(0, 26);
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"missing", std::nullopt}, {"61 items", tooMany}, {"a name past the end", cut}};
+  for (const auto& [what, bytes] : cases) {
+    PartRun r;
+    if (bytes) r.h.writeFile("0.BEW", *bytes);
+    TestPart p;
+    p.attach(r.h.machine());
+    p.playerX = 77;
+    p.inventoryItems[0] = "KEPI";
+    p.itemCount = 1;
+    EXPECT_FALSE(p.loadGame(0)) << what;
+    EXPECT_EQ(p.sceneState, 0) << what;
+    EXPECT_EQ(p.playerX, 77) << what;
+    EXPECT_EQ(p.itemCount, 1) << what;
+    EXPECT_EQ(r.h.fileExists("0.BEW"), bytes.has_value()) << what;  // not created by the attempt
+  }
+  // A file that merely ends early is a game, its missing bytes 0.
+  PartRun r;
+  r.h.writeFile("0.BEW", good.encode().substr(0, 5));
+  TestPart p;
+  p.attach(r.h.machine());
+  p.playerX = 77;
+  EXPECT_TRUE(p.loadGame(0));
+  EXPECT_EQ(p.sceneState, 5);
+  EXPECT_EQ(p.playerX, 0);
+}
+
+TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
+  PartRun r;
+  r.h.writeFile("4.BEW", std::string(500, 'x'));
+  r.h.writeFile("Q9.INI", Settings{}.bytes() + "old tail");
+  TestPart p;
+  p.attach(r.h.machine());
+  p.iniPath = "Q9.INI";
+  for (auto& n : p.saveSlotNames) n = kEmptySlotName;
+  p.effectsOn = 1;
+  p.saveGame(4);
+  EXPECT_EQ(r.h.readFile("4.BEW").size(), 15u + 9u + 43u);
+  EXPECT_EQ(r.h.readFile("Q9.INI"), raw("\1\0\0") + Settings{}.bytes().substr(3));
+  EXPECT_EQ(r.field("save", "index"), std::vector<std::string>{"4"});
+}
+
+}  // namespace
+}  // namespace q9::test
