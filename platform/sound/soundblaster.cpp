@@ -123,6 +123,18 @@ struct SoundBlaster::State {
     music->reset();
   }
 
+  // The audio device opens when the card first has something to play, and only beside a
+  // window: a program that never plays, or a run whose window could not open, leaves the
+  // host's sound alone. A machine without sound plays on in silence.
+  bool deviceTried = false;
+  void openDevice() {
+    if (deviceTried) return;
+    deviceTried = true;
+    if (machine.config().headless || !profile().card || !machine.backend().windowed()) return;
+    device = AudioDevice::open(kSampleRate, ring);
+    wanted = device || wav.isOpen();
+  }
+
   void stopVoice(bool log) {
     if (!voice) return;
     if (log) machine.log().write("voice", {{"op", "stop"}});
@@ -192,9 +204,7 @@ SoundBlaster::SoundBlaster(Machine& machine) : machine_(machine), state_(new Sta
     delete state_;
     throw ConfigError("Q9_AUDIO_OUT: cannot write " + config.audioOut);
   }
-  // A machine without sound plays on in silence.
-  if (!config.headless && config.profile.card) s.device = AudioDevice::open(kSampleRate, s.ring);
-  s.wanted = s.device || s.wav.isOpen();
+  s.wanted = s.wav.isOpen();
 }
 
 SoundBlaster::~SoundBlaster() { delete state_; }
@@ -309,6 +319,7 @@ void SoundBlaster::fmPlay(uint16_t segment, uint16_t offset) {
   s.catchUp();
   // Copied now: the program may load the next tune into the same buffer while this one plays.
   auto span = machine_.memory().span(DosMemory::linear(segment, offset), kMusicWindow);
+  s.openDevice();
   s.paused = false;
   s.tickPhase = 0;
   s.setStatus(kPlaying);
@@ -388,6 +399,7 @@ int SoundBlaster::voicePlayHandle(int handle) {
     logRefusal(machine_, "file", "packed or unknown sample format");
     return 3;
   }
+  s.openDevice();
   s.stopVoice(false);
   s.voice = std::make_unique<VoicePlayer>(std::move(source), *first, kSampleRate);
   s.voiceFromFile = true;
@@ -447,6 +459,7 @@ int SoundBlaster::voiceDriverPlay(uint16_t segment, uint16_t offset) {
     logRefusal(machine_, "memory", "packed or unknown sample format");
     return 3;
   }
+  s.openDevice();
   s.stopVoice(false);
   s.voice = std::make_unique<VoicePlayer>(std::make_unique<MemorySource>(machine_.memory(), address), 0, kSampleRate);
   s.voiceFromFile = false;
