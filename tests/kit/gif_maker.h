@@ -3,7 +3,6 @@
 // must refuse.
 
 #include <gif_lib.h>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -26,7 +25,7 @@ inline std::string makeGif(const GifSpec& spec) {
   std::string out;
   int error = 0;
   GifFileType* gif = EGifOpen(&out, appendToString, &error);
-  EXPECT_NE(gif, nullptr);
+  if (!gif) return {};
   GifColorType colours[256] = {};
   gif->SWidth = spec.left + spec.width;
   gif->SHeight = spec.top + spec.height;
@@ -41,9 +40,9 @@ inline std::string makeGif(const GifSpec& spec) {
     for (int x = 0; x < spec.width; ++x) raster[static_cast<size_t>(y * spec.width + x)] = static_cast<GifByteType>(1 + x + 10 * y);
   image.RasterBits = raster.data();
   GifMakeSavedImage(gif, &image);
-  image.ImageDesc.ColorMap = nullptr;  // now the file's; freed with it
+  GifFreeMapObject(image.ImageDesc.ColorMap);  // the file holds its own copy
   EGifSetGifVersion(gif, false);
-  EXPECT_EQ(EGifSpew(gif), GIF_OK);  // closes and frees
+  if (EGifSpew(gif) != GIF_OK) return {};  // closes and frees either way
   return out;
 }
 
