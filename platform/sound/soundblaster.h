@@ -9,6 +9,14 @@
 // plays up to that moment (the tune's events, the voice's samples), so the music driver's status
 // byte and the voice status change at the right moment on the virtual clock too. The samples go
 // to the host's audio device, or, headless, to nowhere or to the WAV file Q9_AUDIO_OUT names.
+//
+// The music: fmPlay copies the music block, so the program may load the next tune into the same
+// buffer while one plays. The status byte is 0 until a tune plays, nonzero from fmPlay until the
+// tune's end or fmStop (also while paused), and takes the value of the tune's nonzero markers.
+// fmReset also sets the transpose back to 0.
+// The voices: one plays at a time, and a new one replaces it. With the speaker off a voice runs
+// silently, its status running. A voice file is read from the program's handle as it plays and
+// is never closed by the driver. Packed voice data is refused.
 
 #include <cstdint>
 #include <memory>
