@@ -47,6 +47,8 @@ class TestPart : public PartProgram {
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
   void setStartValues() override;
   void dispatch() override;
+  // The room's tune, when the data has one.
+  void loadSprites() override { startTune("q9_13.dat"); }
   bool runCommands(const std::string& text, int& x, int& y) override;
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
