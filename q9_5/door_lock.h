@@ -1,0 +1,113 @@
+#pragma once
+// The door-lock program: the close-ups of the five door locks of the prison corridor (scene
+// states 2 to 6), and the same close-up for the base's two locks (17 and 18) when a game saved
+// there is loaded. No figure is ever drawn here: every line of the hero is spoken offscreen,
+// centred at the top of the close-up.
+//
+// The program's table of contents:
+//   frame.cpp        buffers, the main loop's dispatch, the sprite loader, registration
+//   panel.cpp        the panel and the sentence, with the uncut sentence beside the cut one
+//   lock_scene.cpp   the close-up: hotspots, set-up, click loop, counter, leaving
+//   commands.cpp     every command of the close-up, in the order they are tested
+//   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/part_program.h"
+
+namespace q9 {
+
+class DoorLock : public PartProgram {
+ public:
+  static constexpr int kDoorCode = 4385;  // the same for every corridor door
+  static constexpr int kFirstLockRoom = 2;
+  static constexpr int kLastLockRoom = 6;
+
+  // ---- story: the doors behind the locks, 1 while locked ----
+  int rearDoorClosed = 0;       // room 4
+  int otherCellDoorClosed = 0;  // room 3
+  int backRoomDoorClosed = 0;   // room 5
+  int roomDoorClosed = 0;       // room 6
+
+  // The counters of the lock rooms 2 to 6, each 0 to 9999.
+  std::array<int, 5> lockCounters{};
+
+  // One lock state for every lock: leaving a lock puts all of it back but the taken relay.
+  int screwOutTopLeft = 0;
+  int screwOutTopRight = 0;
+  int screwOutBottomLeft = 0;
+  int screwOutBottomRight = 0;
+  int relayLoosened = 0;
+  int relayTaken = 0;
+  int lockCoverOpen = 0;
+
+  // The whole sentence when the last click made it longer than the panel's 38 characters,
+  // else empty: several commands of the close-up are longer than that.
+  std::string fullSentence;
+
+  // 0 the empty screw hole, 1 the loosened relay, 2 the empty relay socket, 3 the counter
+  // display's background.
+  std::array<SpriteBlock, 11> lockSprites;
+
+  // ---- the frame ----
+  void allocateAllBuffers() override;
+  void dispatch() override;
+  void loadSprites() override { loadLockSprites(); }
+  void loadLockSprites();
+
+  // ---- the panel ----
+  void handleClick(int& x, int& y) override;
+  void addObjectToCommand(std::string& name) override;
+
+  // ---- speech: every line is offscreen ----
+  bool sceneShowsHero() const override { return false; }
+  void playerSay(std::string_view text) override { playerSayOffscreen(text); }
+  void playerSayOffscreen(std::string_view text) override;
+
+  // ---- the close-up ----
+  static bool isLockRoom(int state) { return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18; }
+  // The door lies right of the lock in rooms 2 to 4, left of it in the others.
+  bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
+  bool coverClosed() const { return lockCoverOpen == 0; }
+  bool lockDisturbed() const;
+  // The counter of the lock in view (the base's locks show those of rooms 2 and 3); null
+  // outside a lock room.
+  int* counterInView();
+  void codeLockScene();
+  void stepLockCounter(int step);
+  void leaveLockCloseUp();
+  void logLockState();
+
+  // ---- the commands ----
+  void commandHead(const std::string& text, int& x, int y) override;  // no one walks here
+  bool runCommands(const std::string& text, int& x, int& y) override;
+
+  // ---- saved games ----
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+ private:
+  void lockClickLoop();
+  void keepWholeSentence();
+};
+
+// The four screws of the cover: the hotspot that names one, its flag, and where its empty hole
+// is drawn once it is out.
+struct LockScrew {
+  std::string_view name;
+  int DoorLock::*out;
+  int holeX, holeY;
+};
+inline constexpr LockScrew kLockScrews[] = {
+    {"SCHROEF LINKSBOVEN", &DoorLock::screwOutTopLeft, 112, 5},
+    {"SCHROEF RECHTSBOVEN", &DoorLock::screwOutTopRight, 198, 5},
+    {"SCHROEF LINKSONDER", &DoorLock::screwOutBottomLeft, 112, 111},
+    {"SCHROEF RECHTSONDER", &DoorLock::screwOutBottomRight, 198, 111},
+};
+
+void registerDoorLockProgram(ProgramRegistry& registry);
+
+}  // namespace q9

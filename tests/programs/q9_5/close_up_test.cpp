@@ -1,0 +1,184 @@
+// The program as the corridor starts it: a hand-over line and the automatic save; scripted
+// clicks on the close-up and the panel; the hand-over back and the save it leaves.
+#include <gtest/gtest.h>
+
+#include "engine/tokens.h"
+#include "tests/programs/q9_5/lock_run.h"
+
+namespace q9::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string lineFor(int reducedEffects, int entryCode, char slot) {
+  return handOverLineText('\0', reducedEffects, entryCode, std::string(1, slot));
+}
+
+TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
+  LockRun r;
+  SaveSlot corridor = corridorSlot(6);
+  corridor.setTailNumber(9 + 4 * 4, 4380);
+  r.save(corridor);
+  r.handOver(1, 2);
+  r.clicks({kUnitsUp, kUnitsUp, kUnitsUp, kUnitsUp, kVerbOpen, kLeftSide /* the door: not yet */, kUnitsUp,
+            kVerbOpen, kLeftSide});
+  r.run();
+
+  EXPECT_EQ(r.field("counter", "value"), (Lines{"4380", "4381", "4382", "4383", "4384", "4385"}));
+  EXPECT_EQ(r.lines(), Lines{"Ik krijg ze niet open!"});
+  EXPECT_EQ(r.sentences().back(), "OPEN DEUR");
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_6");
+  // ReducedEffects and EntryCode go on as they came.
+  EXPECT_EQ(r.started[0].line, lineFor(1, 2, '9'));
+
+  SaveSlot expected = corridor;
+  expected.setHead(1, 1);  // the corridor
+  expected.setHead(2, 0);  // facing right, at the door of the room
+  expected.playerX = 201;
+  expected.setTail(4, 0);  // that door is open
+  expected.setTailNumber(9 + 4 * 4, DoorLock::kDoorCode);
+  EXPECT_EQ(r.started[0].autoSave, expected.encode());
+}
+
+TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
+  struct Case {
+    const char* what;
+    int room;
+    bool coverOpen;
+    std::vector<std::pair<Point, std::string>> clicks;  // the last one leaves
+  };
+  const Case cases[] = {
+      {"room 4, cover on", 4, false,
+       {{{140, 36}, "DEURSLOT"},  // between the two rows of buttons
+        {{152, 35}, "DUIZEND HOGER"},
+        {{153, 20}, "HONDERD HOGER"},
+        {{180, 54}, "EEN LAGER"},
+        {{203, 9}, "SCHROEF RECHTSBOVEN"},
+        {{160, 110}, "MERKNAAM"},
+        {{160, 80}, "DEURSLOT"},
+        {{105, 124}, "MUUR"}}},
+      {"room 5, cover off", 5, true,
+       {{{160, 37}, "DIT"},
+        {{110, 80}, "DIT"},  // beside the board
+        {{117, 9}, "DIT"},   // the screws are out
+        {{130, 65}, "RELAIS"},
+        {{200, 100}, "PRINTPLAAT"},
+        {{160, 110}, "DIT"},
+        {{170, 50}, "EEN LAGER"},
+        {{219, 60}, "MUUR"}}},
+      {"room 18, cover on", 18, false, {{{214, 1}, "DEURSLOT"}, {{105, 0}, "DEUR"}}},
+  };
+  for (const auto& c : cases) {
+    LockRun r;
+    SaveSlot slot = corridorSlot(c.room);
+    if (c.coverOpen)
+      for (int b : {29, 30, 31, 32, 35}) slot.setTail(b, 1);
+    r.save(slot);
+    r.handOver();
+    std::vector<Point> points;
+    Lines expected;
+    for (const auto& [point, name] : c.clicks) {
+      points.push_back(point);
+      expected.push_back("GA NAAR " + name);
+    }
+    r.clicks(points);
+    r.run();
+    EXPECT_EQ(r.sentences(), expected) << c.what;
+    EXPECT_EQ(r.started.size(), 1u) << c.what;
+  }
+}
+
+// The screw sentences are 47 and 48 characters long: the panel shows 38 of them, the handler
+// gets them whole, and the next click starts afresh.
+TEST(CloseUp, LongSentencesBuiltFromClicksReachTheHandlerWhole) {
+  LockRun r;
+  r.save(corridorSlot(4));  // the screwdriver is in the fourth inventory slot
+  r.handOver();
+  r.clicks({kVerbUse, inventorySlot(3), {117, 9}, kVerbUse, {203, 9}, inventorySlot(3), kUnitsUp, kRightSide});
+  r.run();
+  EXPECT_EQ(r.sentences(), (Lines{"GEBRUIK ", "GEBRUIK SCHROEVENDRAAIER MET ",
+                                  "GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN", "GEBRUIK ",
+                                  "GEBRUIK SCHROEF RECHTSBOVEN MET ", "GEBRUIK SCHROEF RECHTSBOVEN MET SCHROEVENDRAAIER",
+                                  "GA NAAR EEN HOGER", "GA NAAR DEUR"}));
+  EXPECT_EQ(r.field("lock", "screwTopLeft"), (Lines{"1", "1", "0"}));
+  EXPECT_EQ(r.field("lock", "screwTopRight"), (Lines{"0", "1", "0"}));
+  EXPECT_EQ(r.lines(), (Lines{"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"}));
+  // Back in the corridor, through the rear door.
+  const SaveSlot back = r.autoSaveFound();
+  EXPECT_EQ(back.head(1), 1);
+  EXPECT_EQ(back.playerX, 0);
+  EXPECT_EQ(back.tail(29) + back.tail(30), 0);
+}
+
+TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "q9_6"}, {1, "q9_6"}, {7, "q9_3"}, {11, "q9_3"}, {12, "kap2"}, {16, "kap2"}, {19, "kap2"}, {21, "kap2"},
+  };
+  for (const auto& [state, program] : cases) {
+    LockRun r;
+    SaveSlot slot = corridorSlot(state);
+    slot.setTail(34, 1);  // the relay taken
+    slot.setTailNumber(21, 1234);
+    r.save(slot);
+    r.handOver(0, 1);
+    r.run();
+    ASSERT_EQ(r.started.size(), 1u) << state;
+    EXPECT_EQ(r.started[0].program, program) << state;
+    EXPECT_EQ(r.started[0].line, lineFor(0, 1, '9')) << state;
+    EXPECT_EQ(r.started[0].autoSave, slot.encode()) << state;
+    EXPECT_TRUE(r.field("scene", "state").empty()) << state;
+  }
+}
+
+// A game saved at a lock of the base shows the same close-up with the counters of the first
+// two rooms, and leaves to the corridor with the hero's x as it was.
+TEST(CloseUp, TheBaseLocksOfALoadedGame) {
+  LockRun r;
+  SaveSlot slot = corridorSlot(17);
+  r.save(slot);
+  r.handOver();
+  r.clicks({kLeftSide});
+  r.run();
+  EXPECT_EQ(r.field("gif", "name")[3], "slotc.gif");
+  EXPECT_EQ(r.field("counter", "value"), Lines{"4385"});
+  const SaveSlot back = r.autoSaveFound();
+  EXPECT_EQ(back.head(1), 1);
+  EXPECT_EQ(back.head(2), 1);
+  EXPECT_EQ(back.playerX, 155);
+}
+
+// A player's slot of another program's state is handed over by its digit: that program loads
+// the same slot, and no automatic save is written.
+TEST(CloseUp, LoadingACompoundGameFromThePanelHandsOverByTheSlotsDigit) {
+  LockRun r;
+  const SaveSlot corridor = corridorSlot(3);
+  r.save(corridor);
+  r.save(corridorSlot(7), 1);  // the player's slot 2
+  r.handOver();
+  r.clicks({kLoad, {100, 145}});
+  r.run();
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_3");
+  EXPECT_EQ(r.started[0].line, lineFor(0, 3, '2'));
+  EXPECT_EQ(r.started[0].autoSave, corridor.encode());
+  EXPECT_EQ(r.field("load", "index"), (Lines{"8", "1"}));
+}
+
+TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
+  {
+    LockRun r;
+    r.h.run("q9_5", kMemoryProbeToken);
+    EXPECT_EQ(r.h.machine().text().rowText(10).substr(0, 17), std::string(17, ' '));
+    EXPECT_TRUE(r.h.terminal.empty());
+  }
+  {
+    LockRun r;
+    r.h.profile("memory=100");
+    r.h.run("q9_5", kMemoryProbeToken);
+    EXPECT_EQ(readMemoryProbeLine(r.h.machine().text()), std::string(kMemoryProbeLine).substr(1));
+  }
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -1,0 +1,292 @@
+// The close-up's command handler, given sentences directly: the counter, the doors, the
+// screws and the cover, the relay, the looks, and the sentence after each command.
+#include <gtest/gtest.h>
+
+#include "tests/programs/q9_5/lock_run.h"
+
+namespace q9::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(LockCounter, AStepThatWouldLeaveTheRangeIsRefusedWhole) {
+  struct Case {
+    int room;
+    int start;
+    const char* sentence;
+    int after;
+  };
+  const Case cases[] = {
+      {3, 9999, "DUW EEN HOGER", 9999},
+      {3, 0, "DUW EEN LAGER", 0},
+      {4, 9500, "DUW DUIZEND HOGER", 9500},  // not stopped at 9999
+      {4, 500, "DUW DUIZEND LAGER", 500},
+      {5, 8999, "DUW DUIZEND HOGER", 9999},
+      {5, 1000, "GA NAAR DUIZEND LAGER", 0},
+      {6, 4385, "GEBRUIK HONDERD HOGER MET ", 4485},  // acts at once, waits for nothing
+      {6, 4385, "GA NAAR TIEN LAGER", 4375},
+      {6, 99, "DUW TIEN HOGER", 109},
+      {6, 5, "DUW TIEN LAGER", 5},
+  };
+  for (const auto& c : cases) {
+    LockBench b(c.room);
+    b.lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.start;
+    EXPECT_EQ(b.command(c.sentence), Lines{}) << c.sentence;
+    EXPECT_EQ(b.lock.lockCounters[static_cast<size_t>(c.room - 2)], c.after) << c.start << " " << c.sentence;
+    EXPECT_EQ(b.lock.lockCounters[0], c.room == 2 ? c.after : DoorLock::kDoorCode);
+    EXPECT_EQ(b.field("counter", "value"), Lines{std::to_string(c.after)});
+    EXPECT_EQ(b.lock.sentence, "GA NAAR ");
+  }
+}
+
+TEST(LockCounter, TheBaseLocksShowTheCountersOfTheFirstTwoRooms) {
+  LockBench b(17);
+  b.command("DUW EEN LAGER");
+  EXPECT_EQ(b.lock.lockCounters[0], DoorLock::kDoorCode - 1);
+  b.lock.sceneState = 18;
+  b.command("DUW EEN HOGER");
+  EXPECT_EQ(b.lock.lockCounters[1], 1);
+  EXPECT_EQ(b.field("counter", "room"), (Lines{"17", "18"}));
+}
+
+// The display shows four digits, padded with zeros, over the display's own background.
+TEST(LockCounter, TheDisplayShowsFourDigits) {
+  for (int value : {7, 0, 4385}) {
+    LockBench b(3);
+    GraphicsKit& k = b.lock.kit();
+    k.setGraphicsMode();
+    k.getBlock(140, 26, 180, 48, b.lock.lockSprites[3]);
+    b.lock.lockCounters[1] = value;
+    b.lock.stepLockCounter(0);
+    SpriteBlock shown;
+    k.getBlock(140, 26, 180, 48, shown);
+
+    std::string digits = std::to_string(value);
+    digits.insert(0, 4 - digits.size(), '0');
+    k.putBlock(140, 26, b.lock.lockSprites[3]);
+    SpriteBlock text;
+    k.renderText(digits, 80, text);
+    k.putBlockTransparent(145, 31, text);  // the shadow one pixel right and down
+    k.renderText(digits, 108, text);
+    k.putBlockTransparent(144, 30, text);
+    SpriteBlock expected;
+    k.getBlock(140, 26, 180, 48, expected);
+    EXPECT_EQ(shown.pixels, expected.pixels) << digits;
+    EXPECT_NE(shown.pixels, b.lock.lockSprites[3].pixels);
+  }
+}
+
+TEST(LockDoors, ADoorOpensOnlyAtTheCodeAndTheHeroReturnsThroughIt) {
+  struct Case {
+    int room;
+    int counter;
+    bool wasOpen;
+    Lines lines;
+    bool leaves;
+    int facing, x;  // in the corridor
+  };
+  const Case cases[] = {
+      {2, 4385, true, {"Deze deur is toch al open!"}, false, 0, 0},
+      {3, 4385, false, {}, true, 1, 1},
+      {3, 4384, false, {"Ze gaat nog steeds niet open!"}, false, 0, 0},
+      {4, 4385, false, {}, true, 1, 0},
+      {4, 4384, false, {"Het gaat niet!"}, false, 0, 0},
+      {5, 4385, false, {}, true, 0, 2},
+      {5, 0, false, {"Ze is nog altijd op slot!"}, false, 0, 0},
+      {6, 4385, false, {}, true, 0, 201},
+      {6, 4386, false, {"Ik krijg ze niet open!"}, false, 0, 0},
+      {6, 4385, true, {}, true, 0, 201},  // opened before: again, without a word
+      {4, 4385, true, {}, true, 1, 0},
+  };
+  int DoorLock::*const flags[] = {nullptr, &DoorLock::otherCellDoorClosed, &DoorLock::rearDoorClosed,
+                                  &DoorLock::backRoomDoorClosed, &DoorLock::roomDoorClosed};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("room " + std::to_string(c.room) + " counter " + std::to_string(c.counter));
+    LockBench b(c.room);
+    b.lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.counter;
+    b.lock.playerX = 155;
+    b.lock.playerFacing = 1;
+    int DoorLock::*flag = flags[c.room - 2];
+    if (flag && c.wasOpen) b.lock.*flag = 0;
+    EXPECT_EQ(b.command("OPEN DEUR"), c.lines);
+    if (flag) {
+      EXPECT_EQ(b.lock.*flag, c.leaves || c.wasOpen ? 0 : 1);
+    }
+    EXPECT_EQ(b.lock.leaveScene, c.leaves ? 1 : 0);
+    EXPECT_EQ(b.field("door", "room"), c.leaves ? Lines{std::to_string(c.room)} : Lines{});
+    if (c.leaves) {
+      EXPECT_EQ(b.lock.sceneState, 1);
+      EXPECT_EQ(b.lock.handOverSlot, "9");
+      EXPECT_EQ(b.lock.playerFacing, c.facing);
+      EXPECT_EQ(b.lock.playerX, c.x);
+    } else {
+      EXPECT_EQ(b.lock.sceneState, c.room);
+    }
+  }
+}
+
+TEST(LockDoors, TheBaseLocksOpenNothingAndAnswerNothing) {
+  for (int room : {17, 18}) {
+    LockBench b(room);
+    b.lock.lockCounters = {4385, 4385, 4385, 4385, 4385};
+    EXPECT_EQ(b.command("OPEN DEUR"), Lines{});
+    EXPECT_EQ(b.lock.leaveScene, 0);
+    EXPECT_EQ(b.lock.sceneState, room);
+    EXPECT_EQ(b.lock.sentence, "GA NAAR ");
+  }
+}
+
+TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
+  LockBench b(4);
+  EXPECT_EQ(b.command("GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER"), Lines{});
+  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN"), Lines{});
+  EXPECT_EQ(b.command("GEBRUIK SCHROEF LINKSONDER MET SCHROEVENDRAAIER"), Lines{});
+  EXPECT_EQ(b.command("OPEN DEURSLOT"), Lines{"Het gaat niet open."});
+  EXPECT_EQ(b.lock.lockCoverOpen, 0);
+  EXPECT_EQ(b.lock.screwOutTopRight, 0);
+  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF RECHTSBOVEN"), Lines{});
+  EXPECT_EQ(b.field("lock", "screwBottomRight"), (Lines{"1", "1", "1", "1"}));
+  EXPECT_EQ(b.field("lock", "screwTopRight"), (Lines{"0", "0", "0", "1"}));
+
+  EXPECT_EQ(b.command("OPEN DEURSLOT"), Lines{});
+  EXPECT_EQ(b.lock.lockCoverOpen, 1);
+  // The opened lock is drawn over the display, which is drawn again at once.
+  EXPECT_EQ(b.field("counter", "step"), Lines{"0"});
+  EXPECT_EQ(b.field("lock", "coverOpen").back(), "1");
+}
+
+TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
+  LockBench b(4);
+  b.lock.screwOutTopLeft = b.lock.screwOutTopRight = b.lock.screwOutBottomLeft = b.lock.screwOutBottomRight = 1;
+  b.lock.lockCoverOpen = 1;
+  EXPECT_EQ(b.command("NEEM RELAIS"), Lines{"Die relais hangt vast!"});
+  EXPECT_FALSE(b.lock.carries("RELAIS"));
+  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS"), Lines{});
+  EXPECT_EQ(b.lock.relayLoosened, 1);
+  EXPECT_EQ(b.command("NEEM RELAIS"), Lines{});
+  EXPECT_EQ(b.lock.relayTaken, 1);
+  EXPECT_TRUE(b.lock.carries("RELAIS"));
+  EXPECT_EQ(b.field("item", "name"), Lines{"RELAIS"});
+
+  EXPECT_EQ(b.command("GA NAAR DEUR"),
+            (Lines{"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"}));
+  EXPECT_EQ(b.lock.lockCoverOpen + b.lock.relayLoosened + b.lock.screwOutTopLeft + b.lock.screwOutTopRight +
+                b.lock.screwOutBottomLeft + b.lock.screwOutBottomRight,
+            0);
+  EXPECT_EQ(b.lock.relayTaken, 1);
+  EXPECT_EQ(b.lock.sceneState, 1);
+
+  // At the next lock the screws still come out, but no cover opens any more, and loosening the
+  // relay named from the inventory does nothing.
+  b.lock.sceneState = 6;
+  b.lock.leaveScene = 0;
+  for (const char* screw : {"LINKSBOVEN", "RECHTSBOVEN", "LINKSONDER", "RECHTSONDER"})
+    b.command(std::string("GEBRUIK SCHROEVENDRAAIER MET SCHROEF ") + screw);
+  EXPECT_EQ(b.command("OPEN DEURSLOT"),
+            (Lines{"Dat is niet meer nodig!", "Die relais is toch het enige...", "...waar ik iets van begrijp."}));
+  EXPECT_EQ(b.lock.lockCoverOpen, 0);
+  EXPECT_EQ(b.command("GEBRUIK RELAIS MET SCHROEVENDRAAIER"), Lines{});
+  EXPECT_EQ(b.lock.relayLoosened, 0);
+}
+
+TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
+  struct Case {
+    const char* what;
+    int DoorLock::*flag;
+    bool says;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr, false},
+      {"the relay loosened", &DoorLock::relayLoosened, true},
+      {"one screw out", &DoorLock::screwOutBottomLeft, true},
+      {"the cover open", &DoorLock::lockCoverOpen, true},
+      {"only the relay taken earlier", &DoorLock::relayTaken, false},
+  };
+  for (const auto& c : cases) {
+    LockBench b(5);
+    if (c.flag) b.lock.*c.flag = 1;
+    const Lines said = b.command("GA NAAR MUUR");
+    EXPECT_EQ(said.size(), c.says ? 3u : 0u) << c.what;
+    EXPECT_EQ(b.lock.leaveScene, 1) << c.what;
+    EXPECT_EQ(b.lock.playerX, 2) << c.what;  // out of the back room's doorway
+  }
+}
+
+// The base's locks leave the hero's x as it was; any line said offscreen has set it to 160.
+TEST(LeavingALock, TheBaseLocksKeepTheHerosXWhichALineSetsTo160) {
+  LockBench quiet(17);
+  quiet.lock.playerX = 77;
+  quiet.command("GA NAAR DEUR");
+  EXPECT_EQ(quiet.lock.playerX, 77);
+  EXPECT_EQ(quiet.lock.playerFacing, 1);
+
+  LockBench talked(18);
+  talked.lock.playerX = 77;
+  talked.command("BEKIJK DEUR");
+  talked.command("GA NAAR MUUR");
+  EXPECT_EQ(talked.lock.playerX, 160);
+  EXPECT_EQ(talked.lock.sceneState, 1);
+}
+
+TEST(LockCommands, LooksTheFishingLineAndTheMakersName) {
+  LockBench b(3);
+  EXPECT_EQ(b.command("BEKIJK ZENDER"), (Lines{"Het is een deel van...", "...de Federale uitrusting."}));
+  EXPECT_EQ(b.command("GEBRUIK KABEL MET ZENDER"),
+            (Lines{"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
+                   "Het lijkt nu wel een soort vislijn!"}));
+  EXPECT_FALSE(b.lock.carries("KABEL"));
+  EXPECT_FALSE(b.lock.carries("ZENDER"));
+  EXPECT_TRUE(b.lock.carries("ZENDER & KABEL"));
+  EXPECT_EQ(b.command("BEKIJK ZENDER & KABEL"), Lines{"Het lijkt een beetje op een vislijn!"});
+  // "één" is written with code page 437's byte 130; the log shows it as UTF-8.
+  EXPECT_EQ(b.command("BEKIJK MERKNAAM"),
+            (Lines{"Vonk... Vonk...", "Waar ken ik die naam van?", "Is dat ook niet de naam...",
+                   "...van de \xc3\xa9\xc3\xa9n of andere...", "...softwarefabrikant uit Vlaanderen?"}));
+}
+
+TEST(LockCommands, UnknownSentencesGetTheDefaultAnswerOrWaitForTheirObject) {
+  LockBench b(3);
+  EXPECT_EQ(b.command("TREK DEURSLOT"), Lines{"Het beweegt geen centimeter!"});
+  EXPECT_EQ(b.command("PRAAT MET DEUR"), (Lines{"Hallo?...", "Ik krijg geen antwoord!"}));
+  // A plain click on the lock says nothing and only resets the sentence.
+  EXPECT_EQ(b.command("GA NAAR DEURSLOT"), Lines{});
+  EXPECT_EQ(b.lock.sentence, "GA NAAR ");
+  // Waiting for the second object: the sentence stays on the panel.
+  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET "), Lines{});
+  EXPECT_EQ(b.lock.sentence, "GEBRUIK SCHROEVENDRAAIER MET ");
+}
+
+// Every line stands centred over the top of the close-up: x 160 less half its width, y 35.
+TEST(LockSpeech, LinesAreOffscreenAtTheTopOfTheCloseUp) {
+  LockBench b(6);
+  GraphicsKit& k = b.lock.kit();
+  k.setGraphicsMode();
+  // A picture in which every point differs from its neighbours, so that the box saved under
+  // the line tells where the line stood.
+  auto colourAt = [](int x, int y) { return 1 + (x + 13 * y) % 250; };
+  for (int y = 0; y < 125; ++y)
+    for (int x = 0; x < 320; ++x) k.setPixel(x, y, colourAt(x, y));
+  SpriteBlock before;
+  k.getBlock(0, 0, 319, 124, before);
+
+  b.lock.playerX = 201;
+  const std::string line = "Ik krijg ze niet open!";
+  b.lock.playerSayOffscreen(line);
+  EXPECT_EQ(b.lock.playerX, 160);
+  EXPECT_EQ(b.lock.playerY, 50);
+
+  const int length = static_cast<int>(line.size());
+  const SpriteBlock& box = b.lock.textBackgrounds[1];
+  ASSERT_EQ(box.width, 8 * length + 3);
+  ASSERT_EQ(box.height, 17);
+  const int left = 160 - 4 * length - 1, top = 35 - 1;
+  EXPECT_EQ(box.pixels[0], colourAt(left, top));
+  EXPECT_EQ(box.pixels.back(), colourAt(left + box.width - 1, top + box.height - 1));
+  SpriteBlock after;
+  k.getBlock(0, 0, 319, 124, after);
+  EXPECT_EQ(after.pixels, before.pixels);  // erased again
+  EXPECT_EQ(b.field("say", "who"), Lines{"offscreen"});
+}
+
+}  // namespace
+}  // namespace q9::test

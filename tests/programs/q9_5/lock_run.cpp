@@ -1,0 +1,143 @@
+#include "tests/programs/q9_5/lock_run.h"
+
+#include "engine/formats.h"
+
+namespace q9::test {
+
+namespace {
+
+class BodyProgram : public Program {
+ public:
+  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
+  void run(Machine& m) override { body_(m); }
+
+ private:
+  std::function<void(Machine&)> body_;
+};
+
+std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev, std::string_view key) {
+  const std::string event = "\"ev\":\"" + std::string(ev) + "\"";
+  const std::string needle = "\"" + std::string(key) + "\":";
+  std::vector<std::string> out;
+  for (const auto& line : log) {
+    if (line.find(event) == std::string::npos) continue;
+    size_t at = line.find(needle);
+    if (at == std::string::npos) continue;
+    at += needle.size();
+    if (line[at] == '"') {
+      std::string value;
+      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        value += line[i];
+      }
+      out.push_back(value);
+    } else {
+      out.push_back(line.substr(at, line.find_first_of(",}", at) - at));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SaveSlot corridorSlot(int sceneState) {
+  SaveSlot s(SlotLayout::EpisodeOne);
+  s.setHead(1, sceneState);
+  s.setHead(2, 1);  // facing left
+  s.setHead(3, 0);  // the guard's facing
+  const int prisonHead[] = {0, 3, 0, 2, 0, 1, 0, 1, 0};  // head 4 to 12: smoke ... guard
+  for (int b = 0; b < 9; ++b) s.setHead(4 + b, prisonHead[b]);
+  s.setHead(13, 3);  // first visible item
+  s.setHead(15, 0);  // the transmitter was taken
+  s.playerX = 155;
+  s.otherX = 68;
+  s.walkMinX = 109;
+  s.walkMaxX = 201;
+  s.items = {"KABEL", "KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER", "SCHROEVENDRAAIER"};
+  for (int b = 1; b <= 4; ++b) s.setTail(b, 1);  // every door locked
+  s.setTailNumber(9, DoorLock::kDoorCode);
+  for (int b = 36; b <= 43; ++b) s.setTail(b, b - 30);  // set by no program, then the compound's
+  return s;
+}
+
+LockRun::LockRun() {
+  h.config.idleSeconds = 2;
+  registerDoorLockProgram(h.programs);
+  for (const char* name : {"q9_6", "q9_3", "kap2", "Q9_1", "q9_1"}) {
+    h.programs.add(name, [this, name] {
+      return std::make_unique<BodyProgram>([this, name](Machine& m) {
+        started.push_back({name, m.text().rowText(10).substr(0, 32), h.readFile("8.BEW")});
+      });
+    });
+  }
+  Settings settings;
+  settings.slotNames[1] = "Kompleks   ";
+  h.writeFile("Q9.INI", settings.bytes());
+}
+
+void LockRun::handOver(int reducedEffects, int entryCode, char slot) {
+  line_ = handOverLineText('\0', reducedEffects, entryCode, std::string(1, slot));
+}
+
+void LockRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
+
+std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+void LockRun::play(const std::vector<std::string>& events) {
+  // A player's next click comes a moment later, not while the program still drops the last.
+  std::string text;
+  for (const auto& e : events) text += e + "\nwait 0.05\n";
+  h.script(text);
+}
+
+void LockRun::clicks(const std::vector<Point>& points) {
+  std::vector<std::string> events;
+  for (const Point& p : points) events.push_back(click(p));
+  play(events);
+}
+
+int LockRun::run() {
+  TextScreen& t = h.machine().text();
+  if (!line_.empty()) {
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(line_);
+    t.color(7);
+  }
+  return h.run("q9_5");
+}
+
+std::vector<std::string> LockRun::field(std::string_view ev, std::string_view key) const {
+  return fieldOf(h.log, ev, key);
+}
+
+SaveSlot LockRun::autoSaveFound(size_t start) const {
+  EXPECT_GT(started.size(), start);
+  if (started.size() <= start) return SaveSlot();
+  auto slot = SaveSlot::decode(SlotLayout::EpisodeOne, started[start].autoSave);
+  EXPECT_TRUE(slot);
+  return slot.value_or(SaveSlot());
+}
+
+LockBench::LockBench(int room) {
+  lock.attach(h.machine());
+  lock.readStory(corridorSlot(room));
+  lock.sceneState = room;
+  for (const char* item : {"KABEL", "ZENDER", "SCHROEVENDRAAIER"}) lock.inventoryItems[lock.itemCount++] = item;
+}
+
+std::vector<std::string> LockBench::command(std::string_view sentence) {
+  const size_t before = h.log.size();
+  lock.sentence = std::string(sentence);
+  lock.sentenceComplete = sentence.empty() || sentence.back() != ' ' ? 1 : 0;
+  int x = 0, y = 199;
+  lock.callCommandHandler(std::string(sentence), x, y);
+  std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
+  return fieldOf(since, "say", "text");
+}
+
+std::vector<std::string> LockBench::field(std::string_view ev, std::string_view key) const {
+  return fieldOf(h.log, ev, key);
+}
+
+}  // namespace q9::test
