@@ -27,23 +27,19 @@ inline std::string makeGif(const GifSpec& spec) {
   GifFileType* gif = EGifOpen(&out, appendToString, &error);
   if (!gif) return {};
   GifColorType colours[256] = {};
-  gif->SWidth = spec.left + spec.width;
-  gif->SHeight = spec.top + spec.height;
-  gif->SColorResolution = 8;
-  gif->SBackGroundColor = 0;
-  gif->SColorMap = spec.global ? GifMakeMapObject(256, colours) : nullptr;
-  SavedImage image{};
-  image.ImageDesc = GifImageDesc{spec.left, spec.top, spec.width, spec.height, spec.interlace,
-                                 spec.local ? GifMakeMapObject(256, colours) : nullptr};
-  std::vector<GifByteType> raster(static_cast<size_t>(spec.width * spec.height));
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x) raster[static_cast<size_t>(y * spec.width + x)] = static_cast<GifByteType>(1 + x + 10 * y);
-  image.RasterBits = raster.data();
-  GifMakeSavedImage(gif, &image);
-  GifFreeMapObject(image.ImageDesc.ColorMap);  // the file holds its own copy
+  ColorMapObject* map = GifMakeMapObject(256, colours);
   EGifSetGifVersion(gif, false);
-  if (EGifSpew(gif) != GIF_OK) return {};  // closes and frees either way
-  return out;
+  bool ok = EGifPutScreenDesc(gif, spec.left + spec.width, spec.top + spec.height, 8, 0, spec.global ? map : nullptr) == GIF_OK &&
+            EGifPutImageDesc(gif, spec.left, spec.top, spec.width, spec.height, spec.interlace, spec.local ? map : nullptr) == GIF_OK;
+  // Rows in the order given: an interlaced file here only has to say it is one.
+  std::vector<GifPixelType> row(static_cast<size_t>(spec.width));
+  for (int y = 0; ok && y < spec.height; ++y) {
+    for (int x = 0; x < spec.width; ++x) row[static_cast<size_t>(x)] = static_cast<GifPixelType>(1 + x + 10 * y);
+    ok = EGifPutLine(gif, row.data(), spec.width) == GIF_OK;
+  }
+  ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+  GifFreeMapObject(map);
+  return ok ? out : std::string();
 }
 
 }  // namespace q9::test
