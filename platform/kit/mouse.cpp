@@ -31,8 +31,10 @@ std::array<uint8_t, GraphicsKit::kCursorShapeSize> GraphicsKit::crossCursor() {
 
 int GraphicsKit::mouseReset() {
   State& s = *state_;
-  // The driver's reset: cursor hidden, the whole screen as its window, the cursor mid-screen.
+  // The driver's reset: cursor hidden, the whole screen as its window, the cursor mid-screen,
+  // and the kit's own cursor shape again, as a program that has just started finds them.
   s.cursorShown = false;
+  s.cursor = crossCursor();
   s.mouseWindow = ClipRect{};
   s.mouseX = kWidth / 2;
   s.mouseY = kHeight / 2;

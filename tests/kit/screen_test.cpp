@@ -166,6 +166,8 @@ TEST_F(Screen, ShowAndHideAreAStateAndTheCursorIsNeverInTheFramebuffer) {
 }
 
 TEST_F(Screen, SetMouseCursorRefusesBadShapesAndKeepsTheOldOne) {
+  kit().setGraphicsMode();
+  kit().mouseReset();
   std::vector<uint8_t> shape(386, 255);
   shape[0] = 15, shape[1] = 23;
   shape[2 + 23 * 16 + 15] = 7;  // the hot-spot pixel
@@ -175,12 +177,14 @@ TEST_F(Screen, SetMouseCursorRefusesBadShapesAndKeepsTheOldOne) {
   refused[2][0] = 16;
   refused[3][1] = 24;
   for (const auto& bad : refused) EXPECT_FALSE(kit().setMouseCursor(bad));
-  kit().setGraphicsMode();
-  kit().mouseReset();
   kit().mouseStart();
   kit().mouseShow();
   EXPECT_EQ(at(view(), 160, 100), 7);
   EXPECT_EQ(at(view(), 159, 99), 0);
+  // A reset brings the kit's cross back.
+  kit().mouseReset();
+  kit().mouseShow();
+  EXPECT_EQ(at(view(), 160, 100), 240);
 }
 
 // A program that shows a picture, fades it in, draws text and waits for a click with the
