@@ -90,6 +90,8 @@ class GraphicsKit {
   void fillScreen(int colour);
   int getPixel(int x, int y) const;
   void setPixel(int x, int y, int colour);
+  // Every drawing operation (blocks, pictures, primitives, fills, scrolls) stays inside the
+  // clip window; reads (getBlock, getPixel) do not. A mode set gives the whole screen back.
   void setClipWindow(int x1, int y1, int x2, int y2);
   void scrollUp(int x1, int y1, int x2, int y2, int lines, int colour);
   void scrollDown(int x1, int y1, int x2, int y2, int lines, int colour);
@@ -101,6 +103,7 @@ class GraphicsKit {
   void mouseStop();
   void mouseShow();
   void mouseHide();
+  // Keeps the cursor inside the rectangle, and places it at the rectangle's centre.
   void mouseWindow(int x1, int y1, int x2, int y2);
   void mouseStatus(int& x, int& y, int& buttons);  // bit 0 left, bit 1 right
   // Refused (false) unless 386 bytes, hot-spot x 0..15 and y 0..23.
@@ -122,7 +125,8 @@ class GraphicsKit {
     std::array<uint8_t, 768> rgb{};   // the colour of each index
   };
   void view(View& out) const;
-  // Counts every change to what view() would give (the text screen counts on its own).
+  // Counts every change to what view() would give, but for the text screen (which counts on
+  // its own) and the cursor following the mouse.
   uint64_t revision() const;
   bool displayOn() const;    // not blanked by screenOff
   bool cursorShown() const;  // drawn over the picture now
