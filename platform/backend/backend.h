@@ -27,7 +27,8 @@ class Backend {
 
 // No window, no audio device: everything stays in memory.
 std::unique_ptr<Backend> makeHeadlessBackend();
-// The window (SDL); falls back to headless with a note on stderr when no display can be had.
+// The window (SDL), opened when first needed; falls back to headless with a note on stderr when
+// no display can be had (and ends the run, reason "closed", when no script could go on without it).
 std::unique_ptr<Backend> makeWindowBackend(const MachineConfig& config);
 
 }  // namespace q9
