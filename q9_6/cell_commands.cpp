@@ -1,0 +1,387 @@
+// The cell's share of the prison's chain: the window, the door, the lamp and its cable, the
+// stone, the shards, the light spot, the fire that brings the guard in, and the way out.
+// Waits are 0.1 seconds unless given; AB is the hero's and the guard's saved backgrounds.
+#include "q9_6/commands.h"
+
+namespace q9 {
+
+namespace {
+
+constexpr int kRight = 0, kLeft = 1;
+
+size_t at(int i) { return static_cast<size_t>(i); }
+
+// ---- looks ---------------------------------------------------------------------------------
+
+void lookAtTheLightSpot(Prison& p) {
+  if (p.playerX <= 77) p.face(kRight);
+  else if (p.playerX >= 157) p.face(kLeft);
+  p.prisonPlayerPose(0);
+  p.heroSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
+}
+
+void lookAtTheCorridor(Prison& p) {
+  p.walkPlayerTo(208);
+  if (p.guardPresent == 1)
+    p.heroSays({"De bewaker staat er nog steeds."});
+  else
+    p.heroSays({"De deur staat open en...", "...er is geen bewaker meer.", "Waar wacht ik dan nog op?"});
+}
+
+void lookAtTheShards(Prison& p) {
+  if (p.shardsInCell != 0) {
+    p.walkPlayerTo(162);
+    p.face(kRight);
+    p.prisonPlayerPose(1);
+  }
+  p.heroSays({"Ze zien er scherp uit."});
+}
+
+void lookAtTheAshes(Prison& p) {
+  if (p.playerX <= 110) p.face(kRight);
+  else if (p.playerX >= 143) p.face(kLeft);
+  p.prisonPlayerPose(0);
+  p.heroSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
+}
+
+void lookAtTheFloor(Prison& p) {
+  if (p.ashesInCell != 0)
+    p.heroSays({"Ik dacht wel dat die...", "...kunststof vloer niet...", "...brandveilig was!"});
+  else
+    p.heroSays({"Het is kunststof of zo.", "Ik weet wel niet of dat...", "...erg brandveilig is!"});
+}
+
+// ---- the lamp, the stone and the cable -----------------------------------------------------
+
+// A picture of the swinging lamp: a frame at x, or the lamp at rest (frame -1, kept in AB 2).
+struct LampPicture {
+  int frame, x;
+};
+constexpr LampPicture kLampWhileTheArmDrops[4] = {{-1, 158}, {2, 169}, {3, 170}, {2, 169}};  // by arm step
+constexpr LampPicture kLampSwingsOut[8] = {{1, 146}, {0, 146}, {1, 146}, {-1, 158},
+                                           {2, 169}, {-1, 158}, {1, 146}, {-1, 158}};
+
+void swingTheLamp(Prison& p) {
+  GraphicsKit& screen = p.kit();
+  SpriteBlock& lampAtRest = p.actorBackgrounds[2];
+  auto show = [&](LampPicture l) {
+    if (l.frame < 0)
+      screen.putBlock(158, 16, lampAtRest);
+    else
+      screen.putBlock(l.x, 16, p.lampSwingFrames[at(l.frame)]);
+  };
+  p.walkPlayerTo(162);
+  p.face(kRight);
+  p.prisonPlayerPose(2);
+  screen.getBlock(158, 16, 184, 61, lampAtRest);
+  show({2, 169});
+  p.wait();
+  for (int k = 3; k >= 0; --k) {
+    p.armStep(k);
+    show(kLampWhileTheArmDrops[k]);
+    p.wait();
+  }
+  p.prisonPlayerPose(0);
+  for (LampPicture l : kLampSwingsOut) {
+    show(l);
+    p.wait();
+  }
+  p.heroSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
+}
+
+void takeTheLamp(Prison& p) {
+  p.walkPlayerTo(162);
+  p.face(kRight);
+  p.prisonPlayerPose(2);
+  p.wait(0.5);
+  for (int k = 3; k >= 0; --k) {
+    p.armStep(k);
+    p.wait();
+  }
+  p.prisonPlayerPose(0);
+  p.heroSays({"Die lamp is vastgeroest!"});
+}
+
+// The hero stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
+void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const SpriteBlock& floor, int floorX,
+                    int floorY) {
+  GraphicsKit& screen = p.kit();
+  SpriteBlock& underStoop = p.actorBackgrounds[1];
+  screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  screen.getBlock(boxX, 83, p.playerX + 32, p.playerY + 40, underStoop);
+  screen.putBlockTransparent(stoopX, 83, p.stoopFrames[at(facing)]);
+  p.wait(0.3);
+  screen.putBlock(floorX, floorY, floor);
+  p.wait(0.2);
+  screen.putBlock(boxX, 83, underStoop);
+  screen.putBlock(floorX, floorY, floor);
+}
+
+void takeTheStone(Prison& p) {
+  p.walkPlayerTo(93);
+  p.face(kLeft);
+  p.prisonPlayerPose(0);
+  p.wait();
+  stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
+  p.standAgain();
+  p.inventoryAddRemove("STEEN", 0);
+  p.stoneInCell = 0;
+}
+
+void takeTheShards(Prison& p) {
+  p.walkPlayerTo(139);
+  p.face(kRight);
+  p.prisonPlayerPose(0);
+  p.wait();
+  stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
+  p.reSave();
+  p.standAgain();
+  p.inventoryAddRemove("SCHERVEN", 0);
+  p.shardsInCell = 0;
+}
+
+// A small piece moving past three points, the background under it saved and put back.
+void flyPast(Prison& p, const SpriteBlock& piece, const std::pair<int, int> (&points)[3], int w, int h) {
+  GraphicsKit& screen = p.kit();
+  SpriteBlock& under = p.actorBackgrounds[2];
+  for (auto [x, y] : points) {
+    screen.getBlock(x, y, x + w, y + h, under);
+    screen.putBlockTransparent(x, y, piece);
+    p.wait();
+    screen.putBlock(x, y, under);
+  }
+}
+
+void throwTheStoneAtTheLamp(Prison& p) {
+  if (p.stoneInCell != 0) {
+    p.heroSays({"Maar ik heb geen steen!"});
+    return;
+  }
+  GraphicsKit& screen = p.kit();
+  p.walkPlayerTo(116);
+  p.face(kRight);
+  p.prisonPlayerPose(1);
+  for (int k : {0, 1}) {
+    p.armStep(k);
+    p.wait();
+  }
+  p.wait();
+  flyPast(p, p.roomPieces[4], {{130, 69}, {143, 64}, {156, 59}}, 5, 4);
+  screen.putBlock(169, 58, p.roomPieces[0]);
+  p.playVoiceFile("q9_7.dat");  // the crash
+  flyPast(p, p.roomPieces[1], {{169, 63}, {169, 75}, {169, 94}}, 4, 5);
+  screen.putBlockTransparent(168, 106, p.roomPieces[2]);
+  for (int k : {1, 0}) {
+    p.armStep(k);
+    p.wait();
+  }
+  p.prisonPlayerPose(0);
+  p.shardsInCell = 1;
+  p.lampIntact = 0;
+  p.inventoryAddRemove("STEEN", 1);
+}
+
+// He reaches up to the cable by the door, then stoops to its lower end.
+void reachForTheCable(Prison& p, double seconds) {
+  GraphicsKit& screen = p.kit();
+  screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  screen.getBlock(250, 65, 265, 111, p.actorBackgrounds[1]);
+  screen.putBlockTransparent(250, 65, p.reachFrames[0]);
+  p.wait(seconds);
+}
+
+void cutTheCable(Prison& p) {
+  if (p.shardsInCell != 0) {
+    p.heroSays({"Welke scherven?"});
+    return;
+  }
+  if (p.cableState != 1) {
+    p.heroSays({"Dat heb ik toch al gedaan!"});
+    return;
+  }
+  GraphicsKit& screen = p.kit();
+  p.walkPlayerTo(254);
+  reachForTheCable(p, 1.0);
+  screen.putBlock(250, 65, p.actorBackgrounds[1]);
+  screen.getBlock(240, 85, 264, 113, p.actorBackgrounds[1]);
+  screen.putBlockTransparent(240, 85, p.stoopFrames[0]);
+  p.wait(1.0);
+  screen.putBlock(240, 85, p.actorBackgrounds[1]);
+  p.standAgain();
+  p.walkPlayerTo(231);
+  p.heroSays({"Nu kan die lamp...", "zeker niet meer branden!"});
+  p.cableState = 2;
+}
+
+void takeTheCable(Prison& p) {
+  GraphicsKit& screen = p.kit();
+  // The cable's lower end on the wall is painted out in the wall's colour.
+  auto paintOutTheCable = [&] { screen.drawLine(266, 81, 266, 103, 248); };
+  p.walkPlayerTo(254);
+  reachForTheCable(p, 0.5);
+  if (p.cableState == 2) {
+    paintOutTheCable();
+    p.inventoryAddRemove("KABEL", 0);
+  }
+  screen.putBlock(250, 65, p.actorBackgrounds[1]);
+  if (p.cableState == 2) paintOutTheCable();
+  p.reSave();
+  p.standAgain();
+  p.walkPlayerTo(231);
+  if (p.cableState == 1)
+    p.heroSays({"Ik krijg die kabel...", "...niet los!"});
+  else
+    p.cableState = 0;
+}
+
+// ---- the fire ------------------------------------------------------------------------------
+
+void layTheShardsInTheSun(Prison& p) {
+  GraphicsKit& screen = p.kit();
+  p.walkPlayerTo(93);
+  p.face(kRight);
+  screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  screen.getBlock(94, 83, 120, 111, p.actorBackgrounds[1]);
+  p.standAgain();
+  p.wait();
+  screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  screen.putBlockTransparent(94, 83, p.stoopFrames[0]);
+  p.wait(0.3);
+  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.wait(0.2);
+  screen.putBlock(94, 83, p.actorBackgrounds[1]);
+  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.reSave();
+  p.standAgain();
+  p.inventoryAddRemove("SCHERVEN", 1);
+}
+
+constexpr int kFoamX[5] = {134, 133, 127, 121, 121};
+
+void theFire(Prison& p) {
+  GraphicsKit& screen = p.kit();
+  SpriteBlock& underSpray = p.actorBackgrounds[1];
+  SpriteBlock& underFoam = p.actorBackgrounds[2];
+  auto grabUnderFoam = [&] { screen.getBlock(121, 75, 149, 112, underFoam); };
+
+  layTheShardsInTheSun(p);
+  p.walkPlayerTo(70);
+  p.face(kRight);
+  p.prisonPlayerPose(0);
+  p.wait(2.0);
+  p.heroSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
+  p.wait(1.0);
+  p.heroSays({"Wacht eens..."});
+  p.wait(0.5);
+  p.heroSays({"Ik zie daar precies iets...", "...smeulen!"});
+
+  // The floor smoulders: eleven rounds of the six smoke pictures.
+  p.smokeOn = 1;
+  for (int frame = 0; frame < 11 * 6; ++frame) {
+    p.redrawForeground(0);
+    p.wait();
+  }
+
+  // The door opens and the guard comes in.
+  screen.putBlockTransparent(237, 54, p.cellDoorPiece);
+  p.cellDoorClosed = 0;
+  screen.getBlock(237, 70, 265, 113, p.cellDoorPiece);
+  p.walkGuardTo(162);
+  screen.putBlockTransparent(237, 70, p.cellDoorPiece);
+
+  // He sprays the extinguisher; in the sixth round of foam the fire is out.
+  screen.getBlock(150, 71, 171, 111, underSpray);
+  screen.putBlockTransparent(150, 71, p.guardSprayPiece);
+  p.redrawForeground(0);
+  p.wait();
+  grabUnderFoam();
+  for (int round = 1; round <= 8; ++round) {
+    for (int f = 0; f < 5; ++f) {
+      screen.putBlock(121, 75, underFoam);
+      p.redrawForeground(0);
+      screen.putBlockTransparent(kFoamX[f], 75, p.foamFrames[at(f)]);
+      p.wait();
+      if (round == 6) {
+        p.ashesInCell = 1;
+        p.smokeOn = 0;
+        screen.putBlock(121, 75, underFoam);
+        screen.putBlock(109, 77, p.smokeFrames[6]);
+        grabUnderFoam();
+      }
+    }
+  }
+  screen.putBlock(109, 77, p.smokeFrames[6]);
+  p.wait(0.5);
+  screen.putBlock(150, 71, underSpray);  // the guard stands again
+
+  p.guardSays({"H\x82wel?", "Ben je bezig hier heel het kot...", "...af te breken?",
+               "Gelukkig zag ik de rook tijdig!", "Luister...", "Ik zal de deur even openlaten...",
+               "...zodat de rook kan wegtrekken.", "Probeer echter niet te ontsnappen!",
+               "Ik blijf vlak voor je cel staan!"});
+  p.walkGuardTo(254);  // he stands in the doorway
+}
+
+void useTheShardsOnTheLightSpot(Prison& p) {
+  switch (p.cableState) {
+    case 1:
+      p.heroSays({"Ha nee!", "Ik heb die scherven nog nodig!"});
+      break;
+    case 2:
+      p.heroSays({"Jamaar!", "Leg eerst eens uit waarom ik...", "...die kabel moest doorsnijden!"});
+      break;
+    case 0:
+      theFire(p);
+      break;
+    default:
+      break;
+  }
+}
+
+void goIntoTheCorridor(Prison& p) {
+  p.walkPlayerTo(254);
+  p.leaveFor(1);
+  // The corridor places him before his cell door.
+  p.playerX = 109;
+  p.playerFacing = kRight;
+}
+
+// The cell's sentences, in the order of the chain.
+const Command<Prison> kCellCommands[] = {
+    {{"BEKIJK RAAM"}, [](Prison& p) {
+       p.walkPlayerTo(70);
+       p.heroSays({"Langs hier zal ik...", "...nooit buiten geraken!"});
+     }},
+    {{"BEKIJK LICHTVLEK"}, lookAtTheLightSpot},
+    {{"BEKIJK DEUR"}, [](Prison& p) {
+       p.walkPlayerTo(231);
+       p.heroSays({"Wat een stevige deur!", "H\x82, er zijn wel kieren...", "...tussen de deur en de muur."});
+     }},
+    {{"BEKIJK KABEL"}, [](Prison& p) {
+       if (p.cableState != 0) p.walkPlayerTo(231);
+       p.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+     }},
+    {{"BEKIJK GANG"}, lookAtTheCorridor},
+    // "GEBRUIK LAMP MET " swings the lamp as soon as it is clicked after the verb.
+    {{"BEKIJK LAMP", "DUW LAMP", "TREK LAMP", "GEBRUIK LAMP MET "}, swingTheLamp},
+    {{"BEKIJK STEEN"}, [](Prison& p) {
+       if (p.stoneInCell != 0) p.walkPlayerTo(93);
+       p.heroSays({"Het is een gewone steen."});
+     }},
+    {{"BEKIJK SCHERVEN"}, lookAtTheShards},
+    {{"BEKIJK ASSEN"}, lookAtTheAshes},
+    {{"BEKIJK GROND"}, lookAtTheFloor},
+    {{"NEEM LAMP"}, takeTheLamp},
+    {{"NEEM STEEN"}, takeTheStone},
+    {{"NEEM SCHERVEN"}, takeTheShards},
+    {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, throwTheStoneAtTheLamp},
+    {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, cutTheCable},
+    {{"NEEM KABEL"}, takeTheCable},
+    {{"GEBRUIK SCHERVEN MET LICHTVLEK", "GEBRUIK LICHTVLEK MET SCHERVEN"}, useTheShardsOnTheLightSpot},
+    {{"GA NAAR GANG"}, goIntoTheCorridor},
+};
+
+}  // namespace
+
+std::span<const Command<Prison>> cellCommands() { return kCellCommands; }
+
+}  // namespace q9

@@ -1,0 +1,324 @@
+// The corridor's share of the prison's chain: the guard and how he is knocked down, the five
+// objects he drops, the five door locks (each a close-up of the door-lock program), the four
+// doors that open with the door code, the exits, and the looks of the items from here and from
+// the locks. Waits are 0.1 seconds unless given; all puts of the open doors are opaque.
+#include "q9_6/commands.h"
+
+namespace q9 {
+
+namespace {
+
+constexpr int kRight = 0, kLeft = 1;
+
+// The close-ups of the door-lock program and the rooms of the prison-compound program.
+constexpr int kCell = 0, kOwnLock = 2, kLeftLock = 3, kRearLock = 4, kBackRoomLock = 5, kRoomLock = 6;
+constexpr int kRoom = 7, kOtherCell = 8, kBackRoom = 9, kBehindRearDoor = 10;
+
+// Into the corridor's depth: turned to the rear door, then into its doorway or sideways to the
+// left door or the right door at the back.
+void intoTheRearDoorway(Prison& p) {
+  p.prisonPlayerPose(3);
+  p.prisonPlayerPose(5);
+}
+void toTheLeftDoor(Prison& p) {
+  p.prisonPlayerPose(3);
+  p.prisonPlayerPose(7);
+}
+void toTheBackRoomDoor(Prison& p) {
+  p.prisonPlayerPose(3);
+  p.prisonPlayerPose(9);
+}
+
+void putRearDoorway(Prison& p) { p.kit().putBlock(152, 66, p.actorBackgrounds[1]); }
+void putDepthStrip(Prison& p) { p.kit().putBlock(137, 68, p.actorBackgrounds[2]); }
+void putOpenDoor(Prison& p, size_t picture, int x, int y) { p.kit().putBlock(x, y, p.otherFrames[1][picture]); }
+
+// ---- the locks: each names its close-up, whether looked at, used or walked to --------------
+
+void rearLock(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Ik durf niet!"});
+    return;
+  }
+  intoTheRearDoorway(p);
+  p.leaveFor(kRearLock);
+}
+
+void leftLock(Prison& p) {
+  // While the guard stands he covers this lock, so only the film can name it; nothing happens.
+  if (p.guardPresent != 0) return;
+  toTheLeftDoor(p);
+  p.leaveFor(kLeftLock);
+}
+
+void ownCellLock(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Ik wordt nog steeds...", "...in het oog gehouden!"});
+    return;
+  }
+  p.walkPlayerTo(109);
+  p.leaveFor(kOwnLock);
+}
+
+void backRoomLock(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Maar ik kan hier toch...", "...niet weg!"});
+    return;
+  }
+  toTheBackRoomDoor(p);
+  p.leaveFor(kBackRoomLock);
+}
+
+void roomLock(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Eerst moet ik zorgen dat...", "...ik hier weg kan!"});
+    return;
+  }
+  p.walkPlayerTo(201);
+  p.leaveFor(kRoomLock);
+}
+
+// ---- the doors: refused while the guard stands, opened when the lock shows the door code ----
+
+bool unlocked(const Prison& p, int closeUp) { return p.lockCounter(closeUp) == Prison::kDoorCode; }
+
+void rearDoor(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"En de bewaker?"});
+    return;
+  }
+  intoTheRearDoorway(p);
+  putRearDoorway(p);
+  const bool opens = unlocked(p, kRearLock);
+  if (opens) {
+    putOpenDoor(p, 3, 152, 61);
+    p.reSave();
+  }
+  p.prisonPlayerPose(6);
+  putRearDoorway(p);
+  p.prisonPlayerPose(4);
+  if (opens)
+    p.rearDoorClosed = 0;
+  else
+    p.heroSays({"Die deur is op slot!"});
+}
+
+void leftDoor(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Eerst die bewaker wegkrijgen!"});
+    return;
+  }
+  toTheLeftDoor(p);
+  const bool opens = unlocked(p, kLeftLock);
+  if (opens) {
+    putOpenDoor(p, 1, 131, 60);
+    p.reSave();
+  }
+  putDepthStrip(p);
+  p.prisonPlayerPose(8);
+  putDepthStrip(p);
+  p.prisonPlayerPose(4);
+  if (opens)
+    p.otherCellDoorClosed = 0;
+  else
+    p.heroSays({"Die deur is op slot!"});
+}
+
+void backRoomDoor(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Als die bewaker hier staat...", "...kan ik niet veel doen!"});
+    return;
+  }
+  toTheBackRoomDoor(p);
+  putDepthStrip(p);
+  const bool opens = unlocked(p, kBackRoomLock);
+  if (opens) {
+    putOpenDoor(p, 2, 183, 60);
+    p.reSave();
+  }
+  p.prisonPlayerPose(10);
+  putDepthStrip(p);
+  p.prisonPlayerPose(4);
+  if (opens)
+    p.backRoomDoorClosed = 0;
+  else
+    p.heroSays({"Die deur is op slot!"});
+}
+
+void roomDoor(Prison& p) {
+  if (p.guardPresent != 0) {
+    p.heroSays({"Zolang deze man...", "...mij hier tegenhoudt...", "...kan ik niets doen!"});
+    return;
+  }
+  p.walkPlayerTo(201);
+  if (!unlocked(p, kRoomLock)) {
+    p.heroSays({"Die deur is op slot!"});
+    return;
+  }
+  p.kit().putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  putOpenDoor(p, 0, 203, 57);
+  p.reSave();
+  p.prisonPlayerPose(0);
+  p.roomDoorClosed = 0;
+}
+
+// ---- the exits -------------------------------------------------------------------------------
+
+void throughTheRearDoor(Prison& p) {
+  intoTheRearDoorway(p);
+  p.playerX = 206;
+  p.playerFacing = kLeft;
+  p.leaveFor(kBehindRearDoor);
+}
+
+void intoTheOtherCell(Prison& p) {
+  toTheLeftDoor(p);
+  p.playerFacing = kLeft;
+  p.playerX = 208;
+  p.leaveFor(kOtherCell);
+}
+
+void intoTheBackRoom(Prison& p) {
+  toTheBackRoomDoor(p);
+  p.playerX = 88;
+  p.playerFacing = kRight;
+  p.leaveFor(kBackRoom);
+}
+
+void intoTheRoom(Prison& p) {
+  p.walkPlayerTo(201);
+  p.playerX = 88;
+  p.playerFacing = kRight;
+  p.leaveFor(kRoom);
+}
+
+void backIntoTheCell(Prison& p) {
+  p.walkPlayerTo(109);
+  p.face(kLeft);
+  p.prisonPlayerPose(0);
+  p.leaveFor(kCell);
+  p.playerX = 208;
+}
+
+// ---- the guard's fall --------------------------------------------------------------------------
+
+void knockTheGuardDown(Prison& p) {
+  GraphicsKit& screen = p.kit();
+  auto fall = [&](int frame, int y) {
+    screen.putBlock(108, y, p.guardFallFrames[static_cast<size_t>(frame)]);
+    p.wait();
+  };
+  fall(0, 71);
+  fall(1, 69);
+  for (int frame = 2; frame <= 6; ++frame) fall(frame, 62);
+  p.playVoiceFile("q9_6.dat");  // the blow
+  fall(7, 62);
+  fall(8, 62);
+  // His cry is drawn where he falls, in his colour.
+  p.logSay("other", "Aargh...");
+  p.drawTextSaved("Aargh...", 108, p.playerY, 9, 254, 0, 1);
+  p.wait(3.5);
+  p.drawTextSaved("Aargh...", 108, p.playerY, 9, 254, 1, 1);
+  for (int frame = 9; frame <= 12; ++frame) fall(frame, 62);
+  p.guardPresent = 0;
+  screen.putBlock(108, 62, p.guardFallFrames[13]);
+  p.reSave();
+  p.prisonPlayerPose(0);
+  // The corridor is free, and what he carried lies about him.
+  p.walkMaxX = 201;
+  p.aanstekerInCorridor = p.zenderInCorridor = p.blusapparaatInCorridor = p.wapenInCorridor =
+      p.kepiInCorridor = 1;
+  p.otherX = 68;
+  p.otherFacing = kRight;
+}
+
+// ---- the objects he dropped ----------------------------------------------------------------------
+
+void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, size_t patch, int x, int y) {
+  GraphicsKit& screen = p.kit();
+  SpriteBlock& underStoop = p.actorBackgrounds[1];
+  p.walkPlayerTo(155);
+  p.face(kLeft);
+  p.prisonPlayerPose(0);
+  p.wait();
+  screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
+  screen.getBlock(137, 83, p.playerX + 32, p.playerY + 40, underStoop);
+  screen.putBlockTransparent(137, 83, p.stoopFrames[kLeft]);
+  p.wait(0.3);
+  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.wait(0.2);
+  screen.putBlock(137, 83, underStoop);
+  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.standAgain();
+  p.inventoryAddRemove(object, 0);
+  p.*lying = 0;
+}
+
+void tieTheCableToTheTransmitter(Prison& p) {
+  if (p.zenderInCorridor != 0) {
+    p.heroSays({"Welke zender?"});
+    return;
+  }
+  // The new icon is on the panel while he speaks.
+  p.inventoryAddRemove("KABEL", 1);
+  p.inventoryAddRemove("ZENDER", 1);
+  p.inventoryAddRemove("ZENDER & KABEL", 0);
+  p.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
+              "Het lijkt nu wel een soort vislijn!"});
+}
+
+// The corridor's sentences, in the order of the chain.
+const Command<Prison> kCorridorCommands[] = {
+    {{"BEKIJK BEWAKER"}, [](Prison& p) {
+       p.face(kRight);
+       p.prisonPlayerPose(0);
+       p.heroSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
+     }},
+    {{"BEKIJK RELAIS"}, [](Prison& p) {
+       p.heroSays({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+                   "een kleine stroomstoot krijgen...", "...om te schakelen!"});
+     }},
+    {{"BEKIJK ACHTERSTE DEURSLOT", "GEBRUIK ACHTERSTE DEURSLOT MET ", "GA NAAR ACHTERSTE DEURSLOT"},
+     rearLock},
+    {{"GA NAAR ACHTERSTE DEUR", "OPEN ACHTERSTE DEUR"}, rearDoor},
+    {{"GA NAAR ACHTERAAN"}, throughTheRearDoor},
+    {{"BEKIJK LINKER DEURSLOT.", "GEBRUIK LINKER DEURSLOT. MET ", "GA NAAR LINKER DEURSLOT."},
+     leftLock},
+    {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"},
+     ownCellLock},
+    {{"GA NAAR LINKER DEUR", "OPEN LINKER DEUR"}, leftDoor},
+    {{"GA NAAR ANDERE CEL"}, intoTheOtherCell},
+    {{"BEKIJK RECHTER DEURSLOT.", "GEBRUIK RECHTER DEURSLOT. MET ", "GA NAAR RECHTER DEURSLOT."},
+     backRoomLock},
+    // Looking at a right door tries it as well.
+    {{"BEKIJK RECHTER DEUR.", "GA NAAR RECHTER DEUR.", "OPEN RECHTER DEUR."}, backRoomDoor},
+    {{"GA NAAR KAMER ACHTERAAN"}, intoTheBackRoom},
+    {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"},
+     roomLock},
+    {{"BEKIJK RECHTER DEUR", "GA NAAR RECHTER DEUR", "OPEN RECHTER DEUR"}, roomDoor},
+    {{"GA NAAR KAMER"}, intoTheRoom},
+    {{"BEKIJK BUISLAMP"}, [](Prison& p) {
+       p.heroSays({"Tja...", "Kwaliteitslampen kennen ze...", "...hier blijkbaar niet."});
+     }},
+    {{"GA NAAR CEL"}, backIntoTheCell},
+    {{"GEBRUIK KABEL MET BEWAKER", "GEBRUIK BEWAKER MET KABEL"}, knockTheGuardDown},
+    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, [](Prison& p) {
+       p.heroSays({"Het is een deel van...", "...de Federale uitrusting."});
+     }},
+    {{"BEKIJK AANSTEKER"}, [](Prison& p) { p.heroSays({"Ik veronderstel dat...", "...die bewaker rookte."}); }},
+    {{"BEKIJK BLUSAPPARAAT"}, [](Prison& p) { p.heroSays({"Het is nog niet helemaal leeg!"}); }},
+    {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, 5, 124, 113); }},
+    {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112); }},
+    {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, 7, 133, 110); }},
+    {{"NEEM BLUSAPPARAAT"},
+     [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113); }},
+    {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, 9, 113, 107); }},
+    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, tieTheCableToTheTransmitter},
+    {{"BEKIJK ZENDER & KABEL"}, [](Prison& p) { p.heroSays({"Het lijkt een beetje op een vislijn!"}); }},
+};
+
+}  // namespace
+
+std::span<const Command<Prison>> corridorCommands() { return kCorridorCommands; }
+
+}  // namespace q9

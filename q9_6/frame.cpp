@@ -1,0 +1,79 @@
+// The prison's frame: its buffers in their order, where a new game starts, and the main loop's
+// dispatch of the scene states.
+#include "q9_6/prison.h"
+
+namespace q9 {
+
+namespace {
+
+namespace pb = part_buffers;
+
+// Sizes as the old declarations give them; the prison's own stores sit among the engine's.
+constexpr BufferSpec kPrisonBuffers[] = {
+    pb::kMusicBuffer,
+    pb::kItemIcons,
+    pb::kInventorySlotBlanks,
+    pb::kSaveSlotNames,
+    pb::kActorBackgrounds,
+    {"RoomPieces", wordArray(681 * 11)},
+    pb::kPlayerFrames,
+    pb::kPlayerMouths,
+    {"LampSwingFrames", wordArray(756 * 4)},
+    {"SmokeFrames", wordArray(652 * 7)},
+    {"CellDoorPiece", wordArray(2951)},
+    {"FoamFrames", wordArray(441 * 5)},
+    {"GuardSprayPiece", wordArray(455)},
+    {"GuardFallFrames", wordArray(956 * 14)},
+    {"DepthFrames", wordArray(353 * 2 * 15)},
+    pb::kOtherFrames,
+    pb::kOtherMouths,
+    {"ReachFrames", wordArray(380 * 5)},
+    {"StoopFrames", wordArray(396 * 2)},
+    pb::kInventoryItems,
+    pb::kTextBackgrounds,
+    pb::kTextBlock,
+};
+
+// The cell and the corridor are the prison's; the door-lock program takes every other state
+// and passes on what is not its own.
+constexpr Route<Prison> kPrisonRoutes[] = {
+    {0, 0, &Prison::cellScene},
+    {1, 1, &Prison::prisonCorridorScene},
+};
+
+}  // namespace
+
+void Prison::allocateAllBuffers() { allocateBuffers(kPrisonBuffers); }
+
+// A new game starts in the cell, the hero at the window side of the door facing left; the
+// guard waits outside (his place is kept for his walk in). The story flags start as declared.
+void Prison::setStartValues() {
+  sceneState = 0;
+  playerFacing = 1;
+  otherFacing = 1;
+  playerX = 208;
+  otherX = 231;
+  playerY = 71;
+  itemCount = 0;
+  firstVisibleItem = 0;
+  for (auto& item : inventoryItems) item.clear();
+}
+
+void Prison::dispatch() { dispatchBy(*this, kPrisonRoutes, kLockProgram); }
+
+void Prison::leaveFor(int state) {
+  sceneState = state;
+  handOverSlot.assign(1, '9');  // the automatic save
+  leaveScene = 1;
+}
+
+void Prison::armStep(int k) {
+  GraphicsKit& screen = kit();
+  screen.putBlock(playerX, playerY - 8, actorBackgrounds[1]);
+  screen.putBlock(playerX, playerY, actorBackgrounds[0]);
+  screen.putBlockTransparent(playerX, playerY - 6, reachFrames[static_cast<size_t>(k)]);
+}
+
+void registerPrisonProgram(ProgramRegistry& registry) { registry.add<Prison>("q9_6"); }
+
+}  // namespace q9

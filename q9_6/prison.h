@@ -1,0 +1,125 @@
+#pragma once
+// Q9_6, the prison: the hero's cell (scene state 0) and the corridor with the guard (state 1).
+// Every other scene state goes on to the door-lock program, which passes on what it does not own.
+//
+// The folder, as a table of contents:
+//   frame.cpp              buffers, start values, the main loop's dispatch, the registration
+//   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
+//   save_layout.cpp        the story flags in the first episode's slot layout
+//   figures.cpp            the guard's walk, the hero's poses, the prison's speech
+//   cell.cpp               the cell: its picture, overlays and hotspots
+//   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
+//                          foreground of both scenes (the doorway and smoke, the tube lamps)
+//   commands.cpp           the command handler: the walk, the chain, the flags it changed
+//   cell_commands.cpp      the window, the lamp, the stone, the shards, the cable, the fire
+//   corridor_commands.cpp  the guard, his objects, the locks, the doors and the exits
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/part_program.h"
+
+namespace q9 {
+
+class Prison : public PartProgram {
+ public:
+  // A corridor door opens when the counter of its lock shows this number; the hero's own cell
+  // lock shows it from the start.
+  static constexpr int kDoorCode = 4385;
+  static constexpr std::string_view kLockProgram = "q9_5";
+
+  // ---- story flags (saved as save_layout.cpp gives them) ----
+  int smokeOn = 0;        // the smouldering floor of the cell smokes
+  int smokeFrame = 0;     // smoke frame shown last, 0 to 5
+  int cellDoorClosed = 1;
+  int cableState = 1;     // 1 hangs whole, 2 cut, 0 taken
+  int lampIntact = 1;
+  int stoneInCell = 1;
+  int shardsInCell = 0;
+  int ashesInCell = 0;
+  int guardPresent = 1;   // 0: he lies knocked down in the corridor
+  int zenderInCorridor = 0;
+  int rearDoorClosed = 1;       // lock close-up 4
+  int otherCellDoorClosed = 1;  // the left door, close-up 3
+  int backRoomDoorClosed = 1;   // the right door at the back, close-up 5
+  int roomDoorClosed = 1;       // the right door, close-up 6
+  int aanstekerInCorridor = 0;
+  int blusapparaatInCorridor = 0;
+  int wapenInCorridor = 0;
+  int kepiInCorridor = 0;
+  // The door locks of close-ups 2 to 6: own cell, left door, rear door, right door at the back,
+  // right door. Only the door-lock program changes them.
+  std::array<int, 5> lockCounters{kDoorCode, 0, 0, 0, 0};
+  // The door-lock and prison-compound programs' bytes of the slot, passed on as they came.
+  std::array<uint8_t, 15> otherPartFlags{};
+
+  // ---- sprite stores beyond the engine's; never cleared, so a piece cut in one scene stays ----
+  std::array<SpriteBlock, 11> roomPieces;       // per scene, see sprites.cpp
+  std::array<SpriteBlock, 4> lampSwingFrames;
+  std::array<SpriteBlock, 7> smokeFrames;       // 0 to 5 the smoke, 6 the ashes
+  SpriteBlock cellDoorPiece;                    // the open door, later the doorway foreground
+  std::array<SpriteBlock, 5> foamFrames;
+  SpriteBlock guardSprayPiece;
+  std::array<SpriteBlock, 14> guardFallFrames;  // 13 lying
+  std::array<std::array<SpriteBlock, 15>, 2> depthFrames;  // set 1 going away, set 0 coming back
+  std::array<SpriteBlock, 5> reachFrames;       // the arm raised in steps 0 to 3, held up 4
+  std::array<SpriteBlock, 2> stoopFrames;       // by facing
+
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void setStartValues() override;
+  std::string_view startProgramName() const override { return "Q9_1"; }
+  void loadSprites() override { loadPrisonSprites(); }
+  void loadPrisonSprites();
+  void dispatch() override;
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- scenes (cell.cpp, corridor.cpp) ----
+  void cellScene();
+  void prisonCorridorScene();
+  void redrawForeground(int scene) override;
+  // The name of the hotspot at a point of each scene ("" for none).
+  std::string cellHotspotAt(int x, int y) const;
+  std::string corridorHotspotAt(int x, int y) const;
+
+  // ---- figures and speech (figures.cpp) ----
+  void walkGuardTo(int target);
+  void prisonPlayerPose(int code);
+  void playerPose(int pose) override { prisonPlayerPose(pose); }
+  void playerSay(std::string_view text) override;
+
+  // ---- the command handler (commands.cpp) ----
+  // The prison's command handler: the walk, the chain of the cell and the corridor, the slot
+  // menus and the default answers; then it logs the story flags that the sentence changed.
+  void handleCommand(std::string text, int& x, int& y) override;
+  void commandHead(const std::string& text, int& x, int y) override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+
+  // ---- steps the commands share ----
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  void guardSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) otherSay(line);
+  }
+  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
+  void face(int facing) { playerFacing = facing; }
+  // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
+  void armStep(int k);
+  void standAgain() { putHeroStanding(); }
+  void reSave() { saveHeroBackground(); }
+  // The game goes on in another scene state: this program's other scene, or a hand-over with
+  // the automatic save.
+  void leaveFor(int state);
+  int lockCounter(int closeUp) const { return lockCounters[static_cast<size_t>(closeUp - 2)]; }
+};
+
+void registerPrisonProgram(ProgramRegistry& registry);
+
+}  // namespace q9

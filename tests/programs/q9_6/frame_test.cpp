@@ -1,0 +1,96 @@
+// The prison's frame: where a new game starts, a loaded game of another program's scene, and
+// the story flags in the slot files.
+#include "tests/programs/q9_6/prison_run.h"
+
+namespace q9::test {
+namespace {
+
+TEST(PrisonFrame, ANewGameStartsInTheCellWithEverythingInItsPlace) {
+  PrisonRun r;
+  r.handOver('0', 0);
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+  ASSERT_TRUE(r.last.has_value());
+  const Prison& p = *r.last;
+  EXPECT_EQ(p.playerX, 208);
+  EXPECT_EQ(p.playerFacing, 1);
+  EXPECT_EQ(p.otherX, 231);
+  EXPECT_EQ(p.otherFacing, 1);
+  EXPECT_EQ(p.walkMinX, 70);
+  EXPECT_EQ(p.walkMaxX, 231);
+  EXPECT_EQ(p.itemCount, 0);
+  EXPECT_EQ(p.handOverSlot, "");
+  EXPECT_EQ(p.cellDoorClosed, 1);
+  EXPECT_EQ(p.lampIntact, 1);
+  EXPECT_EQ(p.cableState, 1);
+  EXPECT_EQ(p.stoneInCell, 1);
+  EXPECT_EQ(p.guardPresent, 1);
+  for (int closed : {p.rearDoorClosed, p.otherCellDoorClosed, p.backRoomDoorClosed, p.roomDoorClosed})
+    EXPECT_EQ(closed, 1);
+  EXPECT_EQ(p.lockCounters, (std::array<int, 5>{4385, 0, 0, 0, 0}));
+}
+
+TEST(PrisonFrame, AGameSavedAtALockGoesStraightOnToTheDoorLockProgram) {
+  PrisonRun r;
+  // A player's slot 1, written at the lock of the rear door.
+  std::string slot(15, '\0');
+  slot[0] = 4;
+  slot += raw("\x9b\0\0\0\x6d\0\xc9\0\0");
+  slot += std::string(8, '\1') + "43850000000000000000" + std::string(15, '\0');
+  r.h.writeFile("0.BEW", slot);
+  r.handOver('1');
+  r.run();
+  EXPECT_TRUE(r.h.events("scene").empty());
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_5");
+  // The same slot travels on by its digit; no automatic save is written for it.
+  EXPECT_EQ(r.arrivals[0].line.back(), '1');
+  EXPECT_FALSE(r.arrivals[0].autoSave.has_value());
+}
+
+// Every story flag gets a value of its own, so that a flag in the wrong byte shows.
+void giveEveryFlagItsOwnValue(Prison& p) {
+  p.smokeOn = 11, p.smokeFrame = 12, p.cellDoorClosed = 13, p.cableState = 14, p.lampIntact = 15;
+  p.stoneInCell = 16, p.shardsInCell = 17, p.ashesInCell = 18, p.guardPresent = 19, p.zenderInCorridor = 20;
+  p.rearDoorClosed = 21, p.otherCellDoorClosed = 22, p.backRoomDoorClosed = 23, p.roomDoorClosed = 24;
+  p.aanstekerInCorridor = 25, p.blusapparaatInCorridor = 26, p.wapenInCorridor = 27, p.kepiInCorridor = 28;
+  p.lockCounters = {4385, 7, 120, 9999, 0};
+}
+
+TEST(PrisonSaves, TheStoryFlagsLieInTheFirstEpisodesLayout) {
+  PrisonRun r;
+  Prison& p = r.prison(1);
+  giveEveryFlagItsOwnValue(p);
+  p.playerX = 300;
+  p.otherX = 68;
+  p.walkMaxX = 201;
+  p.inventoryAddRemove("KABEL", 0);
+  p.saveGame(3);
+
+  std::string want = raw("\x01\x00\x01\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x00\x01\x14");  // head
+  want += raw("\xff\x2d\x44\x00\x6d\x00\xc9\x00\x00");                                   // positions
+  want += raw("\x05KABEL\x00");                                                           // items
+  want += raw("\x15\x16\x17\x18\x19\x1a\x1b\x1c") + "43850007012099990000";              // tail
+  want += std::string(15, '\0');  // the other programs' bytes: none read yet
+  EXPECT_EQ(r.h.readFile("3.BEW"), want);
+}
+
+TEST(PrisonSaves, ALoadedSlotComesBackByteForByteWithTheOtherProgramsFlags) {
+  PrisonRun r;
+  Prison& first = r.prison(1);
+  giveEveryFlagItsOwnValue(first);
+  first.otherPartFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  first.saveGame(0);
+
+  Prison& second = r.prison(0);
+  ASSERT_TRUE(second.loadGame(0));
+  EXPECT_EQ(second.sceneState, 1);
+  EXPECT_EQ(second.kepiInCorridor, 28);
+  EXPECT_EQ(second.smokeFrame, 12);
+  EXPECT_EQ(second.lockCounters, (std::array<int, 5>{4385, 7, 120, 9999, 0}));
+  second.saveGame(1);
+  EXPECT_EQ(r.h.readFile("1.BEW"), r.h.readFile("0.BEW"));
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -1,0 +1,160 @@
+#pragma once
+// The prison in a headless machine: either a whole run of "q9_6" from a hand-over line, with
+// stand-ins for the programs it hands over to, or a prison object on the machine whose command
+// handler the test calls sentence by sentence. What came out is read from the log.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/formats.h"
+#include "platform/machine.h"
+#include "q9_6/prison.h"
+#include "tests/support/harness.h"
+
+namespace q9::test {
+
+// A program made of a lambda.
+class BodyProgram : public Program {
+ public:
+  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
+  void run(Machine& m) override { body_(m); }
+
+ private:
+  std::function<void(Machine&)> body_;
+};
+
+// A program the prison handed the game to, as it found things on arrival.
+struct Arrival {
+  std::string program;
+  std::string line;                     // row 10, columns 1 to 32
+  std::optional<std::string> autoSave;  // "8.BEW"
+};
+
+class PrisonRun {
+ public:
+  Harness h;
+  std::vector<Arrival> arrivals;
+  std::optional<Prison> last;  // the prison as the last run of it left it
+
+  PrisonRun() {
+    h.config.idleSeconds = 2;
+    h.programs.add("q9_6", [this] { return std::make_unique<Watched>(&last); });
+    for (const char* name : {"q9_5", "q9_1"}) {
+      h.programs.add(name, [this, name] {
+        return std::make_unique<BodyProgram>([this, name](Machine& m) {
+          Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+          if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+          arrivals.push_back(a);
+        });
+      });
+    }
+    Settings s;
+    s.effectsOn = 1;
+    h.writeFile("Q9.INI", s.bytes());
+    copyData();
+  }
+
+  // The line as the program before leaves it on the text screen.
+  void handOver(char slot = '0', int entryCode = 3) {
+    TextScreen& t = h.machine().text();
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(handOverLineText('\0', 0, entryCode, std::string(1, slot)));
+    t.color(7);
+  }
+  int run() { return h.run("q9_6"); }
+
+  // A prison on the machine in graphics mode, as a new game starts it in `scene`, its sprites
+  // cut from the data set when there is one. The test calls its routines itself.
+  Prison& prison(int scene = 0) {
+    direct_ = std::make_unique<Prison>();
+    Prison& p = *direct_;
+    p.attach(h.machine());
+    p.iniPath = "Q9.INI";
+    p.effectsOn = 1;
+    for (auto& name : p.saveSlotNames) name = kEmptySlotName;
+    p.kit().setGraphicsMode();
+    p.setStartValues();
+    p.sceneState = scene;
+    p.loadPrisonSprites();
+    if (scene == 0) {
+      p.walkMinX = 70;
+      p.walkMaxX = 231;
+    } else {
+      // Out of the cell, before his cell door, as the guard keeps him.
+      p.playerX = 109;
+      p.playerFacing = 0;
+      p.walkMinX = p.walkMaxX = 109;
+    }
+    p.saveHeroBackground();
+    p.saveOtherBackground();
+    return p;
+  }
+
+  // Gives a sentence to the command handler as the film does (a click on the panel, so no walk
+  // of its own) or, with y below 125, as a click in the scene at (x, y).
+  static void command(Prison& p, const std::string& sentence, int x = 160, int y = 199) {
+    p.sentence = sentence;
+    p.sentenceComplete = sentence.ends_with(" MET ") ? 0 : 1;
+    p.handleCommand(sentence, x, y);
+  }
+
+  // What was said since the last call, "hero: ..." or "other: ...".
+  std::vector<std::string> newLines() { return since("say", seenSay_, "who", ": ", "text"); }
+  // Story flags changed since the last call, "name=value".
+  std::vector<std::string> newFlags() { return since("flag", seenFlag_, "name", "=", "value"); }
+  // Items added and removed since the last call, "+NAME" or "-NAME".
+  std::vector<std::string> newItems();
+
+  // The values of one field of every event `ev`, in order (strings unquoted).
+  std::vector<std::string> field(std::string_view ev, std::string_view key) const {
+    return fieldOf(h.events(ev), key);
+  }
+  std::vector<std::string> lines() const {
+    auto who = field("say", "who"), text = field("say", "text");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
+    return out;
+  }
+
+  static std::vector<std::string> fieldOf(const std::vector<std::string>& events, std::string_view key);
+
+  // Copies the generated data set into the game directory; false when there is none (yet).
+  bool copyData();
+  bool haveData() const { return haveData_; }
+
+ private:
+  class Watched : public Prison {
+   public:
+    explicit Watched(std::optional<Prison>* last) : last_(last) {}
+    ~Watched() override { *last_ = static_cast<const Prison&>(*this); }
+
+   private:
+    std::optional<Prison>* last_;
+  };
+
+  // Two fields of the events `ev` logged since `seen`, joined.
+  std::vector<std::string> since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint,
+                                 std::string_view b);
+
+  std::unique_ptr<Prison> direct_;
+  size_t seenSay_ = 0, seenFlag_ = 0, seenItem_ = 0;
+  bool haveData_ = false;
+};
+
+// The bytes of a string literal that may hold zero bytes.
+template <size_t N>
+std::string raw(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
+using Lines = std::vector<std::string>;
+
+}  // namespace q9::test
