@@ -94,7 +94,7 @@ class WindowBackend final : public Backend {
     failed_ = true;
     std::fprintf(stderr, "q9: no window can be opened (%s)\n", SDL_GetError());
     // Without a window and without a script nothing could ever reach the program.
-    if (!scripted_) throw RunEnded{"closed", std::string("no display: ") + SDL_GetError()};
+    if (!scripted_) throw RunEnded{"closed", std::string("no window: ") + SDL_GetError()};
     std::fprintf(stderr, "q9: running without a window\n");
     return false;
   }

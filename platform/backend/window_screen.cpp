@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace q9 {
 
@@ -25,6 +27,13 @@ bool WindowScreen::open(int width, int height) {
   if (!videoInitialised_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoInitialised_ = true;
+  }
+  // SDL falls back to drawing off screen when it finds no display; a window nobody can see is
+  // no window, unless it was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "offscreen") == 0 && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("no display found");
+    return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   window_ = SDL_CreateWindow("Q-9", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
