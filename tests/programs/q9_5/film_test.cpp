@@ -1,0 +1,174 @@
+// The film through the prison's locks: from the menu through the trial, the cell and the
+// corridor to the first room of the compound, and the later locks that open the back room and
+// the rear door with the relay. The film script is the data set's own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/programs/q9_5/lock_run.h"
+
+namespace q9 {
+// The programs of the chain, when they are built (as the executables' registry declares them).
+#ifdef Q9_HAVE_START_PROGRAM
+void registerStartProgram(ProgramRegistry& registry);
+#endif
+#ifdef Q9_HAVE_COURT_PROGRAM
+void registerCourtProgram(ProgramRegistry& registry);
+#endif
+#ifdef Q9_HAVE_PRISON_PROGRAM
+void registerPrisonProgram(ProgramRegistry& registry);
+#endif
+}  // namespace q9
+
+namespace q9::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string filmScript() {
+  namespace fs = std::filesystem;
+  fs::path path = Q9_FILM_SOURCE;
+  if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "speelflm.dat"))
+    path = fs::path(data) / "speelflm.dat";
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The script's lines, without their line ends.
+Lines scriptLines(const std::string& script) {
+  Lines out;
+  std::string line;
+  std::istringstream in(script);
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+// How many lines of the script are used once `line` has been read (its first one from `from`).
+int linesUpTo(const Lines& lines, const std::string& line, int from = 0) {
+  for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+    if (lines[i] == line) return static_cast<int>(i) + 1;
+  ADD_FAILURE() << "the film has no line " << line;
+  return 0;
+}
+
+class FilmRun : public LockRun {
+ public:
+  FilmRun() {
+    h.config.idleSeconds = 120;  // the trial and the fire in the cell take long without a click
+#ifdef Q9_HAVE_PRISON_PROGRAM
+    registerPrisonProgram(h.programs);
+#endif
+    script = filmScript();
+    film = scriptLines(script);
+    h.writeFile("speelflm.dat", script);
+  }
+  void counter(int used) { h.writeFile("Q9.FLM", " " + std::to_string(used) + "\r\n"); }
+  std::vector<std::string> programs() const { return field("start", "program"); }
+
+  std::string script;
+  Lines film;  // the script's lines
+};
+
+TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
+#if !defined(Q9_HAVE_START_PROGRAM) || !defined(Q9_HAVE_COURT_PROGRAM) || !defined(Q9_HAVE_PRISON_PROGRAM)
+  GTEST_SKIP() << "the start, court and prison programs are not built";
+#else
+  FilmRun r;
+  registerStartProgram(r.h.programs);
+  registerCourtProgram(r.h.programs);
+  r.h.writeFile("Q9.INI", "");  // the start program makes its own
+  r.play({"wait 1", "key Esc", "wait 1", "key 3"});  // past the intro, then the film
+  r.h.run("q9_1", std::string("START") + '\xff' + '$');
+
+  EXPECT_EQ(r.programs(), (Lines{"q9_1", "q9_2", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_3"}));
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"0", "1", "2", "1", "3", "1", "6", "1"}));
+  EXPECT_EQ(r.field("door", "room"), (Lines{"3", "6"}));
+  const Lines said = r.lines();
+  for (const char* line : {"Vonk... Vonk...", "Deze deur is toch al open!", "Ze gaat nog steeds niet open!"})
+    EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line;
+
+  // Through the opened door of the room into the compound: the corridor's exit, handed on.
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_3");
+  EXPECT_EQ(r.started[0].line, handOverLineText('\0', 0, 3, "9"));
+  const SaveSlot game = r.autoSaveFound();
+  EXPECT_EQ(game.head(1), 7);
+  EXPECT_EQ(game.tail(1), 1);  // the rear door
+  EXPECT_EQ(game.tail(2), 0);  // the other cell
+  EXPECT_EQ(game.tail(3), 1);  // the back room
+  EXPECT_EQ(game.tail(4), 0);  // the room
+  for (int room : {2, 3, 6}) EXPECT_EQ(game.tailNumber(9 + 4 * (room - 2)), DoorLock::kDoorCode) << room;
+  EXPECT_EQ(game.tailNumber(9 + 4 * 2), 0);
+  // Every program counted its lines: the compound goes on after the corridor's exit.
+  EXPECT_EQ(r.h.readFile("Q9.FLM"), " " + std::to_string(linesUpTo(r.film, "GA NAAR KAMER")) + "\r\n");
+#endif
+}
+
+// The corridor as it stands after the first rooms of the compound.
+SaveSlot laterCorridor(int room, std::vector<std::string> extraItems) {
+  SaveSlot s = corridorSlot(room);
+  s.setTail(2, 0);
+  s.setTail(4, 0);
+  s.setTailNumber(13, DoorLock::kDoorCode);
+  s.setTailNumber(25, DoorLock::kDoorCode);
+  s.items = {"KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER & KABEL"};
+  for (auto& item : extraItems) s.items.push_back(item);
+  s.setHead(13, 3);
+  return s;
+}
+
+TEST(Film, TheBackRoomsLockOpensAtTheCode) {
+  FilmRun r;
+  r.counter(linesUpTo(r.film, "BEKIJK RECHTER DEURSLOT."));
+  r.save(laterCorridor(5, {"DYNAMIET"}));
+  r.handOver();
+  r.run();
+  EXPECT_EQ(r.field("scene", "state").at(0), "5");
+  EXPECT_EQ(r.field("door", "room"), Lines{"5"});
+  EXPECT_EQ(r.field("handover", "program").at(0), "q9_6");
+  const SaveSlot game = r.autoSaveFound(r.started.size() - 1);
+  EXPECT_EQ(game.tail(3), 0);
+  EXPECT_EQ(game.tailNumber(21), DoorLock::kDoorCode);
+}
+
+TEST(Film, TheRearDoorsLockGivesUpItsRelayAndOpens) {
+  FilmRun r;
+  r.counter(linesUpTo(r.film, "BEKIJK ACHTERSTE DEURSLOT"));
+  r.save(laterCorridor(4, {"DYNAMIET", "SCHROEVENDRAAIER"}));
+  r.handOver();
+  r.run();
+  const Lines said = r.lines();
+  const Lines expected = {"Het gaat niet open.",
+                          "Daar begrijp ik nu eens...",
+                          "...absoluut niets van!",
+                          "Dat is een relais.",
+                          "Een soort automatische...",
+                          "schakelaar. Die moet maar...",
+                          "een kleine stroomstoot krijgen...",
+                          "...om te schakelen!",
+                          "Die relais hangt vast!",
+                          "Ik zal eerst dit deurslot weer...",
+                          "...in zijn oorspronkelijke staat...",
+                          "...brengen!"};
+  ASSERT_GE(said.size(), expected.size());
+  EXPECT_EQ(Lines(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  EXPECT_EQ(r.field("door", "room"), Lines{"4"});
+  EXPECT_EQ(r.field("item", "name").at(0), "RELAIS");
+  const SaveSlot game = r.autoSaveFound(r.started.size() - 1);
+  EXPECT_EQ(game.tail(1), 0);
+  EXPECT_EQ(game.tailNumber(17), DoorLock::kDoorCode);
+  EXPECT_EQ(game.tail(34), 1);  // the relay taken, and the rest of the lock put back
+  for (int b : {29, 30, 31, 32, 33, 35}) EXPECT_EQ(game.tail(b), 0) << b;
+  EXPECT_EQ(game.items.back(), "RELAIS");
+}
+
+}  // namespace
+}  // namespace q9::test
