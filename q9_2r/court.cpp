@@ -61,6 +61,8 @@ constexpr double kPartSeconds = 2.0;
 
 }  // namespace
 
+std::span<const SheetCut> courtSheetCuts() { return kCourtCuts; }
+
 void CourtProgram::playCourtIntro() {
   cutSheets(kCourtCuts);
   if (speechOn != 0) sound().voiceSpeaker(1);

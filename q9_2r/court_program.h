@@ -201,6 +201,10 @@ class CourtProgram : public GameProgram {
   void showSubtitle(const TrialLine& line, std::string_view text);
 };
 
+// The pieces each scene cuts, in the order it cuts them.
+std::span<const SheetCut> courtSheetCuts();
+std::span<const SheetCut> escapeSheetCuts();
+
 void registerCourtProgram(ProgramRegistry& registry);
 
 }  // namespace q9

@@ -43,6 +43,8 @@ constexpr std::string_view kPanting = "Pff.. Pff... Pff...";
 
 }  // namespace
 
+std::span<const SheetCut> escapeSheetCuts() { return kEscapeCuts; }
+
 void CourtProgram::playEscapeCutscene() {
   GraphicsKit& k = kit();
   cutSheets(kEscapeCuts);
