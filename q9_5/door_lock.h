@@ -67,7 +67,9 @@ class DoorLock : public PartProgram {
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
-  static bool isLockRoom(int state) { return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18; }
+  static bool isLockRoom(int state) {
+    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18;
+  }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
   bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
   bool coverClosed() const { return lockCoverOpen == 0; }

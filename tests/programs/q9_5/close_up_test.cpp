@@ -95,15 +95,21 @@ TEST(CloseUp, LongSentencesBuiltFromClicksReachTheHandlerWhole) {
   LockRun r;
   r.save(corridorSlot(4));  // the screwdriver is in the fourth inventory slot
   r.handOver();
-  r.clicks({kVerbUse, inventorySlot(3), {117, 9}, kVerbUse, {203, 9}, inventorySlot(3), kUnitsUp, kRightSide});
+  const Point screwTopLeft{117, 9}, screwTopRight{203, 9};
+  r.clicks({kVerbUse, inventorySlot(3), screwTopLeft, kVerbUse, screwTopRight, inventorySlot(3), kUnitsUp,
+            kRightSide});
   r.run();
-  EXPECT_EQ(r.sentences(), (Lines{"GEBRUIK ", "GEBRUIK SCHROEVENDRAAIER MET ",
-                                  "GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN", "GEBRUIK ",
-                                  "GEBRUIK SCHROEF RECHTSBOVEN MET ", "GEBRUIK SCHROEF RECHTSBOVEN MET SCHROEVENDRAAIER",
-                                  "GA NAAR EEN HOGER", "GA NAAR DEUR"}));
+  EXPECT_EQ(r.sentences(), (Lines{"GEBRUIK ",
+                                  "GEBRUIK SCHROEVENDRAAIER MET ",
+                                  "GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN",
+                                  "GEBRUIK ",
+                                  "GEBRUIK SCHROEF RECHTSBOVEN MET ",
+                                  "GEBRUIK SCHROEF RECHTSBOVEN MET SCHROEVENDRAAIER",
+                                  "GA NAAR EEN HOGER",
+                                  "GA NAAR DEUR"}));
   EXPECT_EQ(r.field("lock", "screwTopLeft"), (Lines{"1", "1", "0"}));
   EXPECT_EQ(r.field("lock", "screwTopRight"), (Lines{"0", "1", "0"}));
-  EXPECT_EQ(r.lines(), (Lines{"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"}));
+  EXPECT_EQ(r.lines(), kPutBackLines);
   // Back in the corridor, through the rear door.
   const SaveSlot back = r.autoSaveFound();
   EXPECT_EQ(back.head(1), 1);
@@ -113,7 +119,8 @@ TEST(CloseUp, LongSentencesBuiltFromClicksReachTheHandlerWhole) {
 
 TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
   const std::pair<int, const char*> cases[] = {
-      {0, "q9_6"}, {1, "q9_6"}, {7, "q9_3"}, {11, "q9_3"}, {12, "kap2"}, {16, "kap2"}, {19, "kap2"}, {21, "kap2"},
+      {0, "q9_6"},  {1, "q9_6"},  {7, "q9_3"},  {11, "q9_3"},
+      {12, "kap2"}, {16, "kap2"}, {19, "kap2"}, {21, "kap2"},
   };
   for (const auto& [state, program] : cases) {
     LockRun r;

@@ -157,7 +157,7 @@ TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
 
 TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
   LockBench b(4);
-  b.lock.screwOutTopLeft = b.lock.screwOutTopRight = b.lock.screwOutBottomLeft = b.lock.screwOutBottomRight = 1;
+  for (const auto& screw : kLockScrews) b.lock.*screw.out = 1;
   b.lock.lockCoverOpen = 1;
   EXPECT_EQ(b.command("NEEM RELAIS"), Lines{"Die relais hangt vast!"});
   EXPECT_FALSE(b.lock.carries("RELAIS"));
@@ -168,8 +168,7 @@ TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
   EXPECT_TRUE(b.lock.carries("RELAIS"));
   EXPECT_EQ(b.field("item", "name"), Lines{"RELAIS"});
 
-  EXPECT_EQ(b.command("GA NAAR DEUR"),
-            (Lines{"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"}));
+  EXPECT_EQ(b.command("GA NAAR DEUR"), kPutBackLines);
   EXPECT_EQ(b.lock.lockCoverOpen + b.lock.relayLoosened + b.lock.screwOutTopLeft + b.lock.screwOutTopRight +
                 b.lock.screwOutBottomLeft + b.lock.screwOutBottomRight,
             0);
@@ -182,8 +181,9 @@ TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
   b.lock.leaveScene = 0;
   for (const char* screw : {"LINKSBOVEN", "RECHTSBOVEN", "LINKSONDER", "RECHTSONDER"})
     b.command(std::string("GEBRUIK SCHROEVENDRAAIER MET SCHROEF ") + screw);
-  EXPECT_EQ(b.command("OPEN DEURSLOT"),
-            (Lines{"Dat is niet meer nodig!", "Die relais is toch het enige...", "...waar ik iets van begrijp."}));
+  const Lines notNeeded = {"Dat is niet meer nodig!", "Die relais is toch het enige...",
+                           "...waar ik iets van begrijp."};
+  EXPECT_EQ(b.command("OPEN DEURSLOT"), notNeeded);
   EXPECT_EQ(b.lock.lockCoverOpen, 0);
   EXPECT_EQ(b.command("GEBRUIK RELAIS MET SCHROEVENDRAAIER"), Lines{});
   EXPECT_EQ(b.lock.relayLoosened, 0);
@@ -206,7 +206,7 @@ TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
     LockBench b(5);
     if (c.flag) b.lock.*c.flag = 1;
     const Lines said = b.command("GA NAAR MUUR");
-    EXPECT_EQ(said.size(), c.says ? 3u : 0u) << c.what;
+    EXPECT_EQ(said, c.says ? kPutBackLines : Lines{}) << c.what;
     EXPECT_EQ(b.lock.leaveScene, 1) << c.what;
     EXPECT_EQ(b.lock.playerX, 2) << c.what;  // out of the back room's doorway
   }

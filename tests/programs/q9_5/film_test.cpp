@@ -88,7 +88,10 @@ TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
   r.play({"wait 1", "key Esc", "wait 1", "key 3"});  // past the intro, then the film
   r.h.run("q9_1", std::string("START") + '\xff' + '$');
 
-  EXPECT_EQ(r.programs(), (Lines{"q9_1", "q9_2", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_3"}));
+  // The own cell's lock, the other cell's, the room's, and the room itself through the locks'
+  // program, which passes it on.
+  EXPECT_EQ(r.programs(),
+            (Lines{"q9_1", "q9_2", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_3"}));
   EXPECT_EQ(r.field("scene", "state"), (Lines{"0", "1", "2", "1", "3", "1", "6", "1"}));
   EXPECT_EQ(r.field("door", "room"), (Lines{"3", "6"}));
   const Lines said = r.lines();
@@ -154,12 +157,12 @@ TEST(Film, TheRearDoorsLockGivesUpItsRelayAndOpens) {
                           "schakelaar. Die moet maar...",
                           "een kleine stroomstoot krijgen...",
                           "...om te schakelen!",
-                          "Die relais hangt vast!",
-                          "Ik zal eerst dit deurslot weer...",
-                          "...in zijn oorspronkelijke staat...",
-                          "...brengen!"};
-  ASSERT_GE(said.size(), expected.size());
-  EXPECT_EQ(Lines(said.begin(), said.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+                          "Die relais hangt vast!"};
+  ASSERT_GE(said.size(), expected.size() + kPutBackLines.size());
+  auto at = said.begin();
+  EXPECT_EQ(Lines(at, at + static_cast<std::ptrdiff_t>(expected.size())), expected);
+  at += static_cast<std::ptrdiff_t>(expected.size());
+  EXPECT_EQ(Lines(at, at + static_cast<std::ptrdiff_t>(kPutBackLines.size())), kPutBackLines);
   EXPECT_EQ(r.field("door", "room"), Lines{"4"});
   EXPECT_EQ(r.field("item", "name").at(0), "RELAIS");
   const SaveSlot game = r.autoSaveFound(r.started.size() - 1);

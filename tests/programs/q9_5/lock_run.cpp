@@ -15,7 +15,8 @@ class BodyProgram : public Program {
   std::function<void(Machine&)> body_;
 };
 
-std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev, std::string_view key) {
+std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev,
+                                 std::string_view key) {
   const std::string event = "\"ev\":\"" + std::string(ev) + "\"";
   const std::string needle = "\"" + std::string(key) + "\":";
   std::vector<std::string> out;
@@ -123,7 +124,8 @@ LockBench::LockBench(int room) {
   lock.attach(h.machine());
   lock.readStory(corridorSlot(room));
   lock.sceneState = room;
-  for (const char* item : {"KABEL", "ZENDER", "SCHROEVENDRAAIER"}) lock.inventoryItems[lock.itemCount++] = item;
+  for (const char* item : {"KABEL", "ZENDER", "SCHROEVENDRAAIER"})
+    lock.inventoryItems[static_cast<size_t>(lock.itemCount++)] = item;
 }
 
 std::vector<std::string> LockBench::command(std::string_view sentence) {

@@ -25,6 +25,10 @@ namespace q9::test {
 // compound's bytes hold values of their own, so that a test sees whether they travel on.
 SaveSlot corridorSlot(int sceneState);
 
+// What the hero says when he leaves a lock he has taken apart.
+inline const std::vector<std::string> kPutBackLines = {
+    "Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"};
+
 // Clicks on the close-up and the panel.
 struct Point {
   int x, y;
