@@ -131,6 +131,9 @@ class CourtProgram : public GameProgram {
   static constexpr std::string_view kEscapeTune = "Q9_40.dat";
   static constexpr int kOutline = 254;
 
+  // At most one subtitle or caption is on the screen at a time: one background store.
+  CourtProgram() { textBackgrounds.resize(1); }
+
   // ---- sprite stores ----
   SpriteBlock groundStrip, courtFloorTile, benchPiece, planetImage, skyPiece, buildingImage,
       shipImage, judgeImage, heroCloseUp, heroOverlay;

@@ -9,25 +9,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Notes what the screen holds when it starts, and ends.
-class NextProgram : public Program {
- public:
-  NextProgram(std::string name, std::vector<Arrived>& log) : name_(std::move(name)), log_(log) {}
-  void run(Machine& m) override {
-    TextScreen& t = m.text();
-    const auto& screen = m.kit().pixels();
-    log_.push_back({name_, t.rowText(kHandOverRow).substr(0, 32), t.row(), t.column(),
-                    readHandOverLine(t), std::vector<uint8_t>(screen.begin(), screen.end())});
-  }
-
- private:
-  std::string name_;
-  std::vector<Arrived>& log_;
-};
-
 std::string le16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 
 }  // namespace
+
+void NextProgram::run(Machine& m) {
+  TextScreen& t = m.text();
+  const auto& screen = m.kit().pixels();
+  log_.push_back({name_, t.rowText(kHandOverRow).substr(0, 32), t.row(), t.column(),
+                  readHandOverLine(t), std::vector<uint8_t>(screen.begin(), screen.end())});
+}
 
 int Arrived::count(int colour, int x1, int y1, int x2, int y2) const {
   int n = 0;

@@ -32,6 +32,17 @@ struct Arrived {
   int count(int colour, int x1, int y1, int x2, int y2) const;
 };
 
+// A program that notes what the screen holds when it starts, and ends.
+class NextProgram : public Program {
+ public:
+  NextProgram(std::string name, std::vector<Arrived>& log) : name_(std::move(name)), log_(log) {}
+  void run(Machine& m) override;
+
+ private:
+  std::string name_;
+  std::vector<Arrived>& log_;
+};
+
 class CourtRun {
  public:
   Harness h;
