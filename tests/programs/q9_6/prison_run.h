@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,12 +62,13 @@ class PrisonRun {
     copyData();
   }
 
-  // The line as the program before leaves it on the text screen.
-  void handOver(char slot = '0', int entryCode = 3) {
+  // The line as the program before leaves it on the text screen (a part program writes a zero
+  // byte for the current drive, the start and court programs a blank).
+  void handOver(char slot = '0', int entryCode = 3, char drive = '\0') {
     TextScreen& t = h.machine().text();
     t.locate(kHandOverRow, 1);
     t.color(0);
-    t.print(handOverLineText('\0', 0, entryCode, std::string(1, slot)));
+    t.print(handOverLineText(drive, 0, entryCode, std::string(1, slot)));
     t.color(7);
   }
   int run() { return h.run("q9_6"); }
@@ -148,6 +150,14 @@ class PrisonRun {
   size_t seenSay_ = 0, seenFlag_ = 0, seenItem_ = 0;
   bool haveData_ = false;
 };
+
+// A script of a player's clicks and keys, a short pause after each: a click that came the moment
+// the one before it was let go would be thrown away with the keys and clicks after a command.
+inline std::string player(std::initializer_list<std::string_view> events) {
+  std::string script;
+  for (std::string_view e : events) script += std::string(e) + "\nwait 0.05\n";
+  return script;
+}
 
 // The bytes of a string literal that may hold zero bytes.
 template <size_t N>
