@@ -163,9 +163,12 @@ TEST(Sequences, AHeadlessRunFromTheLaunchPlaysTheIntroIntoTheMenu) {
   const char* dir = std::getenv("Q9_TEST_DATA");
   bool data = dir && std::filesystem::exists(std::filesystem::path(dir) / "q9_22.dat");
   if (data) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      if (entry.is_regular_file())
+    // The data files only: a game played in the data directory leaves its settings there.
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      std::string name = lowerAscii(entry.path().filename().string());
+      if (entry.is_regular_file() && (name.ends_with(".dat") || name == "ct-voice.drv"))
         std::filesystem::copy_file(entry.path(), r.h.config.currentDirectory / entry.path().filename());
+    }
   }
   std::filesystem::path shots = r.h.dir() / "shots";
   std::filesystem::create_directories(shots);
