@@ -147,6 +147,9 @@ void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& w
   GraphicsKit& k = kit();
   do {
     k.mouseShow();
+    // The film plays on its own: a command of the film that ran longer than the machine lets a
+    // run wait for input was no wait for input.
+    if (filmMode) machine().keepAlive();
     int x = 0, y = 0, buttons = 0;
     while (true) {
       k.mouseStatus(x, y, buttons);
