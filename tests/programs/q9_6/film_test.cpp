@@ -35,7 +35,9 @@ std::string filmScript() {
 class FilmRun : public PrisonRun {
  public:
   FilmRun() {
-    h.config.idleSeconds = 120;  // the trial and the fire take long without a click
+    // As a headless run has it: the fire takes a minute without a click, and still the film
+    // is no program waiting for input.
+    h.config.idleSeconds = MachineConfig().idleSeconds;
     h.writeFile("speelflm.dat", filmScript());
     std::istringstream in(filmScript());
     for (std::string line; std::getline(in, line);) {
