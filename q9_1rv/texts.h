@@ -38,9 +38,10 @@ inline constexpr std::string_view kHoliday[] = {
     "Oeps, het is 11 juli vandaag!",
     "Dat is de nationale feestdag van Vlaanderen, het land waar Q-9 gemaakt werd!",
     "Even een aangepast muziekje zoeken...",
-    "Wat dacht u van 'De Vlaamse Leeuw' van componist Karel Miry als feest-",
+    "Wat dacht u van 'Scheldeklokken' van huiscomponist Jef Klaroen als feest-",
     "lied? Druk op een toets en vier mee met Vlaanderen!",
 };
+// The anthem is the holiday tune of our own data set, and its composer our own invention.
 
 inline constexpr std::string_view kPleaseWait = "Even geduld a.u.b.";
 
