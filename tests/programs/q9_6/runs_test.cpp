@@ -102,5 +102,39 @@ TEST(PrisonSaves, AGameSavedOnThePanelIsLoadedAndSavedAgainByteForByte) {
   }
 }
 
+
+TEST(PrisonStory, APlayerClicksHisWayFromTheCellToTheLockOfHisCellDoor) {
+  PrisonRun r;
+  r.h.config.idleSeconds = 5;
+  r.h.script(player({
+      "click 75 160", "click 76 108",                   // NEEM, the stone
+      "click 130 160", "click 240 163", "click 170 58",  // GEBRUIK, the stone carried, the lamp
+      "click 75 160", "click 170 108",                   // NEEM, the shards
+      "click 130 160", "click 240 163", "click 268 50",  // GEBRUIK, the shards, the cable
+      "click 75 160", "click 268 50",                    // NEEM, the cut cable
+      "click 130 160", "click 240 163", "click 100 115", // GEBRUIK, the shards, the light spot
+      "click 250 100",                                   // the open door
+      "click 130 160", "click 240 163", "click 133 90",  // GEBRUIK, the cable, the guard
+      "click 75 160", "click 115 108",                   // NEEM, the transmitter
+      "click 130 160", "click 264 163", "click 240 163", // GEBRUIK, the transmitter, the cable
+      "click 102 90",                                    // the lock of his own cell
+  }));
+  r.handOver('0', 0, ' ');
+  r.run();
+  EXPECT_EQ(r.field("sentence", "text"),
+            (Lines{"NEEM ", "NEEM STEEN", "GEBRUIK ", "GEBRUIK STEEN MET ", "GEBRUIK STEEN MET LAMP",
+                   "NEEM ", "NEEM SCHERVEN", "GEBRUIK ", "GEBRUIK SCHERVEN MET ", "GEBRUIK SCHERVEN MET KABEL",
+                   "NEEM ", "NEEM KABEL", "GEBRUIK ", "GEBRUIK SCHERVEN MET ", "GEBRUIK SCHERVEN MET LICHTVLEK",
+                   "GA NAAR GANG", "GEBRUIK ", "GEBRUIK KABEL MET ", "GEBRUIK KABEL MET BEWAKER", "NEEM ",
+                   "NEEM ZENDER", "GEBRUIK ", "GEBRUIK ZENDER MET ", "GEBRUIK ZENDER MET KABEL",
+                   "GA NAAR LINKER DEURSLOT"}));
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"0", "1"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_5");
+  ASSERT_TRUE(r.arrivals[0].autoSave.has_value());
+  EXPECT_EQ((*r.arrivals[0].autoSave)[0], 2);
+  EXPECT_EQ(r.last->inventoryItems[0], "ZENDER & KABEL");
+}
+
 }  // namespace
 }  // namespace q9::test
