@@ -103,7 +103,8 @@ void Prison::loadPrisonSprites() {
 
   screen.showGif(kItemSheet, 0, 0);
   for (int k = 0; k < 17; ++k) {
-    const int x = 96 + 22 * (k % 8), y = k < 8 ? 121 : 143;
+    // Eight in the upper row, nine in the lower.
+    const int x = 96 + 22 * (k < 8 ? k : k - 8), y = k < 8 ? 121 : 143;
     cut({x, y, x + 20, y + 20}, itemIcons[static_cast<size_t>(k)]);
   }
   if (corridor) {
