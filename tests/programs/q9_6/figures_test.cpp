@@ -1,4 +1,4 @@
-// The guard's walk and the cell's smoke.
+// The guard's walk, the hero's steps in the corridor's depth, and the cell's smoke.
 #include "tests/programs/q9_6/prison_run.h"
 
 namespace q9::test {
@@ -41,6 +41,30 @@ TEST(CellForeground, TheSmokeGoesRoundItsSixPicturesWhileTheFloorSmoulders) {
     frames.push_back(p.smokeFrame);
   }
   EXPECT_EQ(frames, (std::vector<int>{5, 0, 1, 2}));  // never the ashes' picture, 6
+}
+
+
+TEST(HeroPoses, SideStepsInTheDepthEndOnTheSecondStepPictureAtTheDoor) {
+  struct Case {
+    int code, set, from, to;
+  };
+  // Six places four pixels apart, the two step pictures in turn, the last one left on screen.
+  const Case cases[] = {{7, 1, 157, 137}, {8, 0, 137, 157}, {9, 1, 157, 177}, {10, 0, 177, 157}};
+  for (const Case& c : cases) {
+    PrisonRun r;
+    Prison& p = r.prison(1);
+    GraphicsKit& kit = p.kit();
+    kit.fillScreen(0);
+    for (int frame : {5, 6}) {
+      SpriteBlock& step = p.depthFrames[static_cast<size_t>(c.set)][static_cast<size_t>(frame)];
+      step = SpriteBlock{2, 1, {static_cast<uint8_t>(frame), static_cast<uint8_t>(frame)}};
+    }
+    p.prisonPlayerPose(c.code);
+    const int dir = c.to > c.from ? 4 : -4;
+    EXPECT_EQ(kit.getPixel(c.to, 68), 6) << c.code;
+    for (int x = c.from; x != c.to; x += dir) EXPECT_EQ(kit.getPixel(x, 68), 0) << c.code << " at " << x;
+    EXPECT_EQ(p.playerX, 109) << c.code;  // the poses do not move him
+  }
 }
 
 }  // namespace
