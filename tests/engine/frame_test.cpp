@@ -76,8 +76,14 @@ TEST(StartUp, SettingsFromTheDriveOfTheLineAndDefaultsForWhatIsMissing) {
 }
 
 TEST(StartUp, AMissingSettingsFileTakesTheStartProgramsDefaults) {
-  const std::pair<const char*, int> cases[] = {{"card=1,fmdriver=1", 1}, {"card=0", 0}};
-  for (auto [profile, sound] : cases) {
+  struct Case {
+    const char* profile;
+    int sound, musicOn;
+  };
+  // A card without its music driver still plays voices, as the start program's new file says;
+  // its music stays at the marker of the missing driver.
+  const Case cases[] = {{"card=1,fmdriver=1", 1, 1}, {"card=1,fmdriver=0", 1, 10}, {"card=0", 0, 0}};
+  for (auto [profile, sound, musicOn] : cases) {
     PartRun r;
     std::filesystem::remove(r.h.dir() / "game" / "Q9.INI");
     r.h.profile(profile);
@@ -86,7 +92,7 @@ TEST(StartUp, AMissingSettingsFileTakesTheStartProgramsDefaults) {
     p.attach(r.h.machine());
     p.startUpFromHandOver();
     EXPECT_EQ(p.effectsOn, sound) << profile;
-    EXPECT_EQ(p.musicOn, sound) << profile;
+    EXPECT_EQ(p.musicOn, musicOn) << profile;
     EXPECT_EQ(p.speechOn, sound) << profile;
     for (const auto& name : p.saveSlotNames) EXPECT_EQ(name, "Leeg      ");
     EXPECT_EQ(p.filmMode, 0);
