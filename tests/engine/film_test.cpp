@@ -108,18 +108,30 @@ TEST(Dialogue, TheRowClickedIsTheLineSaid) {
 }
 
 TEST(Dialogue, TheFilmChoosesWithoutAClickUnlessItsLineIsNoChoice) {
-  const std::pair<const char*, int> cases[] = {{"3\r\n", 3}, {"9\r\n", 2}, {"JA\r\n", 2}};
-  for (auto [script, chosen] : cases) {
+  struct Case {
+    const char* line;
+    std::string input;
+    int chosen;
+  };
+  const Case cases[] = {
+      // the menu still throws away a key that waits, even when the film has chosen
+      {"3\r\n", "key x\n", 3},
+      // the third row, for a line that is no choice
+      {"9\r\n", player({"click 100 155"}), 2},
+      {"JA\r\n", player({"click 100 155"}), 2},
+  };
+  for (const auto& c : cases) {
     PartRun r;
-    r.h.writeFile("speelflm.dat", script);
-    r.h.script(player({"click 100 155"}));  // the third row, for a line that is no choice
+    r.h.writeFile("speelflm.dat", c.line);
+    r.h.script(c.input);
     TestPart p;
     p.attach(r.h.machine());
     p.filmMode = 1;
     r.h.machine().files().open(1, "speelflm.dat", BasicFiles::Mode::Input);
     p.dialogueLines = {"Nul", "Een", "Twee", "Drie", "Vier", "Vijf"};
-    EXPECT_EQ(p.chooseDialogueLine(), chosen) << script;
+    EXPECT_EQ(p.chooseDialogueLine(), c.chosen) << c.line;
     EXPECT_EQ(p.filmLine, 1);
+    EXPECT_FALSE(r.h.machine().keyWaiting()) << c.line;
   }
 }
 
