@@ -1,0 +1,51 @@
+#pragma once
+// Small things many pictures share: the label style, stone and tile textures, the view through
+// a doorway.
+
+#include <string_view>
+
+#include "data/art/painter.h"
+
+namespace q9::data {
+
+inline int black() { return shade(Ramp::Black, 0); }
+inline int labelInk() { return shade(Ramp::Cream, 2); }
+
+// A hotspot's name lettered next to it, light on a dark edge.
+inline void name(Painter& p, int x, int y, std::string_view s) { p.label(x, y, s, labelInk(), black()); }
+inline void nameCentred(Painter& p, int cx, int y, std::string_view s) {
+  p.labelCentred(cx, y, s, labelInk(), black());
+}
+// The same in the narrow letters, where space is short.
+inline void nameNarrow(Painter& p, int x, int y, std::string_view s) {
+  p.narrow(x, y, s, labelInk(), black());
+}
+inline void nameNarrowCentred(Painter& p, int cx, int y, std::string_view s) {
+  p.narrowCentred(cx, y, s, labelInk(), black());
+}
+
+// Mortar lines of blocks w x h in the box, every other row shifted by half a block. Lines are
+// skipped where `keepOut` says so.
+template <typename KeepOut>
+void blocks(Painter& p, int x1, int y1, int x2, int y2, int w, int h, int mortar, KeepOut keepOut) {
+  for (int y = y1; y <= y2; ++y) {
+    int row = (y - y1) / h;
+    bool joint = (y - y1) % h == h - 1;
+    for (int x = x1; x <= x2; ++x) {
+      int shift = row % 2 ? w / 2 : 0;
+      bool vertical = (x - x1 + shift) % w == w - 1;
+      if ((joint || vertical) && !keepOut(x, y)) p.pixel(x, y, mortar);
+    }
+  }
+}
+
+// A few darker specks over a surface (a fixed pattern, no randomness).
+inline void specks(Painter& p, int x1, int y1, int x2, int y2, int colour, int every) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      unsigned h = unsigned(x * 7919 + y * 104729) ^ unsigned(x * y * 31);
+      if (h % unsigned(every) == 0) p.pixel(x, y, colour);
+    }
+}
+
+}  // namespace q9::data
