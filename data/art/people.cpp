@@ -19,7 +19,7 @@ void dissolve(Painter& p, const Rect& r, int keep, uint32_t seed) {
   int spark = shade(Ramp::Cyan, 3), light = shade(Ramp::Cyan, 2);
   for (int y = r.y1; y <= r.y2; ++y)
     for (int x = r.x1; x <= r.x2; ++x) {
-      uint32_t h = uint32_t(x * 73856093) ^ uint32_t(y * 19349663) ^ seed;
+      uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ seed;
       h ^= h >> 13;
       h *= 0x5bd1e995u;
       h ^= h >> 15;

@@ -267,51 +267,43 @@ void depthFigure(Painter& p, const Rect& r, bool front, int stride, bool turning
   p.outline(r.x1, r.y1, r.x2, r.y2, black());
 }
 
-// The guard, hit by the cable: tipping over backwards into the depth of the corridor.
+// The guard, hit by the cable: he staggers, tips over to the left and lies on the floor, a
+// little further back, his things falling out in front of him.
 struct FallStep {
-  double angle, squash, dx, footY;
+  double angle, scale, footX, footY;
   double armUp;  // 0 arms down, 1 flung up
   bool cable;
 };
-constexpr FallStep kFall[13] = {
-    {-4, 1.0, 0, 111, 0.6, true},    {-8, 1.0, 0, 111, 1.0, true},    {-10, 0.95, -1, 110, 1.0, true},
-    {-12, 0.9, -1, 110, 1.0, true},  {-14, 0.82, -2, 109, 1.0, true}, {-16, 0.74, -2, 109, 0.9, true},
-    {-18, 0.66, -3, 108, 0.8, true}, {-20, 0.58, -3, 108, 0.7, false}, {-18, 0.5, -4, 107, 0.6, false},
-    {-12, 0.44, -4, 107, 0.5, false}, {-6, 0.38, -5, 106, 0.3, false}, {-3, 0.34, -5, 106, 0.2, false},
-    {0, 0.32, -5, 106, 0.2, false},
+constexpr FallStep kFall[14] = {
+    {-4, 1.0, 133.8, 111, 0.6, true},    {-8, 1.0, 133.8, 111, 1.0, true},
+    {-14, 0.96, 134, 110, 1.0, true},    {-20, 0.92, 134, 110, 1.0, true},
+    {-28, 0.88, 134, 109, 0.9, true},    {-36, 0.84, 134, 109, 0.8, true},
+    {-44, 0.8, 134, 108, 0.7, true},     {-52, 0.76, 134, 108, 0.6, false},
+    {-60, 0.72, 134, 107, 0.5, false},   {-70, 0.68, 134, 107, 0.4, false},
+    {-80, 0.65, 134, 106, 0.3, false},   {-86, 0.63, 134, 106, 0.2, false},
+    {-90, 0.62, 134, 106, 0.1, false},   {-90, 0.62, 134, 106, 0, false},
 };
 
-Image fallingGuard(Studio& s, const FallStep& f, bool lying) {
-  return s.scratch(60, 70, [&](Painter& p) {
+Image fallingGuard(Studio& s, const FallStep& f) {
+  return s.scratch(120, 90, [&](Painter& p) {
     Pose pose = standingPose();
-    pose.view = lying ? View::Front : View::Side;
-    if (f.armUp > 0) {
-      pose.handNear = {6.5 + 3 * f.armUp, 19.6 - 16 * f.armUp};
-      pose.elbowNear = {6.4 + 2.5 * f.armUp, 16 - 8 * f.armUp};
-      pose.handFar = {2.0 - 2 * f.armUp, 19.6 - 15 * f.armUp};
-      pose.elbowFar = {2.6 - 2 * f.armUp, 16 - 7 * f.armUp};
-    }
-    if (lying) {
-      pose.handNear = {11.5, 30};
-      pose.elbowNear = {9.5, 22};
-      pose.handFar = {-2.5, 30};
-      pose.elbowFar = {-0.5, 22};
-      pose.footNear = {7.5, 38.6};
-      pose.footFar = {2.0, 38.6};
-      pose.kneeNear = {6.6, 32.5};
-      pose.kneeFar = {2.9, 32.5};
-    }
-    Place at{20, 20};
+    pose.handNear = {6.5 + 3 * f.armUp, 19.6 - 16 * f.armUp};
+    pose.elbowNear = {6.4 + 2.5 * f.armUp, 16 - 8 * f.armUp};
+    pose.handFar = {2.0 - 2 * f.armUp, 19.6 - 15 * f.armUp};
+    pose.elbowFar = {2.6 - 2 * f.armUp, 16 - 7 * f.armUp};
+    // The feet at (60, 80) of the scratch box.
+    Place at{60 - 4.8, 80 - 40.0};
     at.angle = f.angle;
-    at.squash = f.squash;
+    at.scale = f.scale;
     drawFigure(p, Who::Guard, pose, at);
     if (f.cable) {
-      // The cable that hit him, wound round his neck and shoulders.
-      int c = shade(Ramp::Wood, 1);
-      p.ellipse(25, 20 + 40 - int(30 * f.squash), 5, 2, c);
-      p.line(20, 20 + 40 - int(30 * f.squash), 12, 20 + 40 - int(18 * f.squash), c);
+      // The cable that hit him, wound round his shoulders.
+      double a = f.angle * 3.14159265 / 180.0;
+      int nx = int(std::lround(60 + 28 * f.scale * std::sin(a))), ny = int(std::lround(80 - 28 * f.scale * std::cos(a)));
+      p.ellipse(nx, ny, 4, 2, shade(Ramp::Wood, 1));
+      p.line(nx - 4, ny, nx - 12, ny + 10, shade(Ramp::Wood, 1));
     }
-    p.outline(0, 0, 59, 69, black());
+    p.outline(0, 0, 119, 89, black());
   });
 }
 
@@ -395,7 +387,7 @@ void paintPrison(Studio& s) {
                pp.disc(127, 109, 16, 3, shade(Ramp::Grey, 1));
                pp.disc(125, 109, 10, 2, shade(Ramp::Black, 0));
                pp.dither(111, 107, 142, 111, shade(Ramp::Grey, 2), 0);
-               nameCentred(pp, 127, 94, "ASSEN");
+               nameNarrowCentred(pp, 127, 95, "ASSEN");
                return;
              }
              for (int i = 0; i < 5; ++i) {
@@ -472,17 +464,16 @@ void paintPrison(Studio& s) {
   for (int k = 0; k < 14; ++k) {
     const Cut& c = cut("corridor.fall" + std::to_string(k));
     bool lying = k == 13;
-    const FallStep& f = kFall[lying ? 12 : k];
-    Image guard = fallingGuard(s, f, lying || k >= 10);
+    const FallStep& f = kFall[k];
+    Image guard = fallingGuard(s, f);
     s.over(c.id,
            [&, lying] {
              s.show("q9_9.dat");
              if (!lying) s.placeAt("hero.right0", 109, 71);
            },
            [&guard, &f, lying](Painter& pp, const Rect&) {
-             // The guard stood at (129,71); his feet were at (133.8, 111).
-             double footX = 129 + 4.8 + f.dx, footY = f.footY;
-             pp.putTransparent(guard, int(std::lround(footX - 24.8)), int(std::lround(footY - 60)));
+             // The guard stood at (129,71), his feet at (133.8, 111).
+             pp.putTransparent(guard, int(std::lround(f.footX - 60)), int(std::lround(f.footY - 80)));
              if (lying) droppedThings(pp);
            });
   }
