@@ -52,7 +52,16 @@ void writeGif87a(const std::string& path, const Image& image, const Palette& pal
   saved->RasterBits = static_cast<GifByteType*>(std::malloc(size));
   std::memcpy(saved->RasterBits, image.pixels.data(), size);
 
-  if (EGifSpew(gif) == GIF_ERROR) throw std::runtime_error("cannot encode " + path);
+  // EGifSpew writes the file and frees the file structure with the copies it made of the colour
+  // table; the image list and the table handed in stay ours.
+  ColorMapObject* table = gif->SColorMap;
+  SavedImage* images = gif->SavedImages;
+  int imageCount = gif->ImageCount;
+  bool written = EGifSpew(gif) != GIF_ERROR;
+  for (int i = 0; i < imageCount; ++i) std::free(images[i].RasterBits);
+  std::free(images);
+  GifFreeMapObject(table);
+  if (!written) throw std::runtime_error("cannot encode " + path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path);

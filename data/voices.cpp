@@ -242,12 +242,20 @@ std::vector<uint8_t> voiceFile(const VoiceSpec& voice, const std::string& espeak
     sound = effect(voice);
   } else {
     std::string wav = work + "/" + std::string(voice.name) + ".wav";
-    // The judge speaks low and slow, the hero higher.
-    runProgram({espeak, "-v", "nl", "-p", voice.judge ? "15" : "62", "-s", voice.judge ? "138" : "150",
-                "-w", wav, std::string(voice.text)});
+    // The judge speaks low and slow, the hero higher; a line that comes out much longer than
+    // its subtitle is shown is spoken again a little faster.
+    int speed = voice.judge ? 138 : 150;
     int rate = 0;
-    std::vector<float> raw = readWav(wav, rate);
-    if (raw.empty()) throw std::runtime_error(wav + " holds no sound");
+    std::vector<float> raw;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      runProgram({espeak, "-v", "nl", "-p", voice.judge ? "15" : "62", "-s", std::to_string(speed),
+                  "-w", wav, std::string(voice.text)});
+      raw = readWav(wav, rate);
+      if (raw.empty()) throw std::runtime_error(wav + " holds no sound");
+      double seconds = double(raw.size()) / rate;
+      if (seconds <= voice.seconds * 1.15) break;
+      speed = std::min(240, int(speed * seconds / voice.seconds));
+    }
     sound = resample(raw, rate, kVoiceRate);
   }
   return vocFile(toUnsigned8(sound, voice.seconds), kVoiceTimeConstant);

@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "platform/sound/cmf.h"
+#include "platform/sound/opl.h"
 #include "platform/sound/voc.h"
 #include "tests/data/data_support.h"
 
@@ -67,6 +68,33 @@ TEST(Tunes, AreCmf11FilesThatPlayToTheirEndInTenToFortySeconds) {
     EXPECT_GT(chip.keyOns, 50);
   }
   EXPECT_EQ(music.size(), tunes().size());  // every tune its own
+}
+
+// Every instrument record makes sound on the emulated chip: the first seconds of every tune are
+// audible.
+TEST(Tunes, SoundOnTheFmChip) {
+  constexpr int kRate = 22050;
+  for (const TuneSpec& t : tunes()) {
+    SCOPED_TRACE(std::string(t.name));
+    std::string f = test::readData(t.name);
+    int instrumentsAt = word(f, 6), musicAt = word(f, 8), ticksPerSecond = word(f, 12), count = word(f, 36);
+    std::vector<FmInstrument> records(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+      for (int b = 0; b < 16; ++b) records[size_t(i)][size_t(b)] = uint8_t(f[size_t(instrumentsAt + 16 * i + b)]);
+    std::unique_ptr<OplChip> chip = makeOplChip(OplKind::Emu, kRate);
+    CmfSequencer sequencer(*chip);
+    sequencer.reset();
+    sequencer.setInstruments(records);
+    sequencer.start(std::vector<uint8_t>(f.begin() + musicAt, f.end()));
+    int peak = 0;
+    std::vector<int16_t> frames(2 * size_t(kRate / ticksPerSecond + 1));
+    for (int tick = 0; tick < 3 * ticksPerSecond; ++tick) {
+      sequencer.tick();
+      chip->render(frames.data(), kRate / ticksPerSecond);
+      for (int16_t v : frames) peak = std::max(peak, std::abs(int(v)));
+    }
+    EXPECT_GT(peak, 1000);
+  }
 }
 
 TEST(Voices, AreEightBitCreativeVoiceFilesAboutAsLongAsTheirLines) {
