@@ -107,7 +107,10 @@ void bigQ9(Painter& p, int x, int y, int scale, int face, int edge) {
   p.box(x + 17 * s, y + 8 * s, x + 23 * s, y + 10 * s, face);
   p.frame(x + 17 * s, y + 8 * s, x + 23 * s, y + 10 * s, edge);
   ring(x + 33 * s, y + 7 * s);
-  p.thickLine(x + 39 * s, y + 8 * s, x + 37 * s, y + 18 * s, 3 * s, face);
+  // The nine's tail: down the right side, then curling back to the left.
+  p.thickLine(x + 39 * s, y + 7 * s, x + 39 * s, y + 15 * s, 2 * s, face);
+  p.thickLine(x + 39 * s, y + 15 * s, x + 35 * s, y + 19 * s, 2 * s, face);
+  p.thickLine(x + 35 * s, y + 19 * s, x + 28 * s, y + 18 * s, 2 * s, face);
 }
 
 void drawLogo(Painter& p) {

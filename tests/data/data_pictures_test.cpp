@@ -152,6 +152,13 @@ TEST(Pictures, OneLockFaceInEveryLockPictureAndOneGridInBothPanels) {
   }
 }
 
+TEST(Pictures, TheHerosFirstMouthFrameLandsARowLowerUnseen) {
+  // The close-up is cut from (0,0) and put at (75,101), but its first mouth frame, cut from row
+  // 62, is put at (129,164), which is row 63 of the close-up: the two rows are the same there.
+  const test::Gif& sheet = picture("q9_15.dat");
+  for (int x = 54; x <= 109; ++x) EXPECT_EQ(sheet.at(x, 62), sheet.at(x, 63)) << x;
+}
+
 TEST(Figures, StandOnTheirBaselineAndOpenTheirMouths) {
   auto bottomRowDrawn = [](const Block& b, int fromBottom) {
     int n = 0;
