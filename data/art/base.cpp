@@ -136,6 +136,7 @@ void drawBaseCorridor(Painter& p) {
   p.box(165, 78, 168, 80, shade(Ramp::Green, 1));
   p.pixel(166, 86, shade(Ramp::Red, 5));
   nameNarrowCentred(p, 149, 44, "LINKSE DEUR");
+  nameNarrow(p, 173, 80, "SLOT");
   // The right door (RECHTSE DEUR), its lock, the reflector and the infrared alarm.
   p.box(247, 55, 268, 116, shade(Ramp::Steel, 0));
   p.bevel(249, 57, 267, 115, shade(Ramp::Teal, 3), shade(Ramp::Teal, 5), shade(Ramp::Teal, 1));
@@ -143,6 +144,7 @@ void drawBaseCorridor(Painter& p) {
   p.bevel(269, 80, 275, 96, shade(Ramp::Steel, 4), shade(Ramp::Steel, 6), shade(Ramp::Steel, 1));
   p.box(270, 82, 274, 84, shade(Ramp::Green, 1));
   nameNarrowCentred(p, 258, 42, "RECHTSE DEUR");
+  nameNarrow(p, 278, 82, "SLOT");
   p.bevel(232, 96, 239, 104, shade(Ramp::Grey, 6), shade(Ramp::Grey, 8), shade(Ramp::Grey, 3));
   p.box(234, 98, 237, 102, shade(Ramp::Red, 3));
   p.bevel(273, 106, 285, 122, shade(Ramp::Grey, 3), shade(Ramp::Grey, 5), shade(Ramp::Grey, 1));

@@ -219,8 +219,11 @@ void drawCorridor(Painter& p) {
   p.box(140, 22, 179, 26, shade(Ramp::Steel, 1));
   p.box(141, 23, 178, 25, shade(Ramp::Cream, 3));
   // The names.
-  nameNarrowCentred(p, 110, 43, "CEL");
-  nameNarrowCentred(p, 208, 43, "DEUR");
+  nameNarrowCentred(p, 110, 30, "CEL");
+  nameNarrowCentred(p, 208, 30, "DEUR");
+  nameNarrow(p, 111, 48, "DEUR");   // the other cell's, further back
+  nameNarrow(p, 186, 48, "DEUR");   // the back room's
+  nameNarrow(p, 149, 51, "DEUR");   // the rear door's
   nameNarrow(p, 84, 13, "BUISLAMP");
   nameNarrow(p, 74, 84, "SLOT");
   nameNarrow(p, 222, 84, "SLOT");
@@ -417,6 +420,7 @@ void paintPrison(Studio& s) {
     pp.line(297, 48, 297, 124, shade(Ramp::Steel, 1));
     pp.line(270, 55, 270, 118, shade(Ramp::Steel, 2));
     pp.poly({{276, 64}, {290, 61}, {290, 75}, {276, 77}}, shade(Ramp::Night, 0));
+    nameNarrow(pp, 273, 90, "GANG");
   });
   const int foamX[5] = {134, 133, 127, 121, 121};
   for (int k = 0; k < 5; ++k)
