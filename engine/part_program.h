@@ -189,7 +189,8 @@ class PartProgram : public GameProgram {
   bool runSlotCommands(const std::string& text);
   void giveDefaultAnswer(const std::string& text);
   void joinObject(std::string_view object);
-  void cutSentence();
+  // Cuts the sentence to the panel's 38 characters once a click has built it.
+  virtual void cutSentence();
   void drawSentence();
   // The quit question of "EINDE (J/N)"; hands over to the start program on a yes.
   void quitQuestion(int& x, int& y);

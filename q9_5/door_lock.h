@@ -57,9 +57,9 @@ class DoorLock : public PartProgram {
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
 
-  // ---- the panel ----
-  void handleClick(int& x, int& y) override;
-  void addObjectToCommand(std::string& name) override;
+  // ---- the panel: its own forms of the click and the object differ only where the sentence
+  // is cut ----
+  void cutSentence() override;
 
   // ---- speech: every line is offscreen ----
   bool sceneShowsHero() const override { return false; }
@@ -93,7 +93,6 @@ class DoorLock : public PartProgram {
 
  private:
   void lockClickLoop();
-  void keepWholeSentence();
 };
 
 // The four screws of the cover: the hotspot that names one, its flag, and where its empty hole
