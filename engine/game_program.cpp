@@ -75,10 +75,11 @@ void GameProgram::playSong(uint16_t segment, uint16_t offset) {
   const int musicOffset = field(8);
   const int ticksPerSecond = field(12);
   const int instruments = field(36);
-  sb.fmReset();
-  // A header without a clock or with blocks before the tune cannot be played; the game's tunes
-  // always have both.
+  // A header without a clock or with blocks before the tune cannot be played (the game's tunes
+  // always have both); it is refused before the driver is touched, so a scene whose tune is
+  // missing does not reset the driver at every poll of its click loop.
   if (ticksPerSecond <= 0 || instrumentOffset < 0 || musicOffset < 0) return;
+  sb.fmReset();
   sb.fmSetClock(roundHalfEven(1193180.0 / ticksPerSecond));
   // The tune is addressed in 16-bit words, so each block starts at an even offset.
   auto address = [&](int byteOffset) {

@@ -92,6 +92,16 @@ TEST(Tunes, AScenesTuneStartsAgainWhenItEndsWhileTheSceneWaits) {
   }
 }
 
+TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
+  PartRun r;
+  r.h.config.idleSeconds = 3;
+  r.h.writeFile("Q9.INI", Settings{}.bytes());
+  r.handOver();  // no "q9_13.dat": the music buffer holds no tune
+  r.run();
+  for (const auto& line : r.h.events("fm"))
+    EXPECT_EQ(line.find("\"op\":\"reset\""), std::string::npos) << line;
+}
+
 TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {
   struct Case {
     const char* profile;
