@@ -3,25 +3,7 @@
 namespace q9::test {
 
 std::vector<std::string> PartRun::field(std::string_view ev, std::string_view key) const {
-  std::vector<std::string> out;
-  std::string needle = "\"" + std::string(key) + "\":";
-  for (const auto& line : h.events(ev)) {
-    size_t at = line.find(needle);
-    if (at == std::string::npos) continue;
-    at += needle.size();
-    if (line[at] == '"') {
-      std::string value;
-      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        value += line[i];
-      }
-      out.push_back(value);
-    } else {
-      size_t end = line.find_first_of(",}", at);
-      out.push_back(line.substr(at, end - at));
-    }
-  }
-  return out;
+  return h.field(ev, key);
 }
 
 std::vector<std::string> PartRun::lines() const {

@@ -70,11 +70,38 @@ int Harness::run(std::string_view program, std::string_view tail) {
   return machine().run(program, tail);
 }
 
-std::vector<std::string> Harness::events(std::string_view ev) const {
+std::vector<std::string> Harness::events(std::string_view ev) const { return logEvents(log, ev); }
+
+std::vector<std::string> Harness::field(std::string_view ev, std::string_view key) const {
+  return logField(events(ev), key);
+}
+
+std::vector<std::string> logEvents(const std::vector<std::string>& lines, std::string_view ev) {
   std::string needle = "\"ev\":\"" + std::string(ev) + "\"";
   std::vector<std::string> out;
-  for (const auto& line : log)
+  for (const auto& line : lines)
     if (line.find(needle) != std::string::npos) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> logField(const std::vector<std::string>& lines, std::string_view key) {
+  std::vector<std::string> out;
+  const std::string needle = "\"" + std::string(key) + "\":";
+  for (const auto& line : lines) {
+    size_t at = line.find(needle);
+    if (at == std::string::npos) continue;
+    at += needle.size();
+    if (line[at] == '"') {
+      std::string value;
+      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) ++i;
+        value += line[i];
+      }
+      out.push_back(value);
+    } else {
+      out.push_back(line.substr(at, line.find_first_of(",}", at) - at));
+    }
+  }
   return out;
 }
 

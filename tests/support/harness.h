@@ -38,11 +38,19 @@ class Harness {
   std::vector<std::string> log;     // the JSON lines
   // The log lines whose event is `ev`.
   std::vector<std::string> events(std::string_view ev) const;
+  // The values of `key` in the events `ev`, in order (strings unquoted, numbers as written).
+  std::vector<std::string> field(std::string_view ev, std::string_view key) const;
 
  private:
   std::filesystem::path dir_;
   std::unique_ptr<Machine> machine_;
 };
+
+// The lines of a log whose event is `ev`.
+std::vector<std::string> logEvents(const std::vector<std::string>& lines, std::string_view ev);
+// The values of `key` in log lines, in order: strings unquoted, numbers as written; lines
+// without the key are passed over.
+std::vector<std::string> logField(const std::vector<std::string>& lines, std::string_view key);
 
 // Bytes of a string literal that holds zero bytes.
 inline std::string bytes(std::string_view s) { return std::string(s); }

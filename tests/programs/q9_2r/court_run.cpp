@@ -120,24 +120,7 @@ void CourtRun::profile(std::string_view text) {
 }
 
 std::vector<std::string> CourtRun::field(std::string_view ev, std::string_view key) const {
-  std::vector<std::string> out;
-  const std::string needle = "\"" + std::string(key) + "\":";
-  for (const auto& line : h.events(ev)) {
-    size_t at = line.find(needle);
-    if (at == std::string::npos) continue;
-    at += needle.size();
-    if (line[at] == '"') {
-      std::string value;
-      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        value += line[i];
-      }
-      out.push_back(value);
-    } else {
-      out.push_back(line.substr(at, line.find_first_of(",}", at) - at));
-    }
-  }
-  return out;
+  return h.field(ev, key);
 }
 
 std::vector<std::string> CourtRun::said() const {

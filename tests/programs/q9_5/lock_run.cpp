@@ -17,26 +17,7 @@ class BodyProgram : public Program {
 
 std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev,
                                  std::string_view key) {
-  const std::string event = "\"ev\":\"" + std::string(ev) + "\"";
-  const std::string needle = "\"" + std::string(key) + "\":";
-  std::vector<std::string> out;
-  for (const auto& line : log) {
-    if (line.find(event) == std::string::npos) continue;
-    size_t at = line.find(needle);
-    if (at == std::string::npos) continue;
-    at += needle.size();
-    if (line[at] == '"') {
-      std::string value;
-      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        value += line[i];
-      }
-      out.push_back(value);
-    } else {
-      out.push_back(line.substr(at, line.find_first_of(",}", at) - at));
-    }
-  }
-  return out;
+  return logField(logEvents(log, ev), key);
 }
 
 }  // namespace

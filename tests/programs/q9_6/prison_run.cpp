@@ -3,24 +3,7 @@
 namespace q9::test {
 
 std::vector<std::string> PrisonRun::fieldOf(const std::vector<std::string>& events, std::string_view key) {
-  std::vector<std::string> out;
-  const std::string needle = "\"" + std::string(key) + "\":";
-  for (const auto& line : events) {
-    size_t at = line.find(needle);
-    if (at == std::string::npos) continue;
-    at += needle.size();
-    if (line[at] == '"') {
-      std::string value;
-      for (size_t i = at + 1; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        value += line[i];
-      }
-      out.push_back(value);
-    } else {
-      out.push_back(line.substr(at, line.find_first_of(",}", at) - at));
-    }
-  }
-  return out;
+  return logField(events, key);
 }
 
 std::vector<std::string> PrisonRun::since(std::string_view ev, size_t& seen, std::string_view a,
