@@ -229,6 +229,8 @@ class PartProgram : public GameProgram {
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
   void runLoadMenu();
   void runSaveMenu();
+  // The slot menu's rows until a row is clicked or "1" to "6" or Esc is typed; the choice.
+  std::string chooseSlotRow();
 
   // ---- the dialogue choice ----
   int chooseDialogueLine();

@@ -80,7 +80,7 @@ bool slotMenuChoice(const std::string& c) {
 
 }  // namespace
 
-void PartProgram::runLoadMenu() {
+std::string PartProgram::chooseSlotRow() {
   GraphicsKit& k = kit();
   drawSlotMenu(-1);
   k.mouseWindow(2, 128, 317, 197);
@@ -95,6 +95,11 @@ void PartProgram::runLoadMenu() {
   } while (!slotMenuChoice(choice));
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);
+  return choice;
+}
+
+void PartProgram::runLoadMenu() {
+  const std::string choice = chooseSlotRow();
   if (choice != "\x1b" && choice != "6") {
     const int i = choice[0] - '1';
     // An empty slot, or one whose file cannot be read, does nothing.
@@ -109,19 +114,7 @@ void PartProgram::runLoadMenu() {
 void PartProgram::runSaveMenu() {
   Machine& m = machine();
   GraphicsKit& k = kit();
-  drawSlotMenu(-1);
-  k.mouseWindow(2, 128, 317, 197);
-  k.mouseShow();
-  std::string choice;
-  do {
-    choice = m.inkey();
-    int x = 0, y = 0, buttons = 0;
-    k.mouseStatus(x, y, buttons);
-    if (buttons != 0) choice = std::string(1, static_cast<char>('1' + menuChoiceRow(y)));
-    waitButtonsUpAndNoKeys();
-  } while (!slotMenuChoice(choice));
-  k.mouseHide();
-  k.mouseWindow(0, 0, 319, 199);
+  const std::string choice = chooseSlotRow();
   if (choice == "\x1b" || choice == "6") {
     panelBack();
     return;
