@@ -100,6 +100,8 @@ void DoorLock::lockClickLoop() {
   GraphicsKit& k = kit();
   do {
     k.mouseShow();
+    // The film plays on its own: a command of the film that ran long was no wait for input.
+    if (filmMode) m.keepAlive();
     int x = 0, y = 0, buttons = 0;
     while (true) {
       k.mouseStatus(x, y, buttons);

@@ -115,6 +115,20 @@ TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
 #endif
 }
 
+// The film plays on its own, so a long command of the film is no wait for the player: the run
+// does not end as idle while the hero reads the maker's name plate aloud.
+TEST(Film, ALongCommandOfTheFilmIsNoWaitForInput) {
+  LockRun r;  // ends a run after 2 s without input
+  r.h.writeFile("speelflm.dat", "BEKIJK MERKNAAM\r\nGA NAAR DEUR\r\n");
+  r.h.writeFile("Q9.FLM", " 0\r\n");
+  r.save(corridorSlot(2));
+  r.handOver();
+  r.run();
+  EXPECT_EQ(r.lines().size(), 5u);
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_6");
+}
+
 // The corridor as it stands after the first rooms of the compound.
 SaveSlot laterCorridor(int room, std::vector<std::string> extraItems) {
   SaveSlot s = corridorSlot(room);
