@@ -16,6 +16,7 @@ struct DispatchCase {
   int entryOut;
   char slotOut;
   const char* scene;  // the cut scene the log names, or "" for none
+  char driveIn = ' ';
 };
 
 class Dispatch : public testing::TestWithParam<DispatchCase> {};
@@ -23,7 +24,10 @@ class Dispatch : public testing::TestWithParam<DispatchCase> {};
 TEST_P(Dispatch, PlaysTheSceneOfTheEntryCodeAndHandsTheGameOn) {
   const DispatchCase& c = GetParam();
   CourtRun r;
-  r.handOver(c.entryCode, c.slotIn, ' ', 1);
+  // Both tunes are there, so that a tune started without its scene would show.
+  r.writeTune("q9_26.dat");
+  r.writeTune("Q9_40.dat");
+  r.handOver(c.entryCode, c.slotIn, c.driveIn, 1);
   EXPECT_EQ(r.run(), 0);
 
   ASSERT_EQ(r.arrived.size(), 1u);
@@ -54,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(EntryCodes, Dispatch,
                              // After the blast: the compound reloads its automatic save.
                              DispatchCase{1, '9', "q9_3", 1, '9', "escape"},
                              DispatchCase{1, '0', "q9_3", 1, '0', "escape"},
+                             // The part programs write a zero byte for the current directory.
+                             DispatchCase{1, '9', "q9_3", 1, '9', "escape", '\0'},
                              // Anything else: the start program's menu at once.
                              DispatchCase{2, '4', "q9_1", 3, '4', ""},
                              DispatchCase{3, '0', "q9_1", 3, '0', ""},
