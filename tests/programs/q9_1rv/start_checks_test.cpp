@@ -110,7 +110,18 @@ TEST(StartChecks, ADriveInTheHandOverLineHoldsTheSettingsAndTheLeftovers) {
   std::filesystem::path flm = c / "Q9.FLM", save = c / "8.BEW";
   for (const auto& p : {flm, save}) std::ofstream(p) << "x";
   std::ofstream(c / "Q9.INI", std::ios::binary) << settings(0, 0, 1, "Eerste    " + kEmptyNames.substr(10));
+  std::string iniPath, firstSlot;
+  int speech = -1;
+  asStartProgram(r.h, [&](StartProgram& p, Machine&) {
+    p.runStartChecks();
+    iniPath = p.iniPath;
+    firstSlot = p.saveSlotNames[0];
+    speech = p.speechOn;
+  });
   EXPECT_EQ(r.run(""), 0);
+  EXPECT_EQ(iniPath, "C:\\Q9.INI");
+  EXPECT_EQ(firstSlot, "Eerste    ");
+  EXPECT_EQ(speech, 1);
   EXPECT_FALSE(std::filesystem::exists(flm));
   EXPECT_FALSE(std::filesystem::exists(save));
   EXPECT_FALSE(r.h.fileExists("Q9.INI"));
