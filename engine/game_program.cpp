@@ -267,6 +267,15 @@ void GameProgram::refuseWithoutHandOver() {
   machine().endProgram();
 }
 
+void GameProgram::fillMissingSoundSettings(size_t bytesRead) {
+  // The start program writes 0, 0, 0 when the music driver is missing, even though the card
+  // still plays voices.
+  const int sound = fmDriverReady ? 1 : 0;
+  if (bytesRead < 1) effectsOn = sound;
+  if (bytesRead < 2 && musicOn != 10) musicOn = sound;
+  if (bytesRead < 3) speechOn = sound;
+}
+
 void GameProgram::setUpSoundBlaster() {
   SoundBlaster& sb = sound();
   sb.setSbBasePort(blasterPort(machine().environment("BLASTER")));

@@ -105,6 +105,10 @@ class GameProgram : public Program {
   // names. Gives how many of its bytes were there (0 when it is missing); what is missing is
   // left as it was.
   size_t readSettingsFile(bool names = true);
+  // The sound settings that a short or missing settings file lacks (`bytesRead` of its first
+  // three came), as the start program writes a new file: on when a card with its music driver
+  // answered, else off; a missing driver's marker 10 stays. Call after setUpSoundBlaster.
+  void fillMissingSoundSettings(size_t bytesRead);
   // Rewrites the settings file whole, through a temporary file beside it.
   void writeSettingsFile();
   // A file's bytes, or nothing when it cannot be opened; a missing file is not created.

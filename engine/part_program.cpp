@@ -81,8 +81,7 @@ void PartProgram::startUpFromHandOver() {
   if (!takeHandOverLine()) refuseWithoutHandOver();
 
   // A settings file that is missing or short gives the start program's defaults for what is
-  // missing: the slots empty, the sound settings on when the card is usable after the set-up
-  // (also a card whose music driver is missing but whose voice driver answers).
+  // missing: the slots empty, the sound settings as a new file has them.
   effectsOn = musicOn = speechOn = 0;
   for (auto& name : saveSlotNames) name = kEmptySlotName;
   const size_t settingsBytes = readSettingsFile();
@@ -94,10 +93,7 @@ void PartProgram::startUpFromHandOver() {
   k.mouseReset();
 
   setUpSoundBlaster();
-  const int soundDefault = soundBlasterPresent != 0 ? 1 : 0;
-  if (settingsBytes < 1) effectsOn = soundDefault;
-  if (settingsBytes < 2 && musicOn != 10) musicOn = soundDefault;
-  if (settingsBytes < 3) speechOn = soundDefault;
+  fillMissingSoundSettings(settingsBytes);
 
   k.setGraphicsMode();
   loadGamePalette();

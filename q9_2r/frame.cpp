@@ -109,10 +109,7 @@ void CourtProgram::startUpFromHandOver() {
 
   // The voice driver ends up with its speaker off; each scene switches it on for itself.
   setUpSoundBlaster();
-  const int soundDefault = fmDriverReady ? 1 : 0;
-  if (settingsBytes < 1) effectsOn = soundDefault;
-  if (settingsBytes < 2 && musicOn != 10) musicOn = soundDefault;
-  if (settingsBytes < 3) speechOn = soundDefault;
+  fillMissingSoundSettings(settingsBytes);
 
   k.setGraphicsMode();
   loadGamePalette("q9_27.dat");

@@ -80,9 +80,9 @@ TEST(StartUp, AMissingSettingsFileTakesTheStartProgramsDefaults) {
     const char* profile;
     int sound, musicOn;
   };
-  // A card without its music driver still plays voices, as the start program's new file says;
-  // its music stays at the marker of the missing driver.
-  const Case cases[] = {{"card=1,fmdriver=1", 1, 1}, {"card=1,fmdriver=0", 1, 10}, {"card=0", 0, 0}};
+  // The start program writes a new file with everything off when the music driver is missing,
+  // though the card still plays voices; the music keeps the marker of the missing driver.
+  const Case cases[] = {{"card=1,fmdriver=1", 1, 1}, {"card=1,fmdriver=0", 0, 10}, {"card=0", 0, 0}};
   for (auto [profile, sound, musicOn] : cases) {
     PartRun r;
     std::filesystem::remove(r.h.dir() / "game" / "Q9.INI");
