@@ -276,6 +276,16 @@ void GameProgram::fillMissingSoundSettings(size_t bytesRead) {
   if (bytesRead < 3) speechOn = sound;
 }
 
+void GameProgram::setUpMachine(size_t settingsBytesRead) {
+  GraphicsKit& k = kit();
+  k.detectChipset();
+  k.processorClass();
+  savedVideoMode = k.getVideoMode();
+  k.mouseReset();
+  setUpSoundBlaster();
+  fillMissingSoundSettings(settingsBytesRead);
+}
+
 void GameProgram::setUpSoundBlaster() {
   SoundBlaster& sb = sound();
   sb.setSbBasePort(blasterPort(machine().environment("BLASTER")));

@@ -109,6 +109,10 @@ class GameProgram : public Program {
   // three came), as the start program writes a new file: on when a card with its music driver
   // answered, else off; a missing driver's marker 10 stays. Call after setUpSoundBlaster.
   void fillMissingSoundSettings(size_t bytesRead);
+  // The start-up's machine steps after the settings file: the adapter and processor tests, the
+  // video mode to restore at the hand-over, the mouse, the card and its drivers, and the sound
+  // settings the file lacked.
+  void setUpMachine(size_t settingsBytesRead);
   // Rewrites the settings file whole, through a temporary file beside it.
   void writeSettingsFile();
   // A file's bytes, or nothing when it cannot be opened; a missing file is not created.

@@ -84,16 +84,9 @@ void PartProgram::startUpFromHandOver() {
   // missing: the slots empty, the sound settings as a new file has them.
   effectsOn = musicOn = speechOn = 0;
   for (auto& name : saveSlotNames) name = kEmptySlotName;
-  const size_t settingsBytes = readSettingsFile();
+  setUpMachine(readSettingsFile());
 
   GraphicsKit& k = kit();
-  k.detectChipset();
-  k.processorClass();
-  savedVideoMode = k.getVideoMode();
-  k.mouseReset();
-
-  setUpSoundBlaster();
-  fillMissingSoundSettings(settingsBytes);
 
   k.setGraphicsMode();
   loadGamePalette();

@@ -99,17 +99,10 @@ void CourtProgram::startUpFromHandOver() {
   // Only the three sound bytes: this program has no save slots. What a short or missing file
   // lacks is taken as the start program would have written it.
   effectsOn = musicOn = speechOn = 0;
-  const size_t settingsBytes = readSettingsFile(false);
+  // The voice driver ends up with its speaker off; each scene switches it on for itself.
+  setUpMachine(readSettingsFile(false));
 
   GraphicsKit& k = kit();
-  k.detectChipset();
-  k.processorClass();
-  savedVideoMode = k.getVideoMode();
-  k.mouseReset();
-
-  // The voice driver ends up with its speaker off; each scene switches it on for itself.
-  setUpSoundBlaster();
-  fillMissingSoundSettings(settingsBytes);
 
   k.setGraphicsMode();
   loadGamePalette("q9_27.dat");
