@@ -87,7 +87,6 @@ void PartProgram::startUpFromHandOver() {
   setUpMachine(readSettingsFile());
 
   GraphicsKit& k = kit();
-
   k.setGraphicsMode();
   loadGamePalette();
   setPaletteRange(gamePalette, 0, 255, -128);
