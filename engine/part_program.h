@@ -16,6 +16,7 @@
 
 #include "engine/game_program.h"
 #include "engine/save_slot.h"
+#include "engine/scene_states.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -145,6 +146,12 @@ class PartProgram : public GameProgram {
   virtual void loadSprites() {}
   // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
   virtual void dispatch() = 0;
+  // Where dispatch takes a state: the program it hands the state to, or empty when this program
+  // runs the scene itself (routeOf over the same table). A program overrides it beside dispatch.
+  virtual std::string_view routeFor(int state) const {
+    (void)state;
+    return {};
+  }
   // Puts the foreground pieces of the room back over the figures.
   virtual void redrawForeground(int scene) { (void)scene; }
 
