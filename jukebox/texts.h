@@ -12,8 +12,8 @@ inline constexpr std::array<std::string_view, 5> kBanner = {
     "  #####  #   #  #   #  #####       ####    ###   #   #       ###         ###   ",
     "     #   #   #  #  #   #           #   #  #   #   # #       #   #       #   #  ",
     "     #   #   #  ###    ####   ###  ####   #   #    #        #   #  ###   ####  ",
-    "  #  #   #   #  #  #   #           #   #  #   #   # #       #  ##           #  ",
-    "   ##     ###   #   #  #####       ####    ###   #   #       ####        ###   ",
+    "  #  #   #   #  #  #   #           #   #  #   #   # #       #  #            #  ",
+    "   ##     ###   #   #  #####       ####    ###   #   #       ## #        ###   ",
 };
 inline constexpr std::array<int, 5> kBannerColours = {1, 9, 3, 11, 15};
 inline constexpr char kBlock = '\xDB';
