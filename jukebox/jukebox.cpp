@@ -121,7 +121,7 @@ std::string Jukebox::readMenuKey() {
 int Jukebox::tuneIndexFor(std::string_view key) {
   if (key.size() != 1) return -1;
   const int wanted = std::toupper(static_cast<unsigned char>(key[0]));
-  for (int i = 0; i < jukebox_texts::kPlayableTunes; ++i)
+  for (int i = 0; i < tx::kPlayableTunes; ++i)
     if (tx::kTunes[static_cast<size_t>(i)].key == wanted) return i;
   return -1;
 }
