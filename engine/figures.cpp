@@ -89,9 +89,13 @@ void PartProgram::walkOtherTo(int x) {
       k.putBlock(otherX - kStep, playerY, under);
       // The hero is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
-      k.putBlock(playerX, playerY, actorBackgrounds[0]);
-      saveOtherBackground();
-      putHeroStanding();
+      if (otherWalkLiftsHero()) {
+        k.putBlock(playerX, playerY, actorBackgrounds[0]);
+        saveOtherBackground();
+        putHeroStanding();
+      } else {
+        saveOtherBackground();
+      }
     }
   }
   if (x < otherX) {
@@ -149,19 +153,20 @@ void PartProgram::playerSay(std::string_view text) {
   const int y = playerY - 15;
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
   k.putBlock(playerX, playerY, actorBackgrounds[0]);
+  heroLiftedForLine();
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
   putHeroStanding();
   drawTextSaved(text, x, y, 14, 254, 0, 1);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(playerX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
     k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
   }
-  redrawForeground(sceneState);
+  redrawDuringHeroLine(sceneState);
   drawTextSaved(text, x, y, 14, 254, 1, 1);
 }
 

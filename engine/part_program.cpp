@@ -178,6 +178,7 @@ void PartProgram::putHeroStanding() {
 }
 
 void PartProgram::putOtherStanding() {
+  if (!otherShown()) return;
   kit().putBlockTransparent(otherX, playerY, otherFrames[static_cast<size_t>(otherFacing & 1)][0]);
 }
 

@@ -168,6 +168,7 @@ class PartProgram : public GameProgram {
   void saveHeroBackground();
   void saveOtherBackground();
   void putHeroStanding();
+  // The second figure's standing frame, when the program shows him (otherShown).
   void putOtherStanding();
   void fadeInScene();
   void logScene();
@@ -205,6 +206,12 @@ class PartProgram : public GameProgram {
   virtual void walkPlayerTo(int x);
   virtual void walkOtherTo(int x);
   virtual void playerPose(int pose);
+  // Whether the second figure's standing frame is drawn at all (a program whose second figure
+  // can have left the room says no then; his background is still kept).
+  virtual bool otherShown() const { return true; }
+  // Whether the second figure's walk to the right lifts the hero out of the picture while it
+  // saves the background of each new place.
+  virtual bool otherWalkLiftsHero() const { return true; }
 
   // ---- speech ----
   virtual void playerSay(std::string_view text);
@@ -212,6 +219,11 @@ class PartProgram : public GameProgram {
   virtual void playerSayOffscreen(std::string_view text);
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
+  // Steps of the hero's line that a program can give its own form: right after the background
+  // under the hero was put back (before his head is saved), and the foreground redraw after
+  // each mouth frame and before the line is erased.
+  virtual void heroLiftedForLine() {}
+  virtual void redrawDuringHeroLine(int scene) { redrawForeground(scene); }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);
