@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kCloseToTheScientist = 117;  // where the hero talks to him and threatens him
 constexpr int kDoorX = 71;
-constexpr int kBaseCorridor = 16, kTeleportRoom = 12;
 constexpr int kCorridorRightDoorX = 240;  // where the hero comes into the base corridor
 constexpr int kShipPadX = 40;             // the ship's teleport pad
 constexpr int kBackedAwayX = 163;
@@ -32,7 +31,7 @@ void goOut(Lab& p) {
   p.walkPlayerTo(kDoorX);
   p.playerX = kCorridorRightDoorX;
   p.playerFacing = Lab::kFacingLeft;
-  p.leaveFor(kBaseCorridor);
+  p.leaveFor(scene::kBaseCorridor);
 }
 
 void useTheWeapon(Lab& p) {
@@ -112,14 +111,9 @@ bool Lab::runCommands(const std::string& text, int& x, int& y) {
 }
 
 void Lab::handleCommand(std::string text, int& x, int& y) {
-  std::vector<int> before;
-  for (const LabStoryByte& b : labStoryBytes()) before.push_back(this->*b.flag);
+  const std::vector<int> before = storyValues(*this, labStoryBytes());
   PartProgram::handleCommand(std::move(text), x, y);
-  size_t i = 0;
-  for (const LabStoryByte& b : labStoryBytes()) {
-    const int now = this->*b.flag;
-    if (now != before[i++]) logEvent("flag", {{"name", b.name}, {"value", now}});
-  }
+  logStoryChanges(*this, labStoryBytes(), before);
 }
 
 void Lab::leaveFor(int state) {
@@ -223,7 +217,7 @@ void Lab::teleportAway() {
     scientistArrives = 1;
     scientistPresent = 1;
   }
-  leaveFor(kTeleportRoom);
+  leaveFor(scene::kTeleportRoom);
 }
 
 }  // namespace q9

@@ -37,10 +37,11 @@ constexpr BufferSpec kLabBuffers[] = {
 // The prison's states go to the prison, the ship's to the ship; the base takes every other
 // state, the start without a slot (2012, which no program owns) included.
 constexpr Route<Lab> kLabRoutes[] = {
-    {0, 11, nullptr, "q9_6"},
-    {12, 14, nullptr, "kap2"},
-    {Lab::kLabState, Lab::kLabState, &Lab::labScene},
+    {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
+    {scene::kTeleportRoom, scene::kComputerRoom, nullptr, part_name::kShip},
+    {scene::kLaboratory, scene::kLaboratory, &Lab::labScene},
 };
+// The base (part_name::kBase) as this program spells it.
 constexpr std::string_view kOtherwise = "KAP2_A";
 
 constexpr std::string_view kLabTune = "R1.DAT";
@@ -51,28 +52,19 @@ constexpr int kForegroundX = 65, kForegroundY = 71;
 
 void Lab::allocateAllBuffers() { allocateBuffers(kLabBuffers); }
 
-// Those of the ship's new game but for the scene state, which no program owns: a start without
-// a slot goes on to the base at once.
+// Those of the second episode's new game but for the scene state, which no program owns: a start
+// without a slot goes on to the base at once.
 void Lab::setStartValues() {
-  scientistArrives = scientistPresent = batteriesOpened = lampWorks = batteriesFilled = 0;
-  scientistState = NotMet;
+  setEpisodeTwoStartValues();
+  sceneState = scene::kLaboratoryUnloaded;
   lightFrame = 0;
   lightStep = 1;
   lightTickTime = 0;
-  sceneState = 2012;
-  playerX = 40;
-  playerY = 63;
-  otherX = 0;
-  playerFacing = otherFacing = 0;
-  for (auto& item : inventoryItems) item.clear();
-  constexpr std::string_view kShipItems[] = {"KABEL",   "WAPEN",  "AANSTEKER", "BLUSAPPARAAT",
-                                             "SCHROEVENDRAAIER", "RELAIS", "ARMBAND", "ZENDER"};
-  itemCount = 0;
-  for (std::string_view item : kShipItems) inventoryItems[static_cast<size_t>(itemCount++)] = item;
-  firstVisibleItem = 0;
 }
 
 void Lab::dispatch() { dispatchBy(*this, kLabRoutes, kOtherwise); }
+
+std::string_view Lab::routeFor(int state) const { return routeOf(kLabRoutes, state, kOtherwise); }
 
 // ---- the sheets ------------------------------------------------------------------------------
 

@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/scene_states.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -40,7 +42,7 @@ std::span<const LabCut> labSheetCuts();
 
 class Lab : public PartProgram {
  public:
-  static constexpr int kLabState = 20;
+  static constexpr int kLabState = scene::kLaboratory;
   // The code of the lights' step alone, while the scene waits for a click.
   static constexpr int kLightsOnly = 25;
   static constexpr double kLightStepSeconds = 0.1;
@@ -86,6 +88,7 @@ class Lab : public PartProgram {
   void loadLabSprites();
   SpriteBlock& store(LabStore s, int index);
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   // The lights; during the hero's walk the scientist is put back first, so that the hero
   // walks behind nobody.
   void redrawForeground(int scene) override;
@@ -131,15 +134,8 @@ class Lab : public PartProgram {
   bool heroWalking_ = false;
 };
 
-// A story byte of the laboratory in the second episode's slot, and its name in the log.
-struct LabStoryByte {
-  enum Record { Head, Tail };
-  std::string_view name;
-  int Lab::*flag;
-  Record record;
-  int byte;  // from 1 within the record
-};
-std::span<const LabStoryByte> labStoryBytes();
+// The laboratory's bytes of the second episode's slot, in the layout's order.
+std::span<const StoryByte<Lab>> labStoryBytes();
 
 void registerLabProgram(ProgramRegistry& registry);
 

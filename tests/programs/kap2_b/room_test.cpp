@@ -236,8 +236,10 @@ TEST(LabLights, TheyBlinkWhileIdlingWalkingAndTalkingAtTheirOwnPace) {
   ASSERT_EQ(stretch.size(), 7u);
   EXPECT_GE(stretch[0], 8);  // about a second of idling: nine steps or so
   EXPECT_GE(stretch[1], 8);  // the walk of two steps, about a second
-  EXPECT_GE(stretch[4], 1);  // between the lines
-  EXPECT_GE(stretch[5], 1);
+  // A line steps them once before and once after it, not between its mouth frames: the step
+  // before the next line comes too soon after the one after the last.
+  EXPECT_EQ(stretch[4], 1);
+  EXPECT_EQ(stretch[5], 1);
   EXPECT_GE(stretch[6], 15);  // the idle seconds after the lines
 }
 
