@@ -109,6 +109,26 @@ TEST(LabRoom, TheHeroWalksInFromTheDoorAndOutToTheBaseCorridor) {
   EXPECT_EQ(r.field("sentence", "text"), Lines({"GA NAAR BUITEN"}));
 }
 
+TEST(LabRoom, AGameLoadedHereLeavesThroughTheDoorWithTheAutomaticSave) {
+  LabRun r;
+  r.handOver();
+  r.save(labSlot(Lab::NotMet));
+  SaveSlot player = labSlot(Lab::Refused);
+  player.setHead(5, 99);  // the ship's, as that game left it
+  r.save(player, 1);      // the player's slot 2, "Labo"
+  r.play({click({200, 175}), "key 2", click(kDoor)});
+  r.run();
+  EXPECT_EQ(r.field("load", "index"), Lines({"8", "1"}));
+  EXPECT_EQ(r.field("scene", "state"), Lines({"20", "20"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "KAP2_A");
+  EXPECT_EQ(r.arrivals[0].line.back(), '9');
+  const SaveSlot s = r.autoSaveFound();
+  EXPECT_EQ(s.head(1), 16);
+  EXPECT_EQ(s.head(5), 99);
+  EXPECT_EQ(s.tail(42), Lab::Refused);
+}
+
 TEST(LabRoom, AStartWithoutASlotGoesOnToTheBase) {
   LabRun r;
   r.handOver('0');
