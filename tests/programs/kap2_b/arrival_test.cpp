@@ -34,9 +34,10 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
     t.locate(kHandOverRow, 1);
     t.color(0);
     t.print(handOverLineText('\0', 0, 3, "9"));
-    // The bracelet in the laboratory; in the ship, a look at where the scientist comes to stand.
+    // The bracelet in the laboratory; once the ship's teleport room waits, a look at where the
+    // scientist comes to stand.
     h.script(
-        "click 130 160\nwait 0.05\nclick 240 163\nwait 0.05\n"
+        "click 130 160\nwait 0.05\nclick 240 163\nwait 20\n"
         "click 70 190\nwait 0.05\nclick 114 90\nwait 0.05\n");
     h.run("kap2_b");
     EXPECT_EQ(h.field("start", "program"), Lines({"kap2_b", "kap2"}));
