@@ -156,7 +156,13 @@ void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& w
       handleClick(x, y);
     }
     waitButtonsUpAndNoKeys();
-    callCommandHandler(sentence, x, y);
+    if (!fullSentence.empty()) {
+      const std::string whole = fullSentence;
+      callCommandHandler(whole, x, y);
+      fullSentence.clear();
+    } else {
+      callCommandHandler(sentence, x, y);
+    }
   } while (leaveScene == 0);
 }
 
@@ -178,7 +184,6 @@ void PartProgram::putHeroStanding() {
 }
 
 void PartProgram::putOtherStanding() {
-  if (!otherShown()) return;
   kit().putBlockTransparent(otherX, playerY, otherFrames[static_cast<size_t>(otherFacing & 1)][0]);
 }
 

@@ -23,6 +23,10 @@ void Lab::playerSay(std::string_view text) {
   animateMachineLights(sceneState);
 }
 
+void Lab::putOtherStanding() {
+  if (scientistHere()) PartProgram::putOtherStanding();
+}
+
 // The hero's background put back may have taken a piece out of the scientist beside him.
 void Lab::heroLiftedForLine() { putOtherStanding(); }
 

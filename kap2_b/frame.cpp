@@ -70,43 +70,26 @@ std::string_view Lab::routeFor(int state) const { return routeOf(kLabRoutes, sta
 
 namespace {
 
-constexpr std::array<int, 18> kRightFrameX = {1, 10, 12, 40, 42, 73, 75, 106, 108, 140,
-                                              142, 170, 172, 203, 205, 236, 238, 270};
-constexpr std::array<int, 18> kLeftFrameX = {1, 10, 12, 40, 42, 68, 70, 87, 89, 98,
-                                             100, 128, 130, 156, 158, 176, 178, 187};
 constexpr int kHeroRow = 1, kScientistRow = 85;
 
+// The laboratory's own pieces, sheet by sheet; the panel's slots, the item icons and the figures'
+// frames are cut as every part program cuts them.
 constexpr auto kLabCutTable = [] {
   std::array<LabCut, kLabCutCount> cuts{};
   size_t n = 0;
-  for (int i = 0; i < 6; ++i) {
-    const int x = 230 + 24 * (i % 3), y = i < 3 ? 153 : 177;
-    cuts[n++] = {"q9_4.dat", {x, y, x + 20, y + 20}, LabStore::InventorySlotBlank, i};
-  }
-  for (int i = 0; i < 17; ++i) {
-    const int column = i < 8 ? i : i - 8, top = i < 8 ? 121 : 143;
-    cuts[n++] = {"q9_1.dat", {96 + 22 * column, top, 116 + 22 * column, top + 20}, LabStore::ItemIcon, i};
-  }
   cuts[n++] = {"q9_1.dat", {1, 165, 88, 191}, LabStore::MachineLights, 1};
   cuts[n++] = {"q9_1.dat", {90, 165, 177, 191}, LabStore::MachineLights, 2};
   cuts[n++] = {"q9_31.dat", {272, 61, 294, 101}, LabStore::WeaponPose, 0};
   for (int facing = 0; facing < 2; ++facing) {
-    const char* sheet = facing == 0 ? "q9_31.dat" : "q9_33.dat";
-    const auto& xs = facing == 0 ? kRightFrameX : kLeftFrameX;
+    const std::string_view sheet = facing == 0 ? PartProgram::kFiguresRightSheet : PartProgram::kFiguresLeftSheet;
     const int mouthX = facing == 0 ? 300 : 189;
-    for (int f = 0; f < 9; ++f)
-      cuts[n++] = {sheet, {xs[2 * f], kHeroRow, xs[2 * f + 1], kHeroRow + 40}, LabStore::PlayerFrame, facing * 9 + f};
     cuts[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, LabStore::PlayerMouth, facing};
-    for (int f = 0; f < 9; ++f)
-      cuts[n++] = {sheet, {xs[2 * f], kScientistRow, xs[2 * f + 1], kScientistRow + 40}, LabStore::OtherFrame, facing * 9 + f};
     cuts[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, LabStore::OtherMouth, facing};
-    if (facing == 0) {
-      for (int i = 0; i < 6; ++i)
-        cuts[n++] = {sheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, LabStore::HeroTeleport, i};
-      for (int i = 0; i < 6; ++i)
-        cuts[n++] = {sheet, {145 + 12 * i, 127, 155 + 12 * i, 169}, LabStore::ScientistTeleport, i};
-    }
   }
+  for (int i = 0; i < 6; ++i)
+    cuts[n++] = {"q9_31.dat", {67 + 13 * i, 127, 78 + 13 * i, 169}, LabStore::HeroTeleport, i};
+  for (int i = 0; i < 6; ++i)
+    cuts[n++] = {"q9_31.dat", {145 + 12 * i, 127, 155 + 12 * i, 169}, LabStore::ScientistTeleport, i};
   return cuts;
 }();
 
@@ -117,13 +100,9 @@ std::span<const LabCut> labSheetCuts() { return kLabCutTable; }
 SpriteBlock& Lab::store(LabStore s, int index) {
   const size_t i = static_cast<size_t>(index);
   switch (s) {
-    case LabStore::InventorySlotBlank: return inventorySlotBlanks.at(i);
-    case LabStore::ItemIcon: return itemIcons.at(i);
     case LabStore::MachineLights: return machineLightFrames.at(i);
     case LabStore::WeaponPose: return weaponPose;
-    case LabStore::PlayerFrame: return playerFrames.at(i / 9).at(i % 9);
     case LabStore::PlayerMouth: return playerMouths.at(i);
-    case LabStore::OtherFrame: return otherFrames.at(i / 9).at(i % 9);
     case LabStore::OtherMouth: return otherMouths.at(i);
     case LabStore::HeroTeleport: return heroTeleportFrames.at(i);
     case LabStore::ScientistTeleport: return scientistTeleportFrames.at(i);
@@ -134,14 +113,17 @@ SpriteBlock& Lab::store(LabStore s, int index) {
 void Lab::loadLabSprites() {
   GraphicsKit& k = kit();
   k.screenOff();
-  std::string_view shown;
-  for (const LabCut& c : labSheetCuts()) {
-    if (c.sheet != shown) {
-      // The panel sits below the scene; the sheets fill the screen.
-      k.showGif(c.sheet, 0, c.sheet == kPanelPicture ? kPanelTop : 0);
-      shown = c.sheet;
+  cutInventorySlotBlanks();
+  cutItemIcons();  // leaves the item sheet on the screen
+  for (std::string_view sheet : {kItemSheet, kFiguresRightSheet, kFiguresLeftSheet}) {
+    if (sheet != kItemSheet) k.showGif(sheet, 0, 0);
+    for (const LabCut& c : labSheetCuts())
+      if (c.sheet == sheet) k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.index));
+    if (sheet != kItemSheet) {
+      const int facing = sheet == kFiguresRightSheet ? kFacingRight : kFacingLeft;
+      cutFigureFrames(facing, kHeroRow, playerFrames[static_cast<size_t>(facing)]);
+      cutFigureFrames(facing, kScientistRow, otherFrames[static_cast<size_t>(facing)]);
     }
-    k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.index));
   }
   if (sceneState == kLabState) startTune(kLabTune);
   k.screenOn();

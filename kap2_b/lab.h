@@ -24,20 +24,16 @@
 namespace q9 {
 
 // Where each piece the laboratory cuts from its sheets goes.
-enum class LabStore {
-  InventorySlotBlank, ItemIcon, MachineLights, WeaponPose, PlayerFrame, PlayerMouth,
-  OtherFrame, OtherMouth, HeroTeleport, ScientistTeleport,
-};
-// One piece: the sheet, the rectangle (bounds included), the store and its element (a figure's
-// frames count facing x 9 + frame).
+enum class LabStore { MachineLights, WeaponPose, PlayerMouth, OtherMouth, HeroTeleport, ScientistTeleport };
+// One piece: the sheet, the rectangle (bounds included), the store and its element.
 struct LabCut {
   std::string_view sheet;
   Rect rect;
   LabStore store;
   int index;
 };
-inline constexpr size_t kLabCutCount = 78;
-// Every piece, in the order the sprite loader cuts them, sheet by sheet.
+inline constexpr size_t kLabCutCount = 19;
+// The laboratory's own pieces, sheet by sheet.
 std::span<const LabCut> labSheetCuts();
 
 class Lab : public PartProgram {
@@ -55,7 +51,7 @@ class Lab : public PartProgram {
     Threatened = 3,  // the weapon made him come along
   };
   // The poses of this room: the hero standing, and the scientist redrawn.
-  enum Pose { HeroStanding = 0, ScientistRedrawn = 4 };
+  enum LabPose { HeroStanding = kPoseStand, ScientistRedrawn = 4 };
   static constexpr int kFacingRight = 0, kFacingLeft = 1;
 
   // ---- story (saved as save_layout.cpp gives them) ----
@@ -103,9 +99,12 @@ class Lab : public PartProgram {
   bool scientistHere() const { return scientistPresent == 0; }
   void walkPlayerTo(int x) override;
   void playerPose(int pose) override;
-  bool otherShown() const override { return scientistHere(); }
-  bool otherWalkLiftsHero() const override { return false; }
+  // Nobody draws the scientist once he has left; his background is still kept.
+  void putOtherStanding() override;
+  // He steps in front of the hero: the hero is not lifted out while his new place is saved.
+  void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftHeroOnSteps = false}); }
   void playerSay(std::string_view text) override;
+  bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
   void heroLiftedForLine() override;
   void redrawDuringHeroLine(int scene) override { (void)scene; }  // the lights wait for the line
 

@@ -292,7 +292,7 @@ TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
     cut.insert(std::string(found->id));
   }
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
-                         "scientist.left0", "scientist.mouthLeft"})
+                         "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
 }
 
