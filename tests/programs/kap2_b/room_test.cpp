@@ -37,6 +37,19 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
   }
 }
 
+TEST(LabRoom, ThePlayerTalksToHimWithTheMouse) {
+  LabRun r;
+  r.handOver();
+  r.save(labSlot(Lab::Introduced));
+  // The menu puts the cursor in its middle as it opens: the row is clicked once it is open.
+  r.play({click(kTalk), click(kScientistClose), "wait 5", click(choice(2))});
+  r.run();
+  const Lines lines = r.lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "hero: Kan jij m'n ruimteschip herstellen?");
+  EXPECT_EQ(r.field("sentence", "text"), Lines({"PRAAT MET ", "PRAAT MET GELEERDE"}));
+}
+
 // The scientist's place in the picture once the room is drawn, against the bare room.
 int pixelsDrawnOver(LabRun& r, int x) {
   GraphicsKit& k = r.h.machine().kit();
