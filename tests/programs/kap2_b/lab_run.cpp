@@ -7,19 +7,6 @@
 
 namespace q9::test {
 
-namespace {
-
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
-
-}  // namespace
-
 SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
   SaveSlot s(SlotLayout::EpisodeTwo);
   for (int b = 1; b <= 16; ++b) s.setHead(b, 30 + b);  // every head byte its own value
@@ -59,15 +46,11 @@ bool copyDataSet(const std::filesystem::path& into) {
 LabRun::LabRun() {
   h.config.idleSeconds = 2;
   h.programs.add("kap2_b", [this] { return std::make_unique<Watched>(&last); });
-  for (const char* name : {"q9_6", "kap2", "KAP2_A", "Q9_1"}) {
-    h.programs.add(name, [this, name] {
-      return std::make_unique<BodyProgram>([this, name](Machine& m) {
-        Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-        if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-        arrivals.push_back(a);
-      });
-    });
-  }
+  addStandIns(h.programs, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, [this](const std::string& name, Machine& m) {
+    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+    arrivals.push_back(a);
+  });
   Settings s;
   s.slotNames[1] = "Labo      ";
   h.writeFile("Q9.INI", s.bytes());
