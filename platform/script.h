@@ -11,6 +11,8 @@
 //   type TEXT     the characters of TEXT as keys, one after the other
 //   wait SECONDS  nothing happens for that long on the machine's clock
 //   shot NAME     a screenshot NAME.png
+//   file NAME TEXT  the file NAME in the current drive's directory, holding TEXT as one DOS
+//                 text line (CR LF at its end), made anew; NAME is a plain file name
 //   # ...         a comment; blank lines are skipped
 
 #include <string>
@@ -22,12 +24,13 @@
 namespace q9 {
 
 struct ScriptEvent {
-  enum class Kind { Click, RightClick, Move, Key, Wait, Shot };
+  enum class Kind { Click, RightClick, Move, Key, Wait, Shot, File };
   Kind kind;
   int x = 0, y = 0;
   Key key;
   double seconds = 0;
-  std::string name;
+  std::string name;   // of a shot or a file
+  std::string contents;  // a file's line
   int line = 0;       // where it stood in the script
   std::string text;   // as written there ("key x" for each character of a "type")
 };
