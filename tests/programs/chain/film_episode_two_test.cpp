@@ -59,9 +59,9 @@ TEST(FilmOfTheSecondEpisode, PlaysFromTheMenuThroughShipBaseAndLaboratoryToTheCl
   // As a headless run has it: the repair takes a while without a film line, and still the film
   // is no program waiting for input.
   r.h.config.idleSeconds = MachineConfig().idleSeconds;
-  // Past the intro to the menu, which deletes the counter; then the counter, and a new game of
-  // the second episode.
-  r.h.script("wait 1\nkey Esc\nwait 2\nfile Q9.FLM 0\nkey 1\nwait 0.05\nkey 2\n");
+  // Past the intro to the menu, which deletes the counter as it opens; its new game, then the
+  // counter (the menu is there: it took the key), and the second episode.
+  r.h.script("wait 1\nkey Esc\nwait 2\nkey 1\nfile Q9.FLM 0\nwait 0.05\nkey 2\n");
   r.h.run("q9_1", std::string("START") + '\xff' + '$');
 
   // The chain of programs, and each hand-over's entry code and slot: the ship from the menu

@@ -30,6 +30,14 @@ std::string GameRun::useGamePrograms(std::initializer_list<const char*> names) {
   return missing;
 }
 
+std::string missingGamePrograms(const Lines& names) {
+  ProgramRegistry scratch;
+  std::string missing;
+  for (const std::string& name : names)
+    if (!useGameProgram(scratch, name)) missing += (missing.empty() ? "" : ", ") + name;
+  return missing;
+}
+
 bool GameRun::copyData() {
   namespace fs = std::filesystem;
   const char* dir = std::getenv("Q9_TEST_DATA");

@@ -31,6 +31,9 @@ class GameRun {
   Lines gifsSinceTheLastStartOf(std::string_view program) const;
 };
 
+// The names of the game's programs among `names` that this build does not hold, joined.
+std::string missingGamePrograms(const Lines& names);
+
 // The hand-over line (no reduced effects) as the log writes it.
 std::string handOverJson(char driveByte, int entryCode, std::string_view loadSlot);
 

@@ -73,13 +73,9 @@ void saveEachAndLoadEach(const std::vector<SaveCase>& cases) {
     const SaveCase& c = cases[k];
     const char slot = static_cast<char>('1' + k);
     SCOPED_TRACE(std::string(c.program) + ", slot " + slot);
-    GameRun probe;
-    std::string missing = probe.useGamePrograms({"q9_1"});
-    for (const std::string& p : c.chain) {
-      std::string m = probe.useGamePrograms({p.c_str()});
-      if (!m.empty()) missing += (missing.empty() ? "" : ", ") + m;
-    }
-    if (!missing.empty()) {
+    Lines needed{"q9_1"};
+    needed.insert(needed.end(), c.chain.begin(), c.chain.end());
+    if (std::string missing = missingGamePrograms(needed); !missing.empty()) {
       notBuilt += std::string(notBuilt.empty() ? "" : "; ") + c.program + " (needs " + missing + ")";
       continue;
     }
