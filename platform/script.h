@@ -11,8 +11,9 @@
 //   type TEXT     the characters of TEXT as keys, one after the other
 //   wait SECONDS  nothing happens for that long on the machine's clock
 //   shot NAME     a screenshot NAME.png
-//   file NAME TEXT  the file NAME in the current drive's directory, holding TEXT as one DOS
-//                 text line (CR LF at its end), made anew; NAME is a plain file name
+//   file NAME TEXT  the file NAME in the current drive's directory, made anew, holding TEXT
+//                 (everything after the blank that follows NAME) as one DOS line, CR LF at
+//                 its end; NAME is a plain file name: no drive, no directory, no wildcard
 //   # ...         a comment; blank lines are skipped
 
 #include <string>
@@ -29,10 +30,10 @@ struct ScriptEvent {
   int x = 0, y = 0;
   Key key;
   double seconds = 0;
-  std::string name;   // of a shot or a file
+  std::string name;      // of a shot or a file
   std::string contents;  // a file's line
-  int line = 0;       // where it stood in the script
-  std::string text;   // as written there ("key x" for each character of a "type")
+  int line = 0;          // where it stood in the script
+  std::string text;      // as written there ("key x" for each character of a "type")
 };
 
 // Parses a script; throws ConfigError naming the line of a bad event.
