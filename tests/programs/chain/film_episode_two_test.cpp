@@ -36,10 +36,16 @@ Lines filmLines() {
   return lines;
 }
 
-// The lines said from `first` on, "who: text".
-Lines saidFrom(const Harness& h, const std::string& first) {
+// Every line said, "who: text".
+Lines allSaid(const Harness& h) {
   Lines said;
   for (const std::string& e : h.events("say")) said.push_back(logField({e}, "who")[0] + ": " + logField({e}, "text")[0]);
+  return said;
+}
+
+// The lines said from the last `first` on.
+Lines saidFrom(const Harness& h, const std::string& first) {
+  const Lines said = allSaid(h);
   auto at = std::find(said.rbegin(), said.rend(), first);
   return at == said.rend() ? Lines{} : Lines(std::prev(at.base()), said.end());
 }
@@ -95,6 +101,12 @@ TEST(FilmOfTheSecondEpisode, PlaysFromTheMenuThroughShipBaseAndLaboratoryToTheCl
                            "rightDoorOpen=1", "scientistState=3", "scientistPresent=1", "batteriesFilled=1",
                            "lampWorks=1", "lampGiven=1", "screwdriverGiven=1", "extinguisherGiven=1"})
     EXPECT_NE(std::find(r.flags().begin(), r.flags().end(), flag), r.flags().end()) << flag;
+
+  // The two dialogues take their choices from the film: Osna's first line, the scientist's
+  // fourth (the one that makes him refuse, before the weapon).
+  const Lines said = allSaid(r.h);
+  for (const char* line : {"osna: Mijn familienaam.", "hero: Wil je met me meekomen?", "other: Ik wil niet meekomen!"})
+    EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line;
 
   // The repair through the hatch, and the scientist's last line before the hand-over.
   EXPECT_EQ(saidFrom(r.h, "other: Ziezo!"),
