@@ -23,11 +23,21 @@ void PartProgram::saveGame(int index) {
 
 bool PartProgram::loadGame(int index) {
   std::optional<SaveSlot> slot;
-  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) slot = SaveSlot::decode(slotLayout(), *bytes);
+  // A game of the other episode is read in its own layout, which only its programs know: this
+  // program takes its scene state and hands the slot on to the program that owns it.
+  bool otherEpisode = false;
+  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) {
+    SlotLayout layout = slotLayout();
+    if (!bytes->empty())
+      layout = slotLayoutOfState(static_cast<uint8_t>((*bytes)[0])).value_or(layout);
+    otherEpisode = layout != slotLayout();
+    slot = SaveSlot::decode(layout, *bytes);
+  }
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;
   sceneState = slot->head(SaveSlot::kSceneStateByte);
+  if (otherEpisode) return true;
   playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
   otherFacing = slot->head(SaveSlot::kOtherFacingByte);
   firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);

@@ -1,0 +1,1 @@
+#include "tests/programs/kap2/ship_run.h"
