@@ -24,21 +24,27 @@ void PartProgram::saveGame(int index) {
 
 bool PartProgram::loadGame(int index) {
   std::optional<SaveSlot> slot;
-  // A game of the other episode is read in its own layout, which only its programs know: this
-  // program takes its scene state and hands the slot on to the program that owns it.
-  bool otherEpisode = false;
+  // Both layouts begin with the scene state. A state that another program runs is that
+  // program's to read, in its own episode's layout: this program takes the state alone and hands
+  // the slot on as it is, so that a game of the other episode is not read a byte out of place.
+  bool handedOn = false;
   if (auto bytes = readFileBytes(slotFileName(drivePath, index))) {
     SlotLayout layout = slotLayout();
-    if (!bytes->empty())
-      layout = slotLayoutOfState(static_cast<uint8_t>((*bytes)[0])).value_or(layout);
-    otherEpisode = layout != slotLayout();
+    if (!bytes->empty()) {
+      const int state = static_cast<uint8_t>((*bytes)[0]);
+      if (!routeFor(state).empty()) {
+        handedOn = true;
+        layout = slotLayoutOfState(state).value_or(layout);
+      }
+    }
     slot = SaveSlot::decode(layout, *bytes);
   }
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;
   sceneState = slot->head(SaveSlot::kSceneStateByte);
-  if (otherEpisode) return true;
+  handingOnSlot_ = handedOn;
+  if (handedOn) return true;
   playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
   otherFacing = slot->head(SaveSlot::kOtherFacingByte);
   firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);

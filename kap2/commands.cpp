@@ -27,7 +27,7 @@ std::function<void(Ship&)> saysOffscreen(std::initializer_list<std::string_view>
   };
 }
 
-bool inTheTeleportRoom(const Ship& s) { return s.sceneState == ship_state::kTeleportRoom; }
+bool inTheTeleportRoom(const Ship& s) { return s.sceneState == scene::kTeleportRoom; }
 bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
 
 // The whole chain, tested in this order; the first row that matches runs.
@@ -93,7 +93,7 @@ const Command<Ship> kShipCommands[] = {
 
 void Ship::commandHead(const std::string& text, int& x, int y) {
   // The close-up shows no hero: nobody walks there.
-  if (sceneState == ship_state::kControlPanel) return;
+  if (sceneState == scene::kControlPanel) return;
   PartProgram::commandHead(text, x, y);
 }
 
@@ -103,24 +103,14 @@ bool Ship::runCommands(const std::string& text, int& x, int& y) {
   return runCommandTable(*this, kShipCommands, text);
 }
 
-std::vector<int> Ship::storySnapshot() const {
-  std::vector<int> values;
-  for (const ShipStoryByte& b : shipStoryBytes()) values.push_back(this->*b.flag);
-  return values;
-}
+std::vector<int> Ship::storySnapshot() const { return storyValues(*this, shipStoryBytes()); }
 
-void Ship::logStoryChanges(const std::vector<int>& before) {
-  size_t i = 0;
-  for (const ShipStoryByte& b : shipStoryBytes()) {
-    const int now = this->*b.flag;
-    if (now != before.at(i++)) logEvent("flag", {{"name", b.name}, {"value", now}});
-  }
-}
+void Ship::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, shipStoryBytes(), before); }
 
 void Ship::handleCommand(std::string text, int& x, int& y) {
   const std::vector<int> before = storySnapshot();
   PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChanges(before);
+  logStoryChangesSince(before);
 }
 
 }  // namespace q9

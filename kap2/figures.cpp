@@ -17,7 +17,7 @@ constexpr int kSmallStep = 3;
 }  // namespace
 
 void Ship::walkPlayerTo(int x) {
-  if (sceneState != ship_state::kComputerRoom) {
+  if (sceneState != scene::kComputerRoom) {
     PartProgram::walkPlayerTo(x);
     return;
   }

@@ -43,33 +43,19 @@ constexpr BufferSpec kShipBuffers[] = {
 // The ship's three rooms; the prison program takes the first episode's states, the base
 // program every state above the ship's.
 constexpr Route<Ship> kShipRoutes[] = {
-    {0, 11, nullptr, Ship::kPrisonProgram},
-    {ship_state::kTeleportRoom, ship_state::kTeleportRoom, &Ship::teleportRoomScene},
-    {ship_state::kControlPanel, ship_state::kControlPanel, &Ship::controlPanelScene},
-    {ship_state::kComputerRoom, ship_state::kComputerRoom, &Ship::computerRoomScene},
+    {scene::kCell, scene::kHotChasm, nullptr, Ship::kPrisonProgram},
+    {scene::kTeleportRoom, scene::kTeleportRoom, &Ship::teleportRoomScene},
+    {scene::kControlPanel, scene::kControlPanel, &Ship::controlPanelScene},
+    {scene::kComputerRoom, scene::kComputerRoom, &Ship::computerRoomScene},
 };
-
-constexpr std::string_view kFirstItems[] = {"KABEL",  "WAPEN",   "AANSTEKER", "BLUSAPPARAAT",
-                                            "SCHROEVENDRAAIER", "RELAIS", "ARMBAND", "ZENDER"};
 
 }  // namespace
 
 void Ship::allocateAllBuffers() { allocateBuffers(kShipBuffers); }
 
-// A new game of the second episode: the hero arrives on the teleport pad with what he carried
-// out of the prison; the story starts as declared.
-void Ship::setStartValues() {
-  sceneState = ship_state::kTeleportRoom;
-  playerX = kPadX;
-  playerY = 63;
-  otherX = 0;
-  playerFacing = 0;
-  otherFacing = 0;
-  for (auto& item : inventoryItems) item.clear();
-  for (size_t i = 0; i < std::size(kFirstItems); ++i) inventoryItems[i] = kFirstItems[i];
-  firstVisibleItem = 0;
-  itemCount = static_cast<int>(std::size(kFirstItems));
-}
+// A new game of the second episode, as the base and the laboratory start it too: the hero
+// arrives on the teleport pad with what he carried out of the prison.
+void Ship::setStartValues() { setEpisodeTwoStartValues(); }
 
 void Ship::startUpFromHandOver() {
   PartProgram::startUpFromHandOver();
@@ -77,6 +63,8 @@ void Ship::startUpFromHandOver() {
 }
 
 void Ship::dispatch() { dispatchBy(*this, kShipRoutes, kBaseProgram); }
+
+std::string_view Ship::routeFor(int state) const { return routeOf(kShipRoutes, state, kBaseProgram); }
 
 void Ship::drawCrosshair() {
   GraphicsKit& k = kit();

@@ -8,7 +8,8 @@ namespace q9::ship {
 
 namespace {
 
-using namespace ship_state;
+using namespace scene;
+
 
 constexpr int kRight = 0, kLeft = 1;
 

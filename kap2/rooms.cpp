@@ -8,7 +8,8 @@ namespace q9 {
 
 namespace {
 
-using namespace ship_state;
+using namespace scene;
+
 
 // ---- the teleport room -------------------------------------------------------------------
 
@@ -134,7 +135,7 @@ void Ship::teleportRoomScene() {
       logTeleport("scientist", -1, kTeleportRoom);
       walkOtherTo(109);
     }
-    logStoryChanges(before);
+    logStoryChangesSince(before);
   }
   putHeroStanding();
   redrawForeground(sceneState);

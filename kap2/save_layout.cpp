@@ -1,49 +1,38 @@
-// The ship's story in the second episode's slot layout. Byte numbers count from 1 within the
-// head and the tail; the engine writes the scene state, facings, inventory and positions. The
-// base's and the laboratory's bytes (tail 10 to 42) travel on as the last slot read held them.
+// The ship's story in the second episode's slot layout; the engine writes the scene state,
+// facings, inventory and positions. The base's and the laboratory's bytes (tail 10 to 42), and
+// tail byte 3 that nobody uses, travel on as the last slot read held them.
 #include "kap2/save_layout.h"
 
 namespace q9 {
 
-std::span<const ShipStoryByte> shipStoryBytes() {
-  using B = ShipStoryByte;
-  static constexpr ShipStoryByte kBytes[] = {
-      {"scientistArrives", &Ship::scientistArrives, B::Head, 4},
-      {"osnaState", &Ship::osnaState, B::Head, 5},
-      {"scientistPresent", &Ship::scientistPresent, B::Head, 6},
-      {"lampGiven", &Ship::lampGiven, B::Head, 7},
-      {"screwdriverGiven", &Ship::screwdriverGiven, B::Head, 8},
-      {"extinguisherGiven", &Ship::extinguisherGiven, B::Head, 9},
-      {"batteriesOpened", &Ship::batteriesOpened, B::Head, 10},
-      {"lampWorks", &Ship::lampWorks, B::Head, 11},
-      {"batteriesFilled", &Ship::batteriesFilled, B::Head, 12},
-      {"panelScrewOut1", &Ship::panelScrewOut1, B::Head, 14},
-      {"panelScrewOut2", &Ship::panelScrewOut2, B::Head, 16},
-      {"panelScrewOut3", &Ship::panelScrewOut3, B::Tail, 1},
-      {"panelScrewOut4", &Ship::panelScrewOut4, B::Tail, 2},
-      {"unusedTail3", &Ship::unusedTail3, B::Tail, 3},
-      {"teleportX", &Ship::teleportX, B::Tail, 4},
-      {"teleportY", &Ship::teleportY, B::Tail, 5},
-      {"teleportZ", &Ship::teleportZ, B::Tail, 6},
-      {"panelOpen", &Ship::panelOpen, B::Tail, 7},
-      {"relayInstalled", &Ship::relayInstalled, B::Tail, 8},
-      {"cableConnected", &Ship::cableConnected, B::Tail, 9},
+std::span<const StoryByte<Ship>> shipStoryBytes() {
+  namespace two = episode_two;
+  static const StoryByte<Ship> kBytes[] = {
+      {two::kScientistArrives, &Ship::scientistArrives},
+      {two::kOsnaState, &Ship::osnaState},
+      {two::kScientistPresent, &Ship::scientistPresent},
+      {two::kLampGiven, &Ship::lampGiven},
+      {two::kScrewdriverGiven, &Ship::screwdriverGiven},
+      {two::kExtinguisherGiven, &Ship::extinguisherGiven},
+      {two::kBatteriesOpened, &Ship::batteriesOpened},
+      {two::kLampWorks, &Ship::lampWorks},
+      {two::kBatteriesFilled, &Ship::batteriesFilled},
+      {two::kPanelScrewOut1, &Ship::panelScrewOut1},
+      {two::kPanelScrewOut2, &Ship::panelScrewOut2},
+      {two::kPanelScrewOut3, &Ship::panelScrewOut3},
+      {two::kPanelScrewOut4, &Ship::panelScrewOut4},
+      {two::kTeleportX, &Ship::teleportX},
+      {two::kTeleportY, &Ship::teleportY},
+      {two::kTeleportZ, &Ship::teleportZ},
+      {two::kPanelOpen, &Ship::panelOpen},
+      {two::kRelayInstalled, &Ship::relayInstalled},
+      {two::kCableConnected, &Ship::cableConnected},
   };
   return kBytes;
 }
 
-void Ship::writeStory(SaveSlot& slot) const {
-  for (const ShipStoryByte& b : shipStoryBytes()) {
-    if (b.record == ShipStoryByte::Head)
-      slot.setHead(b.byte, this->*b.flag);
-    else
-      slot.setTail(b.byte, this->*b.flag);
-  }
-}
+void Ship::writeStory(SaveSlot& slot) const { writeStoryTable(*this, shipStoryBytes(), slot); }
 
-void Ship::readStory(const SaveSlot& slot) {
-  for (const ShipStoryByte& b : shipStoryBytes())
-    this->*b.flag = b.record == ShipStoryByte::Head ? slot.head(b.byte) : slot.tail(b.byte);
-}
+void Ship::readStory(const SaveSlot& slot) { readStoryTable(*this, shipStoryBytes(), slot); }
 
 }  // namespace q9

@@ -22,14 +22,9 @@
 #include <vector>
 
 #include "engine/part_program.h"
+#include "engine/scene_states.h"
 
 namespace q9 {
-
-// The scene states the ship meets, by name.
-namespace ship_state {
-inline constexpr int kTeleportRoom = 12, kControlPanel = 13, kComputerRoom = 14;
-inline constexpr int kComputerScreen = 15, kBaseCorridor = 16, kDesert = 21;  // the base program's
-}  // namespace ship_state
 
 enum class ShipStore;
 
@@ -41,8 +36,8 @@ inline constexpr std::string_view kOsna = "osna";
 
 class Ship : public PartProgram {
  public:
-  static constexpr std::string_view kPrisonProgram = "q9_6";
-  static constexpr std::string_view kBaseProgram = "KAP2_A";
+  static constexpr std::string_view kPrisonProgram = part_name::kPrison;
+  static constexpr std::string_view kBaseProgram = "KAP2_A";  // as the ship spells it
   static constexpr int kPadX = 40;  // the hero's x on the teleport pad
   // The teleport lands in the base corridor when all three settings lie in their windows.
   static constexpr int kTargetX1 = 92, kTargetX2 = 96, kTargetY1 = 62, kTargetY2 = 66, kTargetZ1 = 63,
@@ -66,7 +61,6 @@ class Ship : public PartProgram {
   int panelScrewOut2 = 0;  // bottom left
   int panelScrewOut3 = 0;  // top right
   int panelScrewOut4 = 0;  // bottom right
-  int unusedTail3 = 0;     // read and written back, used by nobody
   int teleportX = 30;      // the crosshair's vertical line on the X/Y grid
   int teleportY = 100;     // its horizontal line
   int teleportZ = 97;      // the mark on the Z grid
@@ -104,6 +98,7 @@ class Ship : public PartProgram {
   // The tune of a scene state; none for a state of another program.
   static std::string_view sceneTune(int state);
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
@@ -122,7 +117,7 @@ class Ship : public PartProgram {
   void playerPose(int pose) override;
   void pose(ShipPose p) { playerPose(static_cast<int>(p)); }
   // The hero is seen only in the teleport room; elsewhere his lines are drawn offscreen.
-  bool sceneShowsHero() const override { return sceneState == ship_state::kTeleportRoom; }
+  bool sceneShowsHero() const override { return sceneState == scene::kTeleportRoom; }
   void osnaSays(std::string_view text);
   // Where a line of Osna's starts.
   static int osnaSpeechX(int length);
@@ -133,7 +128,7 @@ class Ship : public PartProgram {
   bool runCommands(const std::string& text, int& x, int& y) override;
   // The story bytes in the order of the slot layout, and the `flag` log of those that changed.
   std::vector<int> storySnapshot() const;
-  void logStoryChanges(const std::vector<int>& before);
+  void logStoryChangesSince(const std::vector<int>& before);
 
   // ---- steps the commands share ----
   void heroSays(std::initializer_list<std::string_view> lines) {

@@ -9,7 +9,8 @@ namespace q9::ship {
 
 namespace {
 
-using namespace ship_state;
+using namespace scene;
+
 
 constexpr int kLeft = 1;
 constexpr int kGlassesX = 203;

@@ -116,8 +116,8 @@ SpriteBlock& Ship::store(ShipStore s, int element) {
 }
 
 std::string_view Ship::sceneTune(int state) {
-  if (state == ship_state::kTeleportRoom) return "R5.DAT";
-  if (state == ship_state::kControlPanel || state == ship_state::kComputerRoom) return "R2.DAT";
+  if (state == scene::kTeleportRoom) return "R5.DAT";
+  if (state == scene::kControlPanel || state == scene::kComputerRoom) return "R2.DAT";
   return {};
 }
 
@@ -128,7 +128,7 @@ void Ship::loadShipSprites() {
   // missing sheet draws nothing: its pieces then hold what the screen showed.
   std::string_view shown;
   for (const ShipCut& c : shipSheetCuts()) {
-    if (c.computerRoomOnly && sceneState != ship_state::kComputerRoom) continue;
+    if (c.computerRoomOnly && sceneState != scene::kComputerRoom) continue;
     if (c.sheet != shown) {
       k.showGif(c.sheet, 0, c.sheet == kPanelSheet ? kPanelTop : 0);
       shown = c.sheet;

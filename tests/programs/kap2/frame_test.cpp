@@ -54,7 +54,7 @@ TEST(ShipFrame, EveryStateOfAnotherProgramIsHandedOnWithTheSlotAndNoTune) {
 // digits, the head's count is the items'.
 std::string everyByteDistinct() {
   SaveSlot slot(SlotLayout::EpisodeTwo);
-  slot.setHead(1, ship_state::kControlPanel);
+  slot.setHead(1, scene::kControlPanel);
   for (int b = 2; b <= 16; ++b)
     if (b != 15) slot.setHead(b, 100 + b);
   slot.playerX = 201;
@@ -70,7 +70,7 @@ std::string everyByteDistinct() {
 
 TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
   ShipRun r;
-  Ship& s = r.ship(ship_state::kControlPanel);
+  Ship& s = r.ship(scene::kControlPanel);
   r.h.writeFile("1.BEW", everyByteDistinct());
   ASSERT_TRUE(s.loadGame(1));
   EXPECT_EQ(s.osnaState, 105);
@@ -108,7 +108,7 @@ TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot
   ASSERT_FALSE(SaveSlot::decode(SlotLayout::EpisodeTwo, aPrisonGame()).has_value());
   ShipRun r;
   r.h.script(player({"click 200 175", "click 100 145"}));  // "LAAD", the second slot
-  Ship& s = r.ship(ship_state::kComputerRoom);
+  Ship& s = r.ship(scene::kComputerRoom);
   s.playerX = 178;
   s.saveSlotNames[1] = "Gang      ";
   r.arriveWith(s);

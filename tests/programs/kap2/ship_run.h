@@ -43,7 +43,7 @@ class ShipRun {
 
   // A ship on the machine in graphics mode, as a new game starts it, in `scene`, its sprites cut
   // from the data set. The test calls its routines itself.
-  Ship& ship(int scene = ship_state::kTeleportRoom);
+  Ship& ship(int scene = scene::kTeleportRoom);
   // The automatic save of `s` with the hand-over line that names it, for a run to start from.
   void arriveWith(Ship& s);
 
