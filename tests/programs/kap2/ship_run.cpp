@@ -48,9 +48,7 @@ void ShipRun::handOver(char slot, int entryCode, char drive) {
   t.color(7);
 }
 
-Ship& ShipRun::ship(int scene) {
-  direct_ = std::make_unique<Ship>();
-  Ship& s = *direct_;
+void ShipRun::prepare(Ship& s, int scene) {
   s.attach(h.machine());
   s.iniPath = "Q9.INI";
   s.effectsOn = 1;
@@ -60,7 +58,6 @@ Ship& ShipRun::ship(int scene) {
   s.playerY = 63;
   s.sceneState = scene;
   s.loadShipSprites();
-  return s;
 }
 
 void ShipRun::arriveWith(Ship& s) {

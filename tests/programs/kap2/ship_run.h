@@ -43,7 +43,15 @@ class ShipRun {
 
   // A ship on the machine in graphics mode, as a new game starts it, in `scene`, its sprites cut
   // from the data set. The test calls its routines itself.
-  Ship& ship(int scene = scene::kTeleportRoom);
+  Ship& ship(int scene = scene::kTeleportRoom) { return ship<Ship>(scene); }
+  template <class S>
+  S& ship(int scene) {
+    auto made = std::make_unique<S>();
+    S& s = *made;
+    direct_ = std::move(made);
+    prepare(s, scene);
+    return s;
+  }
   // The automatic save of `s` with the hand-over line that names it, for a run to start from.
   void arriveWith(Ship& s);
 
@@ -74,6 +82,7 @@ class ShipRun {
     std::optional<Ship>* last_;
   };
 
+  void prepare(Ship& s, int scene);
   Lines since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint, std::string_view b);
   bool copyData();
 
