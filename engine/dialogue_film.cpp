@@ -18,13 +18,16 @@ int PartProgram::chooseDialogueLine() {
   auto chosen = [&] { return choice.size() == 1 && choice[0] >= '0' && choice[0] <= '5'; };
   // The film's choice needs no click, but the menu still looks at the mouse once and throws
   // the waiting keys away, as it always did; a line that is no choice leaves it to the mouse.
-  do {
+  // What waits is thrown away once the choice is taken, so that a click is never lost between
+  // two looks at the mouse.
+  while (true) {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);
     if (!filmMode) choice.clear();
     if (buttons != 0) choice = std::string(1, static_cast<char>('0' + menuChoiceRow(y)));
-    waitButtonsUpAndNoKeys();
-  } while (!chosen());
+    if (chosen()) break;
+  }
+  waitButtonsUpAndNoKeys();
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);
   panelBack();
