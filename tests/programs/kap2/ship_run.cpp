@@ -51,7 +51,9 @@ void ShipRun::handOver(char slot, int entryCode, char drive) {
 void ShipRun::prepare(Ship& s, int scene) {
   s.attach(h.machine());
   s.iniPath = "Q9.INI";
+  // As the run's settings file has them: the ship's own saves write them back.
   s.effectsOn = 1;
+  s.musicOn = 1;
   for (auto& name : s.saveSlotNames) name = kEmptySlotName;
   s.kit().setGraphicsMode();
   s.setStartValues();
