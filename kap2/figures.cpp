@@ -13,6 +13,7 @@ namespace {
 constexpr int kWalkwayY = 64;
 constexpr int kSmallFigureFirstX = 124, kSmallFigureLastX = 203;
 constexpr int kSmallStep = 3;
+constexpr int kOsnaColour = 13;
 
 }  // namespace
 
@@ -77,14 +78,14 @@ void Ship::osnaSays(std::string_view text) {
   k.getBlock(187, 90, 196, 96, actorBackgrounds[1]);
   const int length = static_cast<int>(text.size());
   const int x = osnaSpeechX(length);
-  drawTextSaved(text, x, 48, 13, 254, 0, 1);
+  drawOutlinedText(text, x, 48, kOsnaColour);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(187, 90, osnaDetails[0]);
     waitSeconds(kFrameDelay);
     k.putBlock(187, 90, actorBackgrounds[1]);
     waitSeconds(kFrameDelay);
   }
-  drawTextSaved(text, x, 48, 13, 254, 1, 1);
+  eraseText(text, x, 48);
 }
 
 }  // namespace q9

@@ -29,7 +29,12 @@ namespace q9 {
 enum class ShipStore;
 
 // The hero's poses in the ship: the engine's two and the ship's own.
-enum class ShipPose { Standing = 0, HeadBox = 1, ScientistKneels = 2, HandToScientist = 3 };
+enum class ShipPose {
+  Standing = PartProgram::kPoseStand,
+  HeadBox = PartProgram::kPoseStandUnderHead,
+  ScientistKneels = PartProgram::kFirstOwnPose,  // he vanishes and kneels at the hatch
+  HandToScientist,                               // the hero hands him a gift
+};
 
 // Who a line or a teleport belongs to, as the log names them.
 inline constexpr std::string_view kOsna = "osna";
@@ -145,8 +150,6 @@ class Ship : public PartProgram {
   }
   void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
   void face(int facing) { playerFacing = facing; }
-  void addItem(std::string_view name) { inventoryAddRemove(name, 0); }
-  void removeItem(std::string_view name) { inventoryAddRemove(name, 1); }
   // Another scene of the ship: no hand-over slot, the main loop dispatches to it.
   void goTo(int state) {
     sceneState = state;

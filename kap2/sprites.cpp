@@ -9,20 +9,11 @@ namespace q9 {
 
 namespace {
 
-constexpr std::string_view kPanelSheet = "q9_4.dat";
-constexpr std::string_view kItemSheet = "q9_1.dat";   // icons and the panel's pieces
-constexpr std::string_view kRightSheet = "q9_31.dat"; // figures facing right
-constexpr std::string_view kLeftSheet = "q9_33.dat";  // figures facing left
+constexpr std::string_view kItemSheet = PartProgram::kItemSheet;         // icons and the panel's pieces
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet; // figures facing right
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;   // figures facing left
 constexpr std::string_view kOsnaSheet = "q9_32.dat";  // Osna, the hatch, the small figure
 
-// The figures' columns on the two sheets: frame 0 standing, 1 to 8 walking.
-struct Columns {
-  int x1, x2;
-};
-constexpr Columns kFacingRight[9] = {{1, 10},    {12, 40},   {42, 73},   {75, 106}, {108, 140},
-                                     {142, 170}, {172, 203}, {205, 236}, {238, 270}};
-constexpr Columns kFacingLeft[9] = {{1, 10},    {12, 40},   {42, 68},   {70, 87}, {89, 98},
-                                    {100, 128}, {130, 156}, {158, 176}, {178, 187}};
 constexpr int kHeroRow = 1, kScientistRow = 85;
 
 using S = ShipStore;
@@ -33,39 +24,21 @@ constexpr auto kCuts = [] {
   auto add = [&](std::string_view sheet, Rect r, S store, int element = 0, bool computerRoomOnly = false) {
     cuts[n++] = {sheet, r, store, element, computerRoomOnly};
   };
-  for (int i = 0; i < 6; ++i) {
-    const int x = 230 + 24 * (i % 3), y = i < 3 ? 153 : 177;
-    add(kPanelSheet, {x, y, x + 20, y + 20}, S::InventorySlotBlanks, i);
-  }
-  for (int i = 0; i < 17; ++i) {
-    const int x = 96 + 22 * (i < 8 ? i : i - 8), y = i < 8 ? 121 : 143;
-    add(kItemSheet, {x, y, x + 20, y + 20}, S::ItemIcons, i);
-  }
   add(kItemSheet, {233, 1, 297, 39}, S::ShipBackgrounds, 1);  // the open hatch
   add(kItemSheet, {164, 32, 174, 40}, S::ShipPieces, 0);      // the screw hole
   add(kItemSheet, {189, 86, 213, 96}, S::ShipPieces, 1);      // the relay
   add(kItemSheet, {215, 86, 224, 104}, S::ShipPieces, 2);     // the cable
 
-  for (int f = 0; f < 9; ++f)
-    add(kRightSheet, {kFacingRight[f].x1, kHeroRow, kFacingRight[f].x2, kHeroRow + 40}, S::PlayerFramesRight, f);
   add(kRightSheet, {300, 1, 309, 11}, S::PlayerMouths, 0);
   add(kRightSheet, {272, 1, 298, 29}, S::CrouchFrames, 0);
   add(kRightSheet, {272, 31, 298, 59}, S::ScientistKneeling);
-  for (int f = 0; f < 9; ++f)
-    add(kRightSheet, {kFacingRight[f].x1, kScientistRow, kFacingRight[f].x2, kScientistRow + 40},
-        S::OtherFramesRight, f);
   add(kRightSheet, {300, 25, 309, 35}, S::OtherMouths, 0);
   for (int i = 0; i < 6; ++i) add(kRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, S::HeroTeleportFrames, i);
   for (int i = 0; i < 6; ++i)
     add(kRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169}, S::ScientistTeleportFrames, i);
 
   add(kLeftSheet, {189, 67, 204, 113}, S::ReachFrame, 0);
-  for (int f = 0; f < 9; ++f)
-    add(kLeftSheet, {kFacingLeft[f].x1, kHeroRow, kFacingLeft[f].x2, kHeroRow + 40}, S::PlayerFramesLeft, f);
   add(kLeftSheet, {189, 1, 198, 11}, S::PlayerMouths, 1);
-  for (int f = 0; f < 9; ++f)
-    add(kLeftSheet, {kFacingLeft[f].x1, kScientistRow, kFacingLeft[f].x2, kScientistRow + 40},
-        S::OtherFramesLeft, f);
   add(kLeftSheet, {189, 25, 198, 35}, S::OtherMouths, 1);
 
   add(kOsnaSheet, {161, 108, 170, 114}, S::OsnaDetails, 0);  // the open mouth
@@ -92,15 +65,9 @@ std::span<const ShipCut> shipSheetCuts() { return kCuts; }
 SpriteBlock& Ship::store(ShipStore s, int element) {
   const auto at = static_cast<size_t>(element);
   switch (s) {
-    case S::InventorySlotBlanks: return inventorySlotBlanks.at(at);
-    case S::ItemIcons: return itemIcons.at(at);
     case S::ShipPieces: return shipPieces.at(at);
     case S::ShipBackgrounds: return shipBackgrounds.at(at);
-    case S::PlayerFramesRight: return playerFrames[0].at(at);
-    case S::PlayerFramesLeft: return playerFrames[1].at(at);
     case S::PlayerMouths: return playerMouths.at(at);
-    case S::OtherFramesRight: return otherFrames[0].at(at);
-    case S::OtherFramesLeft: return otherFrames[1].at(at);
     case S::OtherMouths: return otherMouths.at(at);
     case S::CrouchFrames: return crouchFrames.at(at);
     case S::ScientistKneeling: return scientistKneeling;
@@ -124,17 +91,26 @@ std::string_view Ship::sceneTune(int state) {
 void Ship::loadShipSprites() {
   GraphicsKit& k = kit();
   k.screenOff();
-  // The panel sheet is shown where the panel stands; the others at the top of the screen. A
-  // missing sheet draws nothing: its pieces then hold what the screen showed.
-  std::string_view shown;
-  for (const ShipCut& c : shipSheetCuts()) {
-    if (c.computerRoomOnly && sceneState != scene::kComputerRoom) continue;
-    if (c.sheet != shown) {
-      k.showGif(c.sheet, 0, c.sheet == kPanelSheet ? kPanelTop : 0);
-      shown = c.sheet;
+  // A missing sheet draws nothing: its pieces then hold what the screen showed.
+  auto cutPiecesOf = [&](std::string_view sheet) {
+    for (const ShipCut& c : shipSheetCuts()) {
+      if (c.sheet != sheet || (c.computerRoomOnly && sceneState != scene::kComputerRoom)) continue;
+      k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.element));
     }
-    k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.element));
-  }
+  };
+  cutInventorySlotBlanks();
+  cutItemIcons();  // leaves the item sheet on the screen
+  cutPiecesOf(kItemSheet);
+  k.showGif(kFiguresRightSheet, 0, 0);
+  cutFigureFrames(0, kHeroRow, playerFrames[0]);
+  cutFigureFrames(0, kScientistRow, otherFrames[0]);
+  cutPiecesOf(kFiguresRightSheet);
+  k.showGif(kFiguresLeftSheet, 0, 0);
+  cutFigureFrames(1, kHeroRow, playerFrames[1]);
+  cutFigureFrames(1, kScientistRow, otherFrames[1]);
+  cutPiecesOf(kFiguresLeftSheet);
+  k.showGif(kOsnaSheet, 0, 0);
+  cutPiecesOf(kOsnaSheet);
   // Every pass of the main loop starts the scene's tune from its beginning; a state of another
   // program has none here.
   if (std::string_view tune = sceneTune(sceneState); !tune.empty()) startTune(tune);

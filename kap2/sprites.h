@@ -1,5 +1,5 @@
 #pragma once
-// Where every piece of the ship's sheets goes: one table, in the order the sheets are drawn.
+// Where every piece of the ship's own goes on its sheets: one table, sheet by sheet.
 
 #include <span>
 #include <string_view>
@@ -9,15 +9,9 @@
 namespace q9 {
 
 enum class ShipStore {
-  InventorySlotBlanks,
-  ItemIcons,
   ShipPieces,
   ShipBackgrounds,
-  PlayerFramesRight,
-  PlayerFramesLeft,
   PlayerMouths,
-  OtherFramesRight,
-  OtherFramesLeft,
   OtherMouths,
   CrouchFrames,
   ScientistKneeling,
@@ -39,7 +33,9 @@ struct ShipCut {
   bool computerRoomOnly = false;  // cut only when the computer room is next
 };
 
-inline constexpr size_t kShipCutCount = 6 + 17 + 4 + 9 + 3 + 9 + 1 + 6 + 6 + 1 + 9 + 1 + 9 + 1 + 5 + 7 + 6 + 2;
+// The ship's own pieces; the panel's slots, the icons and the figures' frames are cut by the
+// engine's helpers.
+inline constexpr size_t kShipCutCount = 4 + 3 + 1 + 6 + 6 + 1 + 1 + 1 + 5 + 7 + 6 + 2;
 
 std::span<const ShipCut> shipSheetCuts();
 
