@@ -1,9 +1,10 @@
 #pragma once
-// Where every piece of the ship's own goes on its sheets: one table, sheet by sheet.
+// Where each of the ship's own pieces goes on its sheets: tables of sheet pieces, sheet by sheet.
+// The panel's slots, the icons and the figures' frames are cut by the engine's helpers.
 
-#include <span>
-#include <string_view>
+#include <vector>
 
+#include "engine/tables.h"
 #include "kap2/ship.h"
 
 namespace q9 {
@@ -24,19 +25,9 @@ enum class ShipStore {
   OsnaTeleportFrames,
 };
 
-// One piece of a sheet: the sheet, the rectangle (corners included), the store and its element.
-struct ShipCut {
-  std::string_view sheet;
-  Rect rect;
-  ShipStore store;
-  int element = 0;
-  bool computerRoomOnly = false;  // cut only when the computer room is next
-};
+using ShipPiece = SheetPiece<ShipStore>;
 
-// The ship's own pieces; the panel's slots, the icons and the figures' frames are cut by the
-// engine's helpers.
-inline constexpr size_t kShipCutCount = 4 + 3 + 1 + 6 + 6 + 1 + 1 + 1 + 5 + 7 + 6 + 2;
-
-std::span<const ShipCut> shipSheetCuts();
+// Every piece the ship cuts when `scene` is next, in the order it cuts them.
+std::vector<ShipPiece> shipSheetPieces(int scene);
 
 }  // namespace q9

@@ -2,22 +2,14 @@
 // the way through the ship's rooms to its computer screen hands the game to the base program.
 #include "engine/save_slot.h"
 #include "tests/programs/kap2/ship_run.h"
-
-namespace q9 {
-#ifdef Q9_HAVE_START_PROGRAM
-void registerStartProgram(ProgramRegistry& registry);
-#endif
-}  // namespace q9
+#include "tests/support/game_programs.h"
 
 namespace q9::test {
 namespace {
 
 TEST(SecondEpisode, ANewGameFromTheMenuStartsInTheTeleportRoom) {
-#ifndef Q9_HAVE_START_PROGRAM
-  GTEST_SKIP() << "the start program is not built";
-#else
   ShipRun r(false);
-  registerStartProgram(r.h.programs);
+  if (!useGameProgram(r.h.programs, "q9_1")) GTEST_SKIP() << "the start program is not built";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   // Past the intro, then the new game of the second episode.
   r.h.script(player({"wait 1", "key Esc", "wait 1", "key 1", "key 2"}));
@@ -32,7 +24,6 @@ TEST(SecondEpisode, ANewGameFromTheMenuStartsInTheTeleportRoom) {
   EXPECT_EQ(r.field("sentence", "text"), Lines{"PRAAT MET OSNA"});
   ASSERT_TRUE(r.last.has_value());
   EXPECT_EQ(r.last->itemCount, 8);
-#endif
 }
 
 TEST(SecondEpisode, ThroughTheShipsRoomsToTheComputerScreenOfTheBaseProgram) {

@@ -8,6 +8,7 @@
 #include "kap2/save_layout.h"
 #include "kap2/sprites.h"
 #include "tests/programs/kap2/ship_run.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
 namespace {
@@ -126,26 +127,19 @@ TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot
   EXPECT_FALSE(s.loadGame(1));
 }
 
-TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSet) {
-  auto same = [](const ShipCut& mine, const data::Cut& theirs) {
-    return mine.sheet == theirs.sheet && mine.rect.x1 == theirs.rect.x1 && mine.rect.y1 == theirs.rect.y1 &&
-           mine.rect.x2 == theirs.rect.x2 && mine.rect.y2 == theirs.rect.y2;
-  };
-  std::set<std::string> cutByUs;
-  for (const ShipCut& c : shipSheetCuts()) {
-    const data::Cut* found = nullptr;
-    for (const data::Cut& d : data::cuts())
-      if (same(c, d)) found = &d;
-    ASSERT_NE(found, nullptr) << c.sheet << " (" << c.rect.x1 << "," << c.rect.y1 << ")-(" << c.rect.x2 << ","
-                              << c.rect.y2 << ")";
-    cutByUs.insert(std::string(found->id));
-  }
-  for (const data::Cut& d : data::cuts()) {
-    const std::string id(d.id);
-    if (id.starts_with("ship.") || id.starts_with("osna.")) {
-      EXPECT_TRUE(cutByUs.count(id)) << id << " is never cut";
+TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
+  for (int scene : {scene::kTeleportRoom, scene::kComputerRoom}) {
+    const std::set<std::string> cut = dataPiecesCut(shipSheetPieces(scene));
+    for (const data::Cut& d : data::cuts()) {
+      const std::string id(d.id);
+      if (id.starts_with("ship.smallHero") && scene != scene::kComputerRoom) continue;
+      if (id.starts_with("ship.") || id.starts_with("osna.")) {
+        EXPECT_TRUE(cut.count(id)) << id << " is never cut in scene " << scene;
+      }
     }
   }
+  // The small figure's first image is a frame of the prison corridor's depth.
+  EXPECT_TRUE(dataPiecesCut(shipSheetPieces(scene::kComputerRoom)).count("depth0.6"));
 }
 
 }  // namespace

@@ -5,33 +5,15 @@
 
 namespace q9::test {
 
-namespace {
-
-// A program made of a lambda.
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
-
-}  // namespace
-
 ShipRun::ShipRun(bool standIns) {
   h.config.idleSeconds = 2;
   h.programs.add("kap2", [this] { return std::make_unique<Watched>(&last); });
   if (standIns) {
-    for (const char* name : {"q9_6", "KAP2_A", "q9_1"}) {
-      h.programs.add(name, [this, name] {
-        return std::make_unique<BodyProgram>([this, name](Machine& m) {
-          Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-          if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-          arrivals.push_back(a);
-        });
-      });
-    }
+    addStandIns(h.programs, {"q9_6", "KAP2_A", "q9_1"}, [this](const std::string& name, Machine& m) {
+      Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+      if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+      arrivals.push_back(a);
+    });
   }
   Settings s;
   s.effectsOn = 1;
