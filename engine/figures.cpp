@@ -89,9 +89,13 @@ void PartProgram::walkOtherTo(int x) {
       k.putBlock(otherX - kStep, playerY, under);
       // The hero is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
-      k.putBlock(playerX, playerY, actorBackgrounds[0]);
-      saveOtherBackground();
-      putHeroStanding();
+      if (otherWalksBehindHero()) {
+        k.putBlock(playerX, playerY, actorBackgrounds[0]);
+        saveOtherBackground();
+        putHeroStanding();
+      } else {
+        saveOtherBackground();
+      }
     }
   }
   if (x < otherX) {
@@ -137,7 +141,7 @@ int PartProgram::speechX(int x0, int length) {
 int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
 
 void PartProgram::playerSay(std::string_view text) {
-  restartTuneIfEnded();
+  if (speechRestartsTune()) restartTuneIfEnded();
   if (!sceneShowsHero()) {
     playerSayOffscreen(text);
     return;

@@ -56,6 +56,8 @@ class DoorLock : public PartProgram {
   void dispatch() override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
+  // The program has no game of its own to fall back on.
+  void startUpLoadFailed() override { backToStartMenu(); }
 
   // ---- the panel: its own forms of the click and the object differ only where the sentence
   // is cut ----

@@ -1,0 +1,1 @@
+#include "tests/programs/q9_3/compound_run.h"
