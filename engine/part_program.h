@@ -16,6 +16,7 @@
 
 #include "engine/game_program.h"
 #include "engine/save_slot.h"
+#include "engine/scene_states.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -156,6 +157,12 @@ class PartProgram : public GameProgram {
   virtual void loadSprites() {}
   // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
   virtual void dispatch() = 0;
+  // Where dispatch takes a state: the program it hands the state to, or empty when this program
+  // runs the scene itself (routeOf over the same table). A program overrides it beside dispatch.
+  virtual std::string_view routeFor(int state) const {
+    (void)state;
+    return {};
+  }
   // Puts the foreground pieces of the room back over the figures.
   virtual void redrawForeground(int scene) { (void)scene; }
 
@@ -246,6 +253,11 @@ class PartProgram : public GameProgram {
   virtual void writeStory(SaveSlot& slot) const { (void)slot; }
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
+  // A new game of the second episode, the same for the ship, the base and the laboratory: the
+  // hero on the ship's teleport pad in state 12 with the eight items of the first episode, the
+  // teleport's crosshairs at their start, every other story byte 0. The start story goes to the
+  // program through readStory, as if read from a slot, and travels on from there.
+  void setEpisodeTwoStartValues();
   void runLoadMenu();
   void runSaveMenu();
   // The slot menu's rows until a row is clicked or "1" to "6" or Esc is typed; the choice.

@@ -16,14 +16,15 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
 class DoorLock : public PartProgram {
  public:
-  static constexpr int kDoorCode = 4385;  // the same for every corridor door
-  static constexpr int kFirstLockRoom = 2;
-  static constexpr int kLastLockRoom = 6;
+  static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
+  static constexpr int kFirstLockRoom = scene::kOwnCellLock;
+  static constexpr int kLastLockRoom = scene::kRoomDoorLock;
 
   // ---- story: the doors behind the locks, 1 while locked ----
   int rearDoorClosed = 0;       // room 4
@@ -54,6 +55,7 @@ class DoorLock : public PartProgram {
   // ---- the frame ----
   void allocateAllBuffers() override;
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
   // The program has no game of its own to fall back on.
@@ -70,10 +72,11 @@ class DoorLock : public PartProgram {
 
   // ---- the close-up ----
   static bool isLockRoom(int state) {
-    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18;
+    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == scene::kBaseLeftLock ||
+           state == scene::kBaseRightLock;
   }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
-  bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
+  bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
   bool coverClosed() const { return lockCoverOpen == 0; }
   bool lockDisturbed() const;
   // The counter of the lock in view (the base's locks show those of rooms 2 and 3); null

@@ -24,12 +24,12 @@ constexpr BufferSpec kLockBuffers[] = {
 // The prison's states go back to the prison, the compound's to the compound, and every other
 // state to the ship, which passes on what is not its own.
 constexpr Route<DoorLock> kLockRoutes[] = {
-    {0, 1, nullptr, "q9_6"},
-    {2, 6, &DoorLock::codeLockScene},
-    {7, 11, nullptr, "q9_3"},
-    {17, 18, &DoorLock::codeLockScene},
+    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, &DoorLock::codeLockScene},
+    {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, &DoorLock::codeLockScene},
 };
-constexpr std::string_view kOtherwise = "kap2";
+constexpr std::string_view kOtherwise = part_name::kShip;
 
 constexpr std::string_view kSheet = "q9_1.dat";
 constexpr std::string_view kLockTune = "q9_37.dat";
@@ -39,6 +39,8 @@ constexpr std::string_view kLockTune = "q9_37.dat";
 void DoorLock::allocateAllBuffers() { allocateBuffers(kLockBuffers); }
 
 void DoorLock::dispatch() { dispatchBy(*this, kLockRoutes, kOtherwise); }
+
+std::string_view DoorLock::routeFor(int state) const { return routeOf(kLockRoutes, state, kOtherwise); }
 
 void DoorLock::loadLockSprites() {
   GraphicsKit& k = kit();

@@ -339,7 +339,7 @@ void useTheShardsOnTheLightSpot(Prison& p) {
 
 void goIntoTheCorridor(Prison& p) {
   p.walkPlayerTo(254);
-  p.leaveFor(1);
+  p.leaveFor(scene::kPrisonCorridor);
   // The corridor places him before his cell door.
   p.playerX = 109;
   p.playerFacing = kRight;

@@ -149,13 +149,13 @@ void Prison::prisonCorridorScene() {
 
 void Prison::redrawForeground(int scene) {
   GraphicsKit& screen = kit();
-  if (scene == 0) {
+  if (scene == scene::kCell) {
     if (cellDoorClosed == 0) screen.putBlockTransparent(237, 70, cellDoorPiece);
     if (smokeOn == 1) {
       smokeFrame = smokeFrame + 1 == 6 ? 0 : smokeFrame + 1;
       screen.putBlock(109, 77, smokeFrames[static_cast<size_t>(smokeFrame)]);
     }
-  } else if (scene == 1) {
+  } else if (scene == scene::kPrisonCorridor) {
     // One chance in 1001 at each call; each lamp then keeps its look until the next time.
     if (randomBetween(0, 1000) != 1) return;
     screen.mouseHide();

@@ -11,8 +11,10 @@ namespace {
 constexpr int kRight = 0, kLeft = 1;
 
 // The close-ups of the door-lock program and the rooms of the prison-compound program.
-constexpr int kCell = 0, kOwnLock = 2, kLeftLock = 3, kRearLock = 4, kBackRoomLock = 5, kRoomLock = 6;
-constexpr int kRoom = 7, kOtherCell = 8, kBackRoom = 9, kBehindRearDoor = 10;
+constexpr int kCell = scene::kCell, kOwnLock = scene::kOwnCellLock, kLeftLock = scene::kLeftDoorLock,
+              kRearLock = scene::kRearDoorLock, kBackRoomLock = scene::kBackRoomLock, kRoomLock = scene::kRoomDoorLock;
+constexpr int kRoom = scene::kUpperOffice, kOtherCell = scene::kSkeletonCell, kBackRoom = scene::kLowerOffice,
+              kBehindRearDoor = scene::kGate;
 
 // Into the corridor's depth: turned to the rear door, then into its doorway or sideways to the
 // left door or the right door at the back.

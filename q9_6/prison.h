@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -29,8 +30,8 @@ class Prison : public PartProgram {
  public:
   // A corridor door opens when the counter of its lock shows this number; the hero's own cell
   // lock shows it from the start.
-  static constexpr int kDoorCode = 4385;
-  static constexpr std::string_view kLockProgram = "q9_5";
+  static constexpr int kDoorCode = episode_one::kDoorCode;
+  static constexpr std::string_view kLockProgram = part_name::kDoorLock;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int smokeOn = 0;        // the smouldering floor of the cell smokes
@@ -76,6 +77,7 @@ class Prison : public PartProgram {
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;

@@ -93,7 +93,7 @@ void Prison::loadPrisonSprites() {
   auto cutFigure = [&](const Columns (&columns)[9], int row, std::array<SpriteBlock, 9>& into) {
     for (size_t k = 0; k < 9; ++k) cut({columns[k].x1, row, columns[k].x2, row + 40}, into[k]);
   };
-  const bool cell = sceneState == 0, corridor = sceneState == 1;
+  const bool cell = sceneState == scene::kCell, corridor = sceneState == scene::kPrisonCorridor;
 
   screen.screenOff();
   screen.showGif(kPanelPicture, 0, kPanelTop);
