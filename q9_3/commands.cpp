@@ -125,8 +125,8 @@ const Command<Compound> kCompoundCommands[] = {
        c.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
      }},
     {{"GA NAAR GANG"}, leaveForTheCorridor},
-    {{"OPEN BOVENSTE SCHUIF"}, openUpperDrawer, [](const Compound& c) { return inState(c, Compound::UpperOffice); }},
-    {{"OPEN ONDERSTE SCHUIF"}, openLowerDrawer, [](const Compound& c) { return inState(c, Compound::LowerOffice); }},
+    {{"OPEN BOVENSTE SCHUIF"}, openUpperDrawer, [](const Compound& c) { return inState(c, scene::kUpperOffice); }},
+    {{"OPEN ONDERSTE SCHUIF"}, openLowerDrawer, [](const Compound& c) { return inState(c, scene::kLowerOffice); }},
     {{"NEEM DYNAMIET"}, takeTheDynamite},
     {{"NEEM SCHROEVENDRAAIER"}, takeTheScrewdriver},
     {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
@@ -147,24 +147,14 @@ bool Compound::runCommands(const std::string& text, int& x, int& y) {
   return runCommandTable(*this, kCompoundCommands, text);
 }
 
-std::vector<int> Compound::storyNow() const {
-  std::vector<int> now;
-  for (const CompoundStoryByte& b : compoundStoryBytes()) now.push_back(this->*b.flag);
-  return now;
-}
+std::vector<int> Compound::storyNow() const { return storyValues(*this, compoundStory()); }
 
-void Compound::logStoryChanges(const std::vector<int>& before) {
-  size_t i = 0;
-  for (const CompoundStoryByte& b : compoundStoryBytes()) {
-    const int now = this->*b.flag;
-    if (now != before[i++]) logEvent("flag", {{"name", b.name}, {"value", now}});
-  }
-}
+void Compound::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, compoundStory(), before); }
 
 void Compound::handleCommand(std::string text, int& x, int& y) {
   const std::vector<int> before = storyNow();
   PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChanges(before);
+  logStoryChangesSince(before);
 }
 
 }  // namespace q9

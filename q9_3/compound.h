@@ -27,14 +27,9 @@ class Compound : public PartProgram {
  public:
   static constexpr int kGuardAtPost = 68;   // where the prison program left the gate guard
   static constexpr int kGuardGone = 229;    // where he walks off to and stays
-  static constexpr std::string_view kPrisonProgram = "q9_6";
-  static constexpr std::string_view kLockProgram = "q9_5";
-  static constexpr std::string_view kEscapeProgram = "q9_2";
+  // The second episode's program, spelled as this program names it.
   static constexpr std::string_view kSecondEpisode = "KAP2";
 
-  // Scene states of the compound and the ends it leads to.
-  enum State : int { Corridor = 1, UpperOffice = 7, SkeletonCell = 8, LowerOffice = 9, Gate = 10,
-                     Chasm = 11, AfterBracelet = 12 };
   enum Facing : int { Right = 0, Left = 1 };
   enum Pose : int { Stand = 0, StandUnderStrip = 1 };
 
@@ -61,6 +56,7 @@ class Compound : public PartProgram {
   void loadSprites() override { loadCompoundSprites(); }
   void loadCompoundSprites();
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   void chasmEntry();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
   void startUpLoadFailed() override { backToStartMenu(); }
@@ -82,9 +78,9 @@ class Compound : public PartProgram {
 
   // ---- the command handler (commands.cpp, gate.cpp) ----
   void handleCommand(std::string text, int& x, int& y) override;
-  // The story flags now, to log those that `change` altered.
+  // The story flags now, to log those that changed since.
   std::vector<int> storyNow() const;
-  void logStoryChanges(const std::vector<int>& before);
+  void logStoryChangesSince(const std::vector<int>& before);
   bool runCommands(const std::string& text, int& x, int& y) override;
 
   // ---- steps the commands share ----

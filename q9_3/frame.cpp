@@ -35,15 +35,15 @@ constexpr BufferSpec kCompoundBuffers[] = {
 // episode can only come from a slot of that episode: it goes on to the second episode as it
 // came, by its slot's digit, and is not written back in this episode's layout.
 constexpr Route<Compound> kCompoundRoutes[] = {
-    {0, 1, nullptr, Compound::kPrisonProgram},
-    {2, 6, nullptr, Compound::kLockProgram},
-    {7, 7, &Compound::officeScene},
-    {8, 8, &Compound::skeletonCellScene},
-    {9, 9, &Compound::officeScene},
-    {10, 10, &Compound::gateScene},
-    {11, 11, &Compound::chasmEntry},
-    {12, 12, nullptr, "vizorap"},
-    {17, 18, nullptr, Compound::kLockProgram},
+    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, nullptr, part_name::kDoorLock},
+    {scene::kUpperOffice, scene::kUpperOffice, &Compound::officeScene},
+    {scene::kSkeletonCell, scene::kSkeletonCell, &Compound::skeletonCellScene},
+    {scene::kLowerOffice, scene::kLowerOffice, &Compound::officeScene},
+    {scene::kGate, scene::kGate, &Compound::gateScene},
+    {scene::kHotChasm, scene::kHotChasm, &Compound::chasmEntry},
+    {scene::kTeleportRoom, scene::kTeleportRoom, nullptr, part_name::kOutside},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, nullptr, part_name::kDoorLock},
 };
 
 }  // namespace
@@ -52,8 +52,10 @@ void Compound::allocateAllBuffers() { allocateBuffers(kCompoundBuffers); }
 
 void Compound::dispatch() { dispatchBy(*this, kCompoundRoutes, kSecondEpisode); }
 
+std::string_view Compound::routeFor(int state) const { return routeOf(kCompoundRoutes, state, kSecondEpisode); }
+
 void Compound::chasmEntry() {
-  entryCode = 0;
+  entryCode = entry_code::kNewGame;
   hotChasmScene();
 }
 

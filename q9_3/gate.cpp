@@ -34,7 +34,7 @@ void standUpAgain(Compound& c) {
 // The game goes on in another program: the story as the ending leaves it, the screen faded out.
 [[noreturn]] void endTheEpisodeIn(Compound& c, int state, int x, std::string_view program) {
   c.leaveFor(state);
-  c.entryCode = 1;
+  c.entryCode = entry_code::kFirstEpisodeEnd;
   c.playerX = x;
   c.playerFacing = kLeft;
   c.setPaletteRange(c.gamePalette, 0, 255, -10);
@@ -175,7 +175,7 @@ void useTheLighter(Compound& c) {
   standUpAgain(c);
   c.walkAndFaceLeft(137);
   // Nothing of the blast is drawn here: the escape shows it.
-  endTheEpisodeIn(c, Compound::Chasm, 283, Compound::kEscapeProgram);
+  endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
 }
 
 void fishTheBracelet(Compound& c) {
@@ -204,37 +204,37 @@ void fishTheBracelet(Compound& c) {
   k.putBlock(167, 70, c.doorwayBlock);
   c.wait(1.0);
   // The start program plays the interlude; no automatic save is written for it.
-  endTheEpisodeIn(c, Compound::AfterBracelet, 306, c.startProgramName());
+  endTheEpisodeIn(c, scene::kTeleportRoom, 306, c.startProgramName());
 }
 
 void leaveForTheCorridor(Compound& c) {
   // The hero's x in the corridor tells the prison where he comes in.
   switch (c.sceneState) {
-    case Compound::SkeletonCell:
+    case scene::kSkeletonCell:
       c.walkPlayerTo(254);
       c.playerX = 1;
       c.playerFacing = Compound::Right;
       break;
-    case Compound::UpperOffice:
+    case scene::kUpperOffice:
       c.walkPlayerTo(65);
       c.playerX = 201;
       c.playerFacing = kLeft;
       break;
-    case Compound::LowerOffice:
+    case scene::kLowerOffice:
       c.walkPlayerTo(65);
       c.playerX = 2;
       break;
-    case Compound::Gate:
+    case scene::kGate:
       c.walkPlayerTo(206);
       c.playerFacing = Compound::Right;
       c.playerPose(kStand);
-      c.redrawForeground(Compound::Gate);
+      c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;
     default:
       break;
   }
-  c.leaveFor(Compound::Corridor);
+  c.leaveFor(scene::kPrisonCorridor);
 }
 
 }  // namespace q9::compound

@@ -21,9 +21,9 @@ constexpr Hotspot<Compound> kOfficeHotspots[] = {
     {"GANG", {54, 54, 83, 118}},
     {"BUREAU", {137, 84, 182, 107}},
     {"DYNAMIET", {212, 79, 241, 84},
-     [](const Compound& c) { return c.sceneState == Compound::UpperOffice && c.upperDrawerOpen == 1 && c.dynamiteTaken == 0; }},
+     [](const Compound& c) { return c.sceneState == scene::kUpperOffice && c.upperDrawerOpen == 1 && c.dynamiteTaken == 0; }},
     {"SCHROEVENDRAAIER", {209, 92, 227, 100},
-     [](const Compound& c) { return c.sceneState == Compound::LowerOffice && c.lowerDrawerOpen == 1 && c.screwdriverTaken == 0; }},
+     [](const Compound& c) { return c.sceneState == scene::kLowerOffice && c.lowerDrawerOpen == 1 && c.screwdriverTaken == 0; }},
     {"BOVENSTE SCHUIF", {226, 77, 241, 95}},
     {"ONDERSTE SCHUIF", {226, 95, 241, 116}},
     {"KAST", {226, 77, 268, 116}},
@@ -53,10 +53,10 @@ struct OfficeOverlay {
   int piece, x, y;
 };
 constexpr OfficeOverlay kOfficeOverlays[] = {
-    {Compound::UpperOffice, &Compound::upperDrawerOpen, 0, 210, 80},
-    {Compound::LowerOffice, &Compound::lowerDrawerOpen, 1, 210, 93},
-    {Compound::LowerOffice, &Compound::screwdriverTaken, 3, 212, 93},
-    {Compound::UpperOffice, &Compound::dynamiteTaken, 2, 213, 80},
+    {scene::kUpperOffice, &Compound::upperDrawerOpen, 0, 210, 80},
+    {scene::kLowerOffice, &Compound::lowerDrawerOpen, 1, 210, 93},
+    {scene::kLowerOffice, &Compound::screwdriverTaken, 3, 212, 93},
+    {scene::kUpperOffice, &Compound::dynamiteTaken, 2, 213, 80},
 };
 
 // Where each room's foreground is cut from its picture, and put back over the figures.
@@ -71,15 +71,15 @@ constexpr int kGlitterX = 110, kGlitterY = 107, kGlitterFrames = 7;
 void Compound::redrawForeground(int scene) {
   GraphicsKit& k = kit();
   switch (scene) {
-    case SkeletonCell:
+    case scene::kSkeletonCell:
       k.putBlockTransparent(kCellDoorway.x1, kCellDoorway.y1, doorwayBlock);
       k.putBlockTransparent(168, 111, roomPieces[1]);
       break;
-    case UpperOffice:
-    case LowerOffice:
+    case scene::kUpperOffice:
+    case scene::kLowerOffice:
       k.putBlockTransparent(kOfficeDoorway.x1, kOfficeDoorway.y1, doorwayBlock);
       break;
-    case Gate:
+    case scene::kGate:
       k.putBlock(kGateDoorway.x1, kGateDoorway.y1, doorwayBlock);
       break;
     default:
@@ -134,7 +134,7 @@ void Compound::gateScene() {
   if (dynamiteAtGate != 0) k.putBlock(69, 103, roomPieces[0]);
   saveHeroBackground();
   putHeroStanding();
-  redrawForeground(Gate);
+  redrawForeground(scene::kGate);
   saveOtherBackground();
   if (otherX == kGuardAtPost) putOtherStanding();
   fadeInScene();
@@ -166,7 +166,7 @@ void Compound::hotChasmScene() {
   if (chasmVisited == 0) {
     const std::vector<int> before = storyNow();
     chasmVisited = 1;
-    logStoryChanges(before);
+    logStoryChangesSince(before);
     heroSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
     // The bracelet glitters once.
     for (int f = 0; f < kGlitterFrames; ++f) {

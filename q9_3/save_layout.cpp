@@ -5,34 +5,27 @@
 
 namespace q9 {
 
-namespace {
+namespace one = episode_one;
 
-constexpr int kCableStateHeadByte = 7;  // the prison's; "BEKIJK KABEL" looks at it
-
-}  // namespace
-
-std::span<const CompoundStoryByte> compoundStoryBytes() {
-  // Tail byte 1 is the rear door's lock flag while the story is in the prison; the chasm lies
-  // behind that door, which is open (0) when the hero first gets there.
-  static constexpr CompoundStoryByte kStoryBytes[] = {
-      {"chasmVisited", &Compound::chasmVisited, 1},
-      {"lowerDrawerOpen", &Compound::lowerDrawerOpen, 38},
-      {"upperDrawerOpen", &Compound::upperDrawerOpen, 39},
-      {"dynamiteTaken", &Compound::dynamiteTaken, 40},
-      {"screwdriverTaken", &Compound::screwdriverTaken, 41},
-      {"dynamiteAtGate", &Compound::dynamiteAtGate, 42},
-      {"kepiGiven", &Compound::kepiGiven, 43},
+std::span<const StoryByte<Compound>> compoundStory() {
+  static const StoryByte<Compound> kStory[] = {
+      {one::kChasmVisited, &Compound::chasmVisited},
+      {one::kLowerDrawerOpen, &Compound::lowerDrawerOpen},
+      {one::kUpperDrawerOpen, &Compound::upperDrawerOpen},
+      {one::kDynamiteTaken, &Compound::dynamiteTaken},
+      {one::kScrewdriverTaken, &Compound::screwdriverTaken},
+      {one::kDynamiteAtGate, &Compound::dynamiteAtGate},
+      {one::kKepiGiven, &Compound::kepiGiven},
   };
-  return kStoryBytes;
+  return kStory;
 }
 
-void Compound::writeStory(SaveSlot& slot) const {
-  for (const CompoundStoryByte& b : compoundStoryBytes()) slot.setTail(b.tailByte, this->*b.flag);
-}
+void Compound::writeStory(SaveSlot& slot) const { writeStoryTable(*this, compoundStory(), slot); }
 
 void Compound::readStory(const SaveSlot& slot) {
-  for (const CompoundStoryByte& b : compoundStoryBytes()) this->*b.flag = slot.tail(b.tailByte);
-  prisonCableState = slot.head(kCableStateHeadByte);
+  readStoryTable(*this, compoundStory(), slot);
+  // The prison's; "BEKIJK KABEL" looks at it.
+  prisonCableState = one::kCableState.read(slot);
 }
 
 }  // namespace q9

@@ -83,7 +83,7 @@ TEST(CompoundCommands, TheCableIsLookedAtFromBesideItWhileThePrisonStillHasIt) {
 }
 
 SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
-  SaveSlot s = compoundSlot(Compound::Gate);
+  SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
   s.setTail(43, 1);
@@ -143,7 +143,7 @@ TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
             (Lines{"hero: Waarschijnlijk kom ik hier", "hero: ...nooit meer terug.", "hero: Misschien moet ik eerst",
                    "hero: ...nog wat rondkijken!"}));
   EXPECT_EQ(p.leaveScene, 0);
-  EXPECT_EQ(p.sceneState, Compound::Gate);
+  EXPECT_EQ(p.sceneState, scene::kGate);
 }
 
 // The sentence of the lighter and the dynamite is cut by the panel in either click order; the
@@ -171,7 +171,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
     // Only the compound's bytes differ from the game as it came: the chasm, the hero at its
     // entrance facing left, the gate's walk bounds.
     SaveSlot want = in;
-    want.setHead(1, Compound::Chasm);
+    want.setHead(1, scene::kHotChasm);
     want.setHead(2, 1);
     want.playerX = 283;
     want.walkMinX = 68;
@@ -182,7 +182,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
 
 TEST(ChasmCommands, TheBraceletGoesToTheInterludeWithoutASave) {
   CompoundRun r;
-  SaveSlot in = compoundSlot(Compound::Chasm);
+  SaveSlot in = compoundSlot(scene::kHotChasm);
   in.playerX = 283;
   in.setTail(1, 1);
   in.items = {"ZENDER & KABEL", "WAPEN", "RELAIS", "BLUSAPPARAAT"};

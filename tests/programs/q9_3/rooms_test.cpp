@@ -14,7 +14,7 @@ constexpr std::string_view kGuard = "click 72 90";   // "BEWAKER" at his post
 std::string row(int k) { return "wait 15\nclick 100 " + std::to_string(k < 5 ? 135 + 10 * k : 190); }
 
 SaveSlot atTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
-  SaveSlot s = compoundSlot(Compound::Gate);
+  SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
   s.setTail(43, kepiGiven);
@@ -135,7 +135,7 @@ Screen grab(GraphicsKit& k, Rect r) {
 }
 
 SaveSlot inTheChasm(int visited) {
-  SaveSlot s = compoundSlot(Compound::Chasm);
+  SaveSlot s = compoundSlot(scene::kHotChasm);
   s.playerX = 283;
   s.setTail(1, visited);
   s.items.push_back("ZENDER & KABEL");
@@ -191,7 +191,7 @@ TEST(ChasmScene, AfterAStepToTheRightEdgeAndBackThePictureIsWhole) {
 TEST(SkeletonCellScene, TheCellDoorStandsOpenInFrontOfTheFigures) {
   CompoundRun r;
   if (!r.haveData()) GTEST_SKIP() << "no data set";
-  SaveSlot s = compoundSlot(Compound::SkeletonCell);
+  SaveSlot s = compoundSlot(scene::kSkeletonCell);
   s.playerX = 208;
   r.save(s);
   r.handOver();
