@@ -14,7 +14,6 @@ using namespace compound;
 namespace {
 
 constexpr auto kRight = Compound::Right;
-constexpr auto kStand = Compound::Stand;
 
 // A look: the lines said one after the other.
 auto says(std::initializer_list<std::string_view> lines) {
@@ -47,7 +46,7 @@ void openUpperDrawer(Compound& c) {
   reach(c, 0.3);
   putDrawer(c, 0, 210, 80);
   reach(c, Compound::kFrameDelay);
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
 }
 
 void openLowerDrawer(Compound& c) {
@@ -61,7 +60,7 @@ void openLowerDrawer(Compound& c) {
   c.kit().putBlockTransparent(204, 83, c.crouchFrames[kRight]);
   c.wait(0.3);
   putDrawer(c, 1, 210, 93);
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
 }
 
 void takeTheDynamite(Compound& c) {
@@ -70,7 +69,7 @@ void takeTheDynamite(Compound& c) {
   reach(c, 0.3);
   putDrawer(c, 2, 213, 80);
   reach(c, Compound::kFrameDelay);
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
   c.addItem("DYNAMIET");
 }
 
@@ -80,7 +79,7 @@ void takeTheScrewdriver(Compound& c) {
   c.eraseHero();
   reach(c, 0.3);
   putDrawer(c, 3, 212, 93);
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
   c.addItem("SCHROEVENDRAAIER");
 }
 
@@ -98,7 +97,7 @@ const Command<Compound> kCompoundCommands[] = {
     {{"BEKIJK GERAAMTE"}, [](Compound& c) {
        c.walkPlayerTo(185);
        c.face(Compound::Left);
-       c.playerPose(Compound::StandUnderStrip);
+       c.playerPose(Compound::kPoseStandUnderHead);
        c.heroSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
      }},
     {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",

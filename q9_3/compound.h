@@ -31,7 +31,6 @@ class Compound : public PartProgram {
   static constexpr std::string_view kSecondEpisode = "KAP2";
 
   enum Facing : int { Right = 0, Left = 1 };
-  enum Pose : int { Stand = 0, StandUnderStrip = 1 };
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int chasmVisited = 0;
@@ -72,7 +71,8 @@ class Compound : public PartProgram {
   void redrawForeground(int scene) override;
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
-  bool otherWalksBehindHero() const override { return false; }  // the guard leaves in front
+  // The guard passes in front of the hero when he leaves his post.
+  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
   bool speechRestartsTune() const override { return false; }
   bool sceneShowsHero() const override { return true; }
 
@@ -96,7 +96,7 @@ class Compound : public PartProgram {
   void walkAndFaceLeft(int x) {
     walkPlayerTo(x);
     face(Left);
-    playerPose(Stand);
+    playerPose(kPoseStand);
   }
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
   void addItem(std::string_view name) { inventoryAddRemove(name, 0); }

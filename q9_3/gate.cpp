@@ -12,7 +12,6 @@ namespace q9::compound {
 namespace {
 
 constexpr auto kLeft = Compound::Left;
-constexpr auto kStand = Compound::Stand;
 constexpr int kAtTheGate = 91;
 constexpr int kCrouchX = 73, kCrouchY = 83;
 constexpr int kDynamiteX = 69, kDynamiteY = 103;
@@ -28,7 +27,7 @@ void crouchAtTheGate(Compound& c) {
 
 void standUpAgain(Compound& c) {
   c.saveHeroBackground();
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
 }
 
 // The game goes on in another program: the story as the ending leaves it, the screen faded out.
@@ -188,7 +187,7 @@ void fishTheBracelet(Compound& c) {
     c.wait();
   }
   k.putBlock(111, 93, c.doorwayBlock);
-  c.playerPose(kStand);
+  c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
   c.heroSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
   c.wait(1.0);
@@ -227,7 +226,7 @@ void leaveForTheCorridor(Compound& c) {
     case scene::kGate:
       c.walkPlayerTo(206);
       c.playerFacing = Compound::Right;
-      c.playerPose(kStand);
+      c.playerPose(Compound::kPoseStand);
       c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;

@@ -12,17 +12,12 @@ size_t at(int i) { return static_cast<size_t>(i); }
 
 constexpr std::string_view kPanelSheet = "q9_4.dat";
 constexpr std::string_view kItemSheet = "q9_1.dat";     // icons and room pieces
-constexpr std::string_view kRightSheet = "q9_31.dat";   // figures facing right
-constexpr std::string_view kLeftSheet = "q9_33.dat";    // figures facing left
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr std::string_view kFishingSheet = "q9_32.dat";
 
-struct Columns {
-  int x1, x2;
-};
-constexpr Columns kFacingRight[9] = {{1, 10},    {12, 40},   {42, 73},   {75, 106}, {108, 140},
-                                     {142, 170}, {172, 203}, {205, 236}, {238, 270}};
-constexpr Columns kFacingLeft[9] = {{1, 10},   {12, 40},   {42, 68},   {70, 87}, {89, 98},
-                                    {100, 128}, {130, 156}, {158, 176}, {178, 187}};
+constexpr const auto& kFacingRight = PartProgram::kFrameColumns[0];
+constexpr const auto& kFacingLeft = PartProgram::kFrameColumns[1];
 
 struct RoomPiece {
   int state;  // 7 stands for both offices
