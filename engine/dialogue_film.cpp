@@ -19,7 +19,7 @@ int PartProgram::chooseDialogueLine() {
   // The film's choice needs no click, but the menu still looks at the mouse once and throws
   // the waiting keys away, as it always did; a line that is no choice leaves it to the mouse.
   // Until a choice is taken only the keys are thrown away: a click that comes while the menu
-  // waits is the choice, not waiting input.
+  // waits is the choice, not waiting input; after the choice the buttons are waited up too.
   do {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);

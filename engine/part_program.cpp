@@ -134,7 +134,7 @@ void PartProgram::handOverTo(std::string_view program) {
 }
 
 void PartProgram::backToStartMenu() {
-  entryCode = 3;
+  entryCode = entry_code::kStartMenu;
   loadSlot = "0";
   handOverSlot = "0";
   handOverTo(startProgramName());
