@@ -18,17 +18,14 @@ int PartProgram::chooseDialogueLine() {
   auto chosen = [&] { return choice.size() == 1 && choice[0] >= '0' && choice[0] <= '5'; };
   // The film's choice needs no click, but the menu still looks at the mouse once and throws
   // the waiting keys away, as it always did; a line that is no choice leaves it to the mouse.
-  // Until a choice is taken only the keys are thrown away: a click that comes while the menu
-  // waits is the choice, not waiting input; after the choice the buttons are waited up too.
+  // The keys are thrown away only once a line is chosen: a click that came between the
+  // reading and the throwing away would be lost.
   do {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);
     if (!filmMode) choice.clear();
     if (buttons != 0) choice = std::string(1, static_cast<char>('0' + menuChoiceRow(y)));
-    if (chosen())
-      waitButtonsUpAndNoKeys();
-    else
-      while (machine().keyWaiting()) machine().inkey();
+    if (chosen()) waitButtonsUpAndNoKeys();
   } while (!chosen());
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);

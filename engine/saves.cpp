@@ -114,7 +114,9 @@ std::string PartProgram::chooseSlotRow() {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);
     if (buttons != 0) choice = std::string(1, static_cast<char>('1' + menuChoiceRow(y)));
-    waitButtonsUpAndNoKeys();
+    // Only once a row or a key has chosen: a press that came between the reading and the
+    // throwing away would be lost.
+    if (slotMenuChoice(choice)) waitButtonsUpAndNoKeys();
   } while (!slotMenuChoice(choice));
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);

@@ -138,3 +138,21 @@ TEST(PrisonStory, APlayerClicksHisWayFromTheCellToTheLockOfHisCellDoor) {
 
 }  // namespace
 }  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// A key while the cell waits for a click is never taken: the run ends as idle, naming the key
+// and its line, instead of racing on for ever.
+TEST(PrisonRuns, AKeyWhileTheCellWaitsForAClickEndsTheRunAsIdle) {
+  PrisonRun r;
+  r.h.script("wait 1\nkey x\n");
+  r.handOver();
+  r.run();
+  EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+  EXPECT_EQ(r.field("end", "reason"), Lines{"idle"});
+  EXPECT_EQ(r.field("end", "detail"), Lines{"script line 2 (key x) not taken for 2.0 s"});
+}
+
+}  // namespace
+}  // namespace q9::test
