@@ -215,6 +215,61 @@ TEST(SkeletonCellScene, TheCellDoorStandsOpenInFrontOfTheFigures) {
   EXPECT_EQ(r.last->doorwayBlock.pixels, doorway.pixels);
 }
 
+// A click in the cupboard names what the open drawer holds before the drawer itself, and only in
+// the office whose drawer it is.
+TEST(OfficeScene, TheThingInAnOpenDrawerIsNamedBeforeTheDrawer) {
+  struct Case {
+    int state, open, taken, x, y;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {7, 1, 0, 230, 82, "DYNAMIET"},        {7, 1, 1, 230, 82, "BOVENSTE SCHUIF"},
+      {7, 0, 0, 230, 82, "BOVENSTE SCHUIF"}, {9, 1, 0, 230, 82, "BOVENSTE SCHUIF"},
+      {9, 1, 0, 215, 96, "SCHROEVENDRAAIER"}, {9, 1, 1, 230, 97, "ONDERSTE SCHUIF"},
+      {7, 1, 0, 215, 96, "DIT"},             {7, 0, 0, 260, 100, "KAST"},
+  };
+  for (const Case& c : cases) {
+    CompoundRun r;
+    SaveSlot s = compoundSlot(c.state);
+    const bool upper = c.state == scene::kUpperOffice;
+    s.setTail(upper ? 39 : 38, c.open);
+    s.setTail(upper ? 40 : 41, c.taken);
+    r.save(s);
+    r.handOver();
+    r.play({"click " + std::to_string(c.x) + " " + std::to_string(c.y)});
+    r.run();
+    EXPECT_EQ(r.field("sentence", "text"), Lines{"GA NAAR " + std::string(c.name)}) << c.state << " " << c.name;
+  }
+}
+
+// Both offices are one picture; each shows only its own drawer, open and emptied, whatever the
+// other's flags say.
+TEST(OfficeScene, EachOfficeShowsOnlyItsOwnDrawer) {
+  for (int state : {scene::kUpperOffice, scene::kLowerOffice}) {
+    CompoundRun r;
+    if (!r.haveData()) GTEST_SKIP() << "no data set";
+    SaveSlot s = compoundSlot(state);
+    for (int b = 38; b <= 41; ++b) s.setTail(b, 1);
+    r.save(s);
+    r.handOver();
+    r.run();
+    ASSERT_TRUE(r.last);
+    GraphicsKit& k = r.h.machine().kit();
+    const Rect cupboard{205, 75, 245, 118};
+    const Screen shown = grab(k, cupboard);
+    k.showGif("q9_18.dat", 0, 0);
+    const auto& pieces = r.last->roomPieces;
+    if (state == scene::kUpperOffice) {
+      k.putBlockTransparent(210, 80, pieces[0]);
+      k.putBlockTransparent(213, 80, pieces[2]);
+    } else {
+      k.putBlockTransparent(210, 93, pieces[1]);
+      k.putBlockTransparent(212, 93, pieces[3]);
+    }
+    EXPECT_EQ(grab(k, cupboard), shown) << state;
+  }
+}
+
 TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
   for (int state : {7, 8, 9, 10, 11}) {
     CompoundRun r;
