@@ -12,7 +12,7 @@ int PartProgram::chooseDialogueLine() {
   if (filmMode && !readFilmLine(choice)) endFilm();
   k.showGif(kMenuPicture, 0, kPanelTop);
   for (int i = 0; i < 6; ++i)
-    drawTextSaved(dialogueLines[static_cast<size_t>(i)], 6, i < 5 ? 129 + 10 * i : 183, 228, 230, 0, 1);
+    drawPanelText(dialogueLines[static_cast<size_t>(i)], 6, i < 5 ? 129 + 10 * i : 183);
   k.mouseWindow(2, 128, 317, 197);
   k.mouseShow();
   auto chosen = [&] { return choice.size() == 1 && choice[0] >= '0' && choice[0] <= '5'; };

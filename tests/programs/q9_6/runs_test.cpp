@@ -82,8 +82,8 @@ TEST(PrisonSaves, AGameSavedOnThePanelIsLoadedAndSavedAgainByteForByte) {
     first.h.script(player({"click 200 160", "click 60 145", "type BEWAARD", "key Enter"}));  // "BEWAAR", slot 2
     Prison& p = first.prison(scene);
     p.stoneInCell = 0;
-    p.inventoryAddRemove("STEEN", 0);
-    p.inventoryAddRemove("SCHERVEN", 0);
+    p.addItem("STEEN");
+    p.addItem("SCHERVEN");
     p.otherPartFlags[3] = 7;  // a flag of the door-lock program, come along from there
     p.saveGame(8);
     first.handOver('9');
