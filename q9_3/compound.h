@@ -74,7 +74,7 @@ class Compound : public PartProgram {
   // The guard passes in front of the hero when he leaves his post.
   void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
   bool speechRestartsTune() const override { return false; }
-  bool sceneShowsHero() const override { return true; }
+  bool sceneShowsHero() const override { return true; }  // every line above the hero, in every room
 
   // ---- the command handler (commands.cpp, gate.cpp) ----
   void handleCommand(std::string text, int& x, int& y) override;
@@ -99,8 +99,6 @@ class Compound : public PartProgram {
     playerPose(kPoseStand);
   }
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
-  void addItem(std::string_view name) { inventoryAddRemove(name, 0); }
-  void removeItem(std::string_view name) { inventoryAddRemove(name, 1); }
   // How many of the five things the blast needs are carried, each name once.
   int blastItemCount() const;
   // Every ending and exit: the next state, with the automatic save unless said otherwise.
