@@ -100,6 +100,16 @@ int CompoundRun::run() {
   return h.run("q9_3");
 }
 
+void CompoundRun::writeShortTune(const std::string& name) {
+  // One note of a fifth of a second.
+  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+  std::string f = "CTMF" + le16(0x0101) + le16(40) + le16(56) + le16(48) + le16(100) + le16(0) + le16(0) +
+                  le16(0) + std::string(16, '\1') + le16(1) + le16(120);
+  f += std::string("\x21\x21\x18\0\xf3\xf3\x35\x35\0\0\x06\0\0\0\0\0", 16);
+  f += std::string("\0\xc0\0" "\0\x90\x3c\x64" "\x14" "\x80\x3c\0" "\0\xff\x2f\0", 15);
+  h.writeFile(name, f);
+}
+
 Lines CompoundRun::lines() const {
   const Lines who = field("say", "who"), text = field("say", "text");
   Lines out;

@@ -58,6 +58,8 @@ class CompoundRun {
   Lines command(std::string_view sentence);
 
   bool haveData() const { return haveData_; }
+  // A tune that ends as soon as it starts, under `name`, so that a restart would show.
+  void writeShortTune(const std::string& name);
 
   Harness h;
   std::vector<Arrival> arrivals;

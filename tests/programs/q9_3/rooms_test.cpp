@@ -167,6 +167,31 @@ TEST(ChasmScene, TheFirstVisitGlittersOnceAndLaterVisitsShowTheLastFrameAtOnce) 
   }
 }
 
+// The compound's speech leaves an ended tune alone; the room starts it again while it waits.
+TEST(ChasmScene, AnEndedTuneStartsAgainOnlyWhileTheRoomWaits) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  Settings settings;
+  settings.musicOn = 1;
+  r.h.writeFile("Q9.INI", settings.bytes());
+  r.writeShortTune("q9_41.dat");
+  r.h.config.idleSeconds = 12;  // a while after the first visit's lines
+  r.save(inTheChasm(0));
+  r.handOver('9', 1);
+  r.run();
+  const Lines times = r.field("fm", "t"), ops = r.field("fm", "op");
+  const Lines sayTimes = r.field("say", "t");
+  ASSERT_EQ(sayTimes.size(), 5u);
+  const double lastLine = std::stod(sayTimes.back());
+  int playsWhileSpeaking = 0, playsAfter = 0;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i] != "play") continue;
+    (std::stod(times[i]) <= lastLine ? playsWhileSpeaking : playsAfter) += 1;
+  }
+  EXPECT_EQ(playsWhileSpeaking, 1);  // the room's start only
+  EXPECT_GE(playsAfter, 1);
+}
+
 // The hero's box at x 306 runs off the screen; walking back must leave the picture as it was.
 TEST(ChasmScene, AfterAStepToTheRightEdgeAndBackThePictureIsWhole) {
   CompoundRun r;
