@@ -54,6 +54,10 @@ class Compound : public PartProgram {
   void allocateAllBuffers() override;
   void loadSprites() override { loadCompoundSprites(); }
   void loadCompoundSprites();
+  // The stores the sheets' pieces are cut into, and the pieces of each state (sprites.cpp).
+  enum class Store { RoomPiece, Doorway, PlayerMouth, OtherMouth, Reach, Crouch, OtherFrame, Fishing };
+  SpriteBlock& store(Store which, int frame);
+  static std::vector<SheetPiece<Store>> sheetPieces(int state);
   void dispatch() override;
   std::string_view routeFor(int state) const override;
   void chasmEntry();

@@ -1,129 +1,145 @@
 // The sheets and the tune of each state: every sheet is drawn while the screen is off and the
 // pieces are cut from it. Rectangles include both corners.
-#include "q9_3/sprites.h"
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/kit/kit.h"
+#include "q9_3/compound.h"
 
 namespace q9 {
 
 namespace {
 
-size_t at(int i) { return static_cast<size_t>(i); }
-
-constexpr std::string_view kPanelSheet = "q9_4.dat";
-constexpr std::string_view kItemSheet = "q9_1.dat";     // icons and room pieces
+using S = Compound::Store;
+using Piece = SheetPiece<Compound::Store>;
+constexpr std::string_view kItemSheet = PartProgram::kItemSheet;
 constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr std::string_view kFishingSheet = "q9_32.dat";
 
-constexpr const auto& kFacingRight = PartProgram::kFrameColumns[0];
-constexpr const auto& kFacingLeft = PartProgram::kFrameColumns[1];
+// The figures' rows on the figure sheets: the hero's is y 1 to 41, the guard's y 43 to 83.
+constexpr int kHeroRow = 1, kGuardRow = 43;
 
-struct RoomPiece {
-  int state;  // 7 stands for both offices
-  int index;
-  Rect rect;
-  std::string_view piece;
+// "q9_1.dat": the open cell door (the skeleton cell puts it before it cuts its doorway), and the
+// room pieces by state.
+constexpr Piece kOpenCellDoor{kItemSheet, {0, 86, 82, 156}, S::Doorway};
+constexpr Piece kSkeletonCellPieces[] = {
+    {kItemSheet, {130, 21, 152, 33}, S::RoomPiece, 1},  // the skeleton, in front of the figures
+    {kItemSheet, {123, 21, 128, 25}, S::RoomPiece, 0},  // a patch of the cell floor
 };
-constexpr RoomPiece kRoomPieces[] = {
-    {8, 1, {130, 21, 152, 33}, "compound.skeleton"},
-    {8, 0, {123, 21, 128, 25}, "cell.bareFloor"},
-    {7, 0, {125, 86, 155, 104}, "compound.upperDrawerOpen"},
-    {7, 1, {157, 86, 187, 108}, "compound.lowerDrawerOpen"},
-    {7, 2, {128, 106, 155, 109}, "compound.upperDrawerEmptied"},
-    {7, 3, {157, 110, 184, 116}, "compound.lowerDrawerEmptied"},
-    {10, 0, {154, 19, 158, 26}, "compound.dynamite"},
+constexpr Piece kOfficePieces[] = {
+    {kItemSheet, {125, 86, 155, 104}, S::RoomPiece, 0},   // upper drawer open
+    {kItemSheet, {157, 86, 187, 108}, S::RoomPiece, 1},   // lower drawer open
+    {kItemSheet, {128, 106, 155, 109}, S::RoomPiece, 2},  // upper drawer emptied
+    {kItemSheet, {157, 110, 184, 116}, S::RoomPiece, 3},  // lower drawer emptied
 };
+constexpr Piece kGatePieces[] = {{kItemSheet, {154, 19, 158, 26}, S::RoomPiece, 0}};  // the dynamite
+constexpr std::array<Piece, 7> kGlitter = [] {
+  std::array<Piece, 7> out{};
+  for (int k = 0; k < 7; ++k) out[static_cast<size_t>(k)] = {kItemSheet, {178 + 8 * k, 42, 184 + 8 * k, 47}, S::RoomPiece, k};
+  return out;
+}();
+
+// "q9_31.dat", facing right: the hero's mouth, reach and crouch, the guard's mouth.
+constexpr Piece kRightPieces[] = {
+    {kRightSheet, {300, 1, 309, 11}, S::PlayerMouth, 0},
+    {kRightSheet, {1, 127, 16, 173}, S::Reach},
+    {kRightSheet, {272, 1, 298, 29}, S::Crouch, 0},
+    {kRightSheet, {300, 13, 309, 23}, S::OtherMouth, 0},
+};
+// "q9_33.dat", facing left. At the gate the hero hands the kepi over to his left. In the chasm
+// the guard's right-facing frames hold the hero's teleport: no guard is there.
+constexpr Piece kGateReach{kLeftSheet, {189, 67, 204, 113}, S::Reach};
+constexpr Piece kLeftPieces[] = {
+    {kLeftSheet, {189, 1, 198, 11}, S::PlayerMouth, 1},
+    {kLeftSheet, {189, 37, 215, 65}, S::Crouch, 1},
+};
+constexpr std::array<Piece, 6> kTeleport = [] {
+  std::array<Piece, 6> out{};
+  for (int k = 0; k < 6; ++k) out[static_cast<size_t>(k)] = {kLeftSheet, {73 + 13 * k, 127, 84 + 13 * k, 169}, S::OtherFrame, k};
+  return out;
+}();
+// "q9_32.dat": the fishing line, in the chasm.
+constexpr std::array<Piece, 6> kFishing = [] {
+  std::array<Piece, 6> out{};
+  for (int k = 0; k < 6; ++k) {
+    const int x = 71 * (k % 3), y = k < 3 ? 143 : 167;
+    out[static_cast<size_t>(k)] = {kFishingSheet, {x, y, x + 69, y + 22}, S::Fishing, k};
+  }
+  return out;
+}();
 
 struct Tune {
   int state;
   std::string_view file;
 };
-constexpr Tune kTunes[] = {
-    {8, "q9_13.dat"}, {7, "q9_38.dat"}, {9, "q9_38.dat"}, {10, "q9_39.dat"}, {11, "q9_41.dat"}};
+constexpr Tune kTunes[] = {{scene::kSkeletonCell, "q9_13.dat"}, {scene::kUpperOffice, "q9_38.dat"},
+                           {scene::kLowerOffice, "q9_38.dat"},  {scene::kGate, "q9_39.dat"},
+                           {scene::kHotChasm, "q9_41.dat"}};
 
-std::string numbered(std::string_view name, int k) { return std::string(name) + std::to_string(k); }
+// The pieces of the state on each sheet, in the order they are cut.
+struct StatePieces {
+  std::vector<Piece> item, right, left, fishing;
+};
+StatePieces piecesOf(int state) {
+  StatePieces p;
+  auto add = [](std::vector<Piece>& to, const auto& table) { to.insert(to.end(), std::begin(table), std::end(table)); };
+  p.item.push_back(kOpenCellDoor);
+  if (state == scene::kSkeletonCell) add(p.item, kSkeletonCellPieces);
+  if (state == scene::kUpperOffice || state == scene::kLowerOffice) add(p.item, kOfficePieces);
+  if (state == scene::kGate) add(p.item, kGatePieces);
+  if (state == scene::kHotChasm) add(p.item, kGlitter);
+  add(p.right, kRightPieces);
+  if (state == scene::kGate) p.left.push_back(kGateReach);
+  add(p.left, kLeftPieces);
+  if (state == scene::kHotChasm) {
+    add(p.left, kTeleport);
+    add(p.fishing, kFishing);
+  }
+  return p;
+}
 
 }  // namespace
 
-std::vector<CompoundCut> compoundCuts(int state) {
-  using C = CompoundCut;
-  std::vector<C> out;
-  auto add = [&](std::string_view sheet, Rect r, C::Store store, int facing, int frame, std::string piece) {
-    out.push_back({std::string(sheet), r, store, facing, frame, std::move(piece)});
-  };
-  for (int k = 0; k < 6; ++k) {
-    const int x = 230 + 24 * (k % 3), y = k < 3 ? 153 : 177;
-    add(kPanelSheet, {x, y, x + 20, y + 20}, C::SlotBlank, 0, k, numbered("panel.slot", k));
+SpriteBlock& Compound::store(Store which, int frame) {
+  const auto k = static_cast<size_t>(frame);
+  switch (which) {
+    case Store::RoomPiece: return roomPieces.at(k);
+    case Store::Doorway: return doorwayBlock;
+    case Store::PlayerMouth: return playerMouths.at(k);
+    case Store::OtherMouth: return otherMouths.at(k);
+    case Store::Reach: return reachFrame;
+    case Store::Crouch: return crouchFrames.at(k);
+    case Store::OtherFrame: return otherFrames[0].at(k);
+    case Store::Fishing: return fishingFrames.at(k);
   }
-  for (int k = 0; k < 17; ++k) {
-    const int column = k < 8 ? k : k - 8, top = k < 8 ? 121 : 143;
-    add(kItemSheet, {96 + 22 * column, top, 116 + 22 * column, top + 20}, C::Icon, 0, k, numbered("icon", k));
-  }
-  add(kItemSheet, {0, 86, 82, 156}, C::Doorway, 0, 0, "cell.doorOpen");
-  const int office = state == 9 ? 7 : state;
-  for (const RoomPiece& p : kRoomPieces)
-    if (p.state == office) add(kItemSheet, p.rect, C::RoomPiece, 0, p.index, std::string(p.piece));
-  if (state == 11)
-    for (int k = 0; k < 7; ++k)
-      add(kItemSheet, {178 + 8 * k, 42, 184 + 8 * k, 47}, C::RoomPiece, 0, k, numbered("compound.glitter", k));
-
-  for (int k = 0; k < 9; ++k)
-    add(kRightSheet, {kFacingRight[k].x1, 1, kFacingRight[k].x2, 41}, C::PlayerFrame, 0, k, numbered("hero.right", k));
-  add(kRightSheet, {300, 1, 309, 11}, C::PlayerMouth, 0, 0, "hero.mouthRight");
-  add(kRightSheet, {1, 127, 16, 173}, C::Reach, 0, 0, "hero.reach0");
-  add(kRightSheet, {272, 1, 298, 29}, C::Crouch, 0, 0, "hero.crouchRight");
-  for (int k = 0; k < 9; ++k)
-    add(kRightSheet, {kFacingRight[k].x1, 43, kFacingRight[k].x2, 83}, C::OtherFrame, 0, k, numbered("guard.right", k));
-  add(kRightSheet, {300, 13, 309, 23}, C::OtherMouth, 0, 0, "guard.mouthRight");
-
-  // At the gate the hero hands the kepi over to his left.
-  if (state == 10) add(kLeftSheet, {189, 67, 204, 113}, C::Reach, 0, 0, "hero.reachLeft");
-  for (int k = 0; k < 9; ++k)
-    add(kLeftSheet, {kFacingLeft[k].x1, 1, kFacingLeft[k].x2, 41}, C::PlayerFrame, 1, k, numbered("hero.left", k));
-  add(kLeftSheet, {189, 1, 198, 11}, C::PlayerMouth, 1, 0, "hero.mouthLeft");
-  add(kLeftSheet, {189, 37, 215, 65}, C::Crouch, 1, 0, "hero.crouchLeft");
-  // No guard in the chasm: his right-facing frames hold the hero's teleport.
-  if (state == 11)
-    for (int k = 0; k < 6; ++k)
-      add(kLeftSheet, {73 + 13 * k, 127, 84 + 13 * k, 169}, C::OtherFrame, 0, k, numbered("chasm.teleport", k));
-
-  if (state == 11)
-    for (int k = 0; k < 6; ++k) {
-      const int x = 71 * (k % 3), y = k < 3 ? 143 : 167;
-      add(kFishingSheet, {x, y, x + 69, y + 22}, C::Fishing, 0, k, numbered("chasm.fishing", k));
-    }
-  return out;
+  return doorwayBlock;
 }
 
-SpriteBlock& cutStore(Compound& c, const CompoundCut& cut) {
-  switch (cut.store) {
-    case CompoundCut::Icon: return c.itemIcons[at(cut.frame)];
-    case CompoundCut::SlotBlank: return c.inventorySlotBlanks[at(cut.frame)];
-    case CompoundCut::RoomPiece: return c.roomPieces[at(cut.frame)];
-    case CompoundCut::Doorway: return c.doorwayBlock;
-    case CompoundCut::PlayerFrame: return c.playerFrames[at(cut.facing)][at(cut.frame)];
-    case CompoundCut::PlayerMouth: return c.playerMouths[at(cut.facing)];
-    case CompoundCut::OtherFrame: return c.otherFrames[at(cut.facing)][at(cut.frame)];
-    case CompoundCut::OtherMouth: return c.otherMouths[at(cut.facing)];
-    case CompoundCut::Reach: return c.reachFrame;
-    case CompoundCut::Crouch: return c.crouchFrames[at(cut.facing)];
-    case CompoundCut::Fishing: return c.fishingFrames[at(cut.frame)];
-  }
-  return c.doorwayBlock;
+std::vector<SheetPiece<Compound::Store>> Compound::sheetPieces(int state) {
+  StatePieces p = piecesOf(state);
+  std::vector<Piece> all = p.item;
+  for (const auto* part : {&p.right, &p.left, &p.fishing}) all.insert(all.end(), part->begin(), part->end());
+  return all;
 }
 
 void Compound::loadCompoundSprites() {
   GraphicsKit& k = kit();
+  const StatePieces pieces = piecesOf(sceneState);
   k.screenOff();
-  std::string shown;
-  for (const CompoundCut& cut : compoundCuts(sceneState)) {
-    if (cut.sheet != shown) {
-      k.showGif(cut.sheet, 0, cut.sheet == kPanelSheet ? kPanelTop : 0);
-      shown = cut.sheet;
-    }
-    k.getBlock(cut.rect.x1, cut.rect.y1, cut.rect.x2, cut.rect.y2, cutStore(*this, cut));
-  }
+  cutInventorySlotBlanks();
+  cutItemIcons();
+  cutSheetPieces(*this, pieces.item, kItemSheet);
+  k.showGif(kRightSheet, 0, 0);
+  cutFigureFrames(Right, kHeroRow, playerFrames[0]);
+  cutSheetPieces(*this, pieces.right, kRightSheet);
+  cutFigureFrames(Right, kGuardRow, otherFrames[0]);
+  k.showGif(kLeftSheet, 0, 0);
+  cutFigureFrames(Left, kHeroRow, playerFrames[1]);
+  cutSheetPieces(*this, pieces.left, kLeftSheet);
+  // The guard never faces left here: he comes facing right and only walks off to the right.
+  if (!pieces.fishing.empty()) cutSheetPieces(*this, pieces.fishing);
   // The tune starts from its beginning on every entry into a room.
   for (const Tune& t : kTunes)
     if (t.state == sceneState) startTune(t.file);

@@ -7,15 +7,6 @@ namespace q9::test {
 
 namespace {
 
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
-
 bool copyData(Harness& h) {
   namespace fs = std::filesystem;
   const char* dir = std::getenv("Q9_TEST_DATA");
@@ -62,15 +53,11 @@ SaveSlot compoundSlot(int sceneState) {
 CompoundRun::CompoundRun() {
   h.config.idleSeconds = 2;
   h.programs.add("q9_3", [this] { return std::make_unique<Watched>(&last); });
-  for (const char* name : {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}) {
-    h.programs.add(name, [this, name] {
-      return std::make_unique<BodyProgram>([this, name](Machine& m) {
-        Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-        if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-        arrivals.push_back(a);
-      });
-    });
-  }
+  addStandIns(h.programs, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, [this](const std::string& name, Machine& m) {
+    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+    arrivals.push_back(a);
+  });
   Settings settings;
   settings.slotNames[1] = "Kompleks   ";
   h.writeFile("Q9.INI", settings.bytes());

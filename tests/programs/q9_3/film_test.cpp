@@ -6,14 +6,7 @@
 #include <sstream>
 
 #include "tests/programs/q9_3/compound_run.h"
-
-namespace q9 {
-void registerStartProgram(ProgramRegistry& registry);
-void registerCourtProgram(ProgramRegistry& registry);
-void registerPrisonProgram(ProgramRegistry& registry);
-void registerDoorLockProgram(ProgramRegistry& registry);
-void registerCompoundProgram(ProgramRegistry& registry);
-}  // namespace q9
+#include "tests/support/game_programs.h"
 
 namespace q9::test {
 namespace {
@@ -38,9 +31,8 @@ Lines fieldFrom(const Harness& h, size_t from, std::string_view ev, std::string_
 TEST(Film, FromTheMenuThroughTheWholeFirstEpisodeToTheInterlude) {
   Harness h;
   h.config.idleSeconds = 120;  // the trial and the fire in the cell take long without a click
-  for (auto reg : {registerStartProgram, registerCourtProgram, registerPrisonProgram, registerDoorLockProgram,
-                   registerCompoundProgram})
-    reg(h.programs);
+  for (const char* program : {"q9_1", "q9_2", "q9_6", "q9_5", "q9_3"})
+    ASSERT_TRUE(useGameProgram(h.programs, program)) << program;
   namespace fs = std::filesystem;
   if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "q9_24.dat")) {
     std::error_code ec;

@@ -1,8 +1,7 @@
 // The rooms: the gate's questioning on entry and the guard's three dialogues, the gate after he
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
-#include "data/inventory.h"
-#include "q9_3/sprites.h"
+#include "tests/support/sheet_pieces.h"
 #include "tests/programs/q9_3/compound_run.h"
 
 namespace q9::test {
@@ -296,30 +295,35 @@ TEST(OfficeScene, EachOfficeShowsOnlyItsOwnDrawer) {
 }
 
 TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
-  for (int state : {7, 8, 9, 10, 11}) {
+  const std::pair<int, std::set<std::string>> cases[] = {
+      {scene::kUpperOffice, {"compound.upperDrawerOpen", "compound.lowerDrawerOpen", "compound.upperDrawerEmptied",
+                             "compound.lowerDrawerEmptied"}},
+      {scene::kSkeletonCell, {"compound.skeleton", "cell.bareFloor"}},
+      {scene::kGate, {"compound.dynamite", "hero.reachLeft"}},
+      {scene::kHotChasm, {"compound.glitter0", "compound.glitter6", "chasm.teleport0", "chasm.teleport5",
+                          "chasm.fishing0", "chasm.fishing5"}},
+  };
+  for (const auto& [state, own] : cases) {
+    const auto pieces = Compound::sheetPieces(state);
+    const std::set<std::string> ids = dataPiecesCut(pieces);
+    for (const char* id : {"cell.doorOpen", "hero.mouthRight", "hero.mouthLeft", "hero.reach0", "hero.crouchRight",
+                           "hero.crouchLeft", "guard.mouthRight"})
+      EXPECT_TRUE(ids.count(id)) << state << " " << id;
+    for (const std::string& id : own) EXPECT_TRUE(ids.count(id)) << state << " " << id;
+    // What each store holds after the loader ran is its piece (a store cut twice, the later).
     CompoundRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
     Compound& c = r.bench(compoundSlot(state));
     GraphicsKit& k = r.h.machine().kit();
-    const std::vector<CompoundCut> cuts = compoundCuts(state);
-    for (size_t i = 0; i < cuts.size(); ++i) {
-      const CompoundCut& cut = cuts[i];
-      const data::Cut* piece = nullptr;
-      for (const data::Cut& d : data::cuts())
-        if (d.id == cut.piece) piece = &d;
-      ASSERT_NE(piece, nullptr) << cut.piece;
-      EXPECT_EQ(piece->sheet, cut.sheet) << cut.piece;
-      EXPECT_EQ((std::array{piece->rect.x1, piece->rect.y1, piece->rect.x2, piece->rect.y2}),
-                (std::array{cut.rect.x1, cut.rect.y1, cut.rect.x2, cut.rect.y2})) << cut.piece;
-      // What the store holds is that piece (a store cut twice holds the later piece).
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const auto& piece = pieces[i];
       bool later = false;
-      for (size_t j = i + 1; j < cuts.size(); ++j)
-        later |= cuts[j].store == cut.store && cuts[j].facing == cut.facing && cuts[j].frame == cut.frame;
+      for (size_t j = i + 1; j < pieces.size(); ++j) later |= pieces[j].store == piece.store && pieces[j].frame == piece.frame;
       if (later) continue;
-      k.showGif(cut.sheet, 0, cut.sheet == "q9_4.dat" ? 125 : 0);
+      k.showGif(piece.sheet, 0, 0);
       SpriteBlock want;
-      k.getBlock(cut.rect.x1, cut.rect.y1, cut.rect.x2, cut.rect.y2, want);
-      EXPECT_EQ(cutStore(c, cut).pixels, want.pixels) << state << " " << cut.piece;
+      k.getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, want);
+      EXPECT_EQ(c.store(piece.store, piece.frame).pixels, want.pixels) << state << " " << i;
     }
   }
 }
