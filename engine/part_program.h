@@ -143,6 +143,17 @@ class PartProgram : public GameProgram {
   virtual void startUpFromHandOver();
   // Starts the next program with the game; never returns.
   [[noreturn]] virtual void handOverTo(std::string_view program);
+  // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
+  // program that passes on a game it cannot hold hands it on as it came).
+  virtual bool writesAutoSaveFor(std::string_view program) const {
+    (void)program;
+    return true;
+  }
+  // The start-up could not load the slot that the hand-over line names. A program with starting
+  // values plays on with them; one without has no game to play (see backToStartMenu).
+  virtual void startUpLoadFailed() {}
+  // Back to the start program's menu without writing anything.
+  [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
   virtual std::string_view startProgramName() const { return "q9_1"; }
   // Loads the sheets of the current scene state into the sprite stores and starts its tune.
@@ -177,6 +188,9 @@ class PartProgram : public GameProgram {
   }
   void saveHeroBackground();
   void saveOtherBackground();
+  // The box under a figure standing at (x, y), cut at the screen's edges as a put is, so that a
+  // figure half off the screen still has its background saved.
+  void saveFigureBox(int x, int y, SpriteBlock& block);
   void putHeroStanding();
   // The second figure's standing frame: the speech and the walk of the second figure put him
   // through this (a program whose second figure may be away puts nothing then).
@@ -263,6 +277,11 @@ class PartProgram : public GameProgram {
   virtual void playerSayOffscreen(std::string_view text);
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
+  // Steps of the hero's line that a program can give its own form: right after the background
+  // under the hero was put back (before his head is saved), and the foreground redraw after
+  // each mouth frame and before the line is erased.
+  virtual void heroLiftedForLine() {}
+  virtual void redrawDuringHeroLine(int scene) { redrawForeground(scene); }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);
