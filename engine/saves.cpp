@@ -38,6 +38,8 @@ bool PartProgram::loadGame(int index) {
       }
     }
     slot = SaveSlot::decode(layout, *bytes);
+    // Refused only when neither layout can read it.
+    if (!slot && layout != slotLayout()) slot = SaveSlot::decode(slotLayout(), *bytes);
   }
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
