@@ -96,48 +96,7 @@ void DoorLock::codeLockScene() {
   if (relayTaken == 1 && lockCoverOpen == 1) k.putBlockTransparent(129, 63, lockSprites[2]);
   stepLockCounter(0);
   fadeInScene();
-  lockClickLoop();
-  leaveCurrentScene();
-}
-
-// The engine's click loop, with the uncut sentence handed on when there is one.
-void DoorLock::lockClickLoop() {
-  Machine& m = machine();
-  GraphicsKit& k = kit();
-  do {
-    k.mouseShow();
-    // The film plays on its own: a command of the film that ran long was no wait for input.
-    if (filmMode) m.keepAlive();
-    int x = 0, y = 0, buttons = 0;
-    while (true) {
-      k.mouseStatus(x, y, buttons);
-      restartTuneIfEnded();
-      if ((buttons & 3) != 0 || filmMode) break;
-    }
-    while ((buttons & 3) != 0) k.mouseStatus(x, y, buttons);
-    if (filmMode) y = 199;
-    k.mouseHide();
-    if (y < kPanelTop) {
-      std::string name = hotspotAt(kLockHotspots, *this, x, y);
-      addObjectToCommand(name);
-    } else {
-      handleClick(x, y);
-    }
-    // Keys pressed meanwhile are dropped.
-    while (true) {
-      int bx = 0, by = 0, held = 0;
-      k.mouseStatus(bx, by, held);
-      const bool key = !m.inkey().empty();
-      if (held == 0 && !key) break;
-    }
-    if (!fullSentence.empty()) {
-      const std::string whole = fullSentence;
-      callCommandHandler(whole, x, y);
-      fullSentence.clear();
-    } else {
-      callCommandHandler(sentence, x, y);
-    }
-  } while (leaveScene == 0);
+  runClickLoop(*this, kLockHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {

@@ -117,9 +117,9 @@ void Prison::prisonCorridorScene() {
       playerX = 155;
       screen.putBlock(152, 66, doorway);
       reSave();
-      prisonPlayerPose(6);
+      playerPose(kPoseOutOfRearDoorway);
       screen.putBlock(152, 66, doorway);
-      prisonPlayerPose(4);
+      playerPose(kPoseTurnFromRearDoor);
       screen.putBlock(152, 66, doorway);
       reSave();
       standAgain();
@@ -130,9 +130,9 @@ void Prison::prisonCorridorScene() {
       screen.putBlock(137, 68, depthStrip);
       playerX = 155;
       reSave();
-      prisonPlayerPose(left ? 8 : 10);
+      playerPose(left ? kPoseBackFromLeftDoor : kPoseBackFromBackRoomDoor);
       screen.putBlock(137, 68, depthStrip);
-      prisonPlayerPose(4);
+      playerPose(kPoseTurnFromRearDoor);
       screen.putBlock(152, 66, doorway);
       reSave();
       standAgain();
