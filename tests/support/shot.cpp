@@ -17,6 +17,10 @@ std::optional<Shot> readShot(const std::filesystem::path& path) {
   shot.width = static_cast<int>(png_get_image_width(png, info));
   shot.height = static_cast<int>(png_get_image_height(png, info));
   const bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(png, info) == 8;
+  png_colorp colours = nullptr;
+  int n = 0;
+  if (indexed && png_get_PLTE(png, info, &colours, &n) != 0)
+    for (int c = 0; c < n; ++c) shot.rgb.insert(shot.rgb.end(), {colours[c].red, colours[c].green, colours[c].blue});
   if (indexed) {
     shot.indices.resize(static_cast<size_t>(shot.width * shot.height));
     for (int y = 0; y < shot.height; ++y)

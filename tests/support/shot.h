@@ -12,6 +12,7 @@ namespace q9::test {
 struct Shot {
   int width = 0, height = 0;
   std::vector<uint8_t> indices;
+  std::vector<uint8_t> rgb;  // red, green, blue (0 to 255) of each colour number
   int at(int x, int y) const { return indices.at(static_cast<size_t>(y * width + x)); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/sound/voice_driver_file.h"
 #include "tests/programs/q9_1rv/start_run.h"
+#include "tests/support/shot.h"
 
 namespace q9::test {
 namespace {
@@ -178,6 +179,27 @@ TEST(MainMenu, ThePicturePagesAndTheClosingPictureComeBackToTheMenu) {
                                                     "q9_22.dat", "q9_17.dat", "q9_22.dat", "q9_36.dat",
                                                     "q9_22.dat"}));
   EXPECT_EQ(r.endReason(), "idle");
+}
+
+// The closing picture stands in the bank's fifth palette, and the menu after it in the third.
+TEST(MainMenu, TheClosingPictureIsShownInItsOwnPalette) {
+  StartRun r;
+  std::string bank;
+  for (int k = 1; k <= 5; ++k) bank += std::string(768, static_cast<char>(10 * k));  // palette k: all 10k
+  r.h.writeFile("q9_19.dat", bank);
+  r.h.config.shotsDir = (r.h.dir() / "shots").string();
+  r.handOverLine(0, 3);
+  r.h.script("wait 2\nkey 5\nwait 2\nshot closing\nkey b\nwait 2\nshot menu\n");
+  r.run("");
+  EXPECT_EQ(r.choices(), std::vector<std::string>{"main:5"});
+  auto level = [](int v) { return (v * 255 + 31) / 63; };
+  for (auto [name, palette] : {std::pair{"closing", 5}, std::pair{"menu", 3}}) {
+    auto shot = readShot(r.h.dir() / "shots" / (std::string(name) + ".png"));
+    ASSERT_TRUE(shot.has_value()) << name;
+    ASSERT_EQ(shot->rgb.size(), 768u) << name;
+    EXPECT_EQ(shot->rgb[3 * 7], level(10 * palette)) << name;
+    EXPECT_EQ(shot->rgb[3 * 200 + 2], level(10 * palette)) << name;
+  }
 }
 
 }  // namespace
