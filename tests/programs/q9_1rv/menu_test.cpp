@@ -202,5 +202,42 @@ TEST(MainMenu, TheClosingPictureIsShownInItsOwnPalette) {
   }
 }
 
+// The rows and halves of the menu and its boxes, probed on either side of each bound.
+TEST(MainMenu, TheBoundsOfTheMenusRowsAndTheBoxesHalves) {
+  struct Case {
+    const char* opens;  // the key that opens the box; "" for the menu itself
+    int x, y;
+    const char* choice;
+  };
+  const Case cases[] = {
+      {"", 160, 56, "main:1"},     {"", 160, 57, "main:2"},     {"", 160, 73, "main:2"},
+      {"", 160, 74, "main:3"},     {"", 160, 90, "main:3"},     {"", 160, 91, "main:4"},
+      {"", 160, 107, "main:4"},    {"", 160, 108, "main:5"},    {"", 160, 124, "main:5"},
+      {"", 160, 125, "main:6"},    {"", 160, 141, "main:6"},    {"", 160, 142, "main:7"},
+      {"", 160, 158, "main:7"},    {"", 160, 159, "main:8"},
+      {"1", 150, 117, "new:1"},    {"1", 150, 118, "new:3"},    {"1", 159, 100, "new:1"},
+      {"1", 160, 100, "new:2"},
+      {"2", 150, 78, "load:1"},    {"2", 150, 79, "load:2"},    {"2", 150, 88, "load:2"},
+      {"2", 150, 89, "load:3"},    {"2", 150, 98, "load:3"},    {"2", 150, 99, "load:4"},
+      {"2", 150, 108, "load:4"},   {"2", 150, 109, "load:5"},   {"2", 150, 118, "load:5"},
+      {"2", 150, 119, "load:6"},
+      {"4", 150, 88, "options:1"}, {"4", 150, 89, "options:2"}, {"4", 150, 99, "options:2"},
+      {"4", 150, 100, "options:3"}, {"4", 150, 108, "options:3"}, {"4", 150, 109, "options:Enter"},
+      {"8", 186, 100, "quit:j"},   {"8", 187, 100, "quit:n"},
+  };
+  for (const Case& c : cases) {
+    StartRun r;
+    r.handOverLine(0, 3);
+    std::string script = "wait 2\n";
+    if (*c.opens) script += std::string("key ") + c.opens + "\nwait 1\n";
+    r.h.script(script + "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+    r.run("");
+    auto choices = r.choices();
+    const size_t at = *c.opens ? 1 : 0;
+    ASSERT_GT(choices.size(), at) << c.choice;
+    EXPECT_EQ(choices[at], c.choice) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace q9::test
