@@ -355,5 +355,21 @@ TEST_F(FigureTest, EverySlotOfTheInventoryShowsItsItemsIcon) {
   }
 }
 
+// The second figure walks like the hero: the turn, legs 1 to 4 on one step and 5 to 8 on the
+// next, in the frames of the way it faces, drawn at each new place; then it stands.
+TEST_F(FigureTest, TheSecondFiguresLegFramesBothWays) {
+  placeHero(20, 0);
+  placeOther(200, 1);
+  std::vector<int> seen;
+  p.onRedraw = [&] { seen.push_back(kit().getPixel(p.otherX + 5, p.playerY + 5)); };
+  p.walkOtherTo(154);  // two steps left
+  EXPECT_EQ(seen, (std::vector<int>{90, 91, 92, 93, 94, 95, 96, 97, 98, 90}));
+  EXPECT_EQ(p.otherX, 154);
+  seen.clear();
+  p.walkOtherTo(200);  // two steps right
+  EXPECT_EQ(seen, (std::vector<int>{70, 71, 72, 73, 74, 75, 76, 77, 78, 70}));
+  EXPECT_EQ(p.otherX, 200);
+}
+
 }  // namespace
 }  // namespace q9::test
