@@ -187,5 +187,27 @@ TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
   }
 }
 
+// Each of the program's story values has a byte of its own in the slot: a distinct value in
+// every one comes back in its own flag, and goes back into its own byte.
+TEST(CloseUp, EveryStoryValueHasItsOwnByteInTheSlot) {
+  SaveSlot in(SlotLayout::EpisodeOne);
+  for (int b = 1; b <= 4; ++b) in.setTail(b, 10 + b);
+  for (int k = 0; k < 5; ++k) in.setTailNumber(9 + 4 * k, 1000 * (k + 1) + k);
+  for (int b = 29; b <= 35; ++b) in.setTail(b, 20 + b);
+  DoorLock d;
+  d.readStory(in);
+  const std::pair<int DoorLock::*, int> values[] = {
+      {&DoorLock::rearDoorClosed, 11},      {&DoorLock::otherCellDoorClosed, 12}, {&DoorLock::backRoomDoorClosed, 13},
+      {&DoorLock::roomDoorClosed, 14},      {&DoorLock::screwOutTopLeft, 49},     {&DoorLock::screwOutTopRight, 50},
+      {&DoorLock::screwOutBottomLeft, 51},  {&DoorLock::screwOutBottomRight, 52}, {&DoorLock::relayLoosened, 53},
+      {&DoorLock::relayTaken, 54},          {&DoorLock::lockCoverOpen, 55},
+  };
+  for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(d.*values[i].first, values[i].second) << "value " << i;
+  EXPECT_EQ(d.lockCounters, (std::array<int, 5>{1000, 2001, 3002, 4003, 5004}));
+  SaveSlot out(SlotLayout::EpisodeOne);
+  d.writeStory(out);
+  EXPECT_EQ(out.encode(), in.encode());
+}
+
 }  // namespace
 }  // namespace q9::test
