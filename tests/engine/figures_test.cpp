@@ -371,5 +371,32 @@ TEST_F(FigureTest, TheSecondFiguresLegFramesBothWays) {
   EXPECT_EQ(p.otherX, 200);
 }
 
+// The hero's line as it stands: at PlayerX 40 a line of 10 starts at x 10 (40 - 40 is below
+// 8), its top at PlayerY - 15, in 14 with an outline of 254 a pixel around every letter.
+TEST_F(FigureShotTest, TheHerosLineStandsInFourteenWithItsOutline) {
+  placeHero(40, 0);
+  p.playerSay("Een lampje");
+  Shot shot = during();
+  ASSERT_EQ(shot.width, 320);
+  std::vector<int> want(320 * 17, 1);  // rows 55 to 71 on the screen of colour 1
+  SpriteBlock letters;
+  auto put = [&](int colour, int x0, int y0) {
+    kit().renderText("Een lampje", colour, letters);
+    for (int j = 0; j < letters.height; ++j)
+      for (int i = 0; i < letters.width; ++i)
+        if (letters.pixels[static_cast<size_t>(j * letters.width + i)] != 0)
+          want[static_cast<size_t>((y0 + j - 55) * 320 + x0 + i)] = colour;
+  };
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) put(254, 10 + dx, 56 + dy);
+  put(14, 10, 56);
+  std::vector<int> shown;
+  for (int y = 55; y < 71; ++y)
+    for (int x = 0; x < 320; ++x) shown.push_back(shot.at(x, y));
+  want.resize(shown.size());
+  EXPECT_EQ(shown, want);
+}
+
 }  // namespace
 }  // namespace q9::test
