@@ -2,6 +2,8 @@
 // clicks on the close-up and the panel; the hand-over back and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/tokens.h"
 #include "tests/programs/q9_5/lock_run.h"
 
@@ -207,6 +209,32 @@ TEST(CloseUp, EveryStoryValueHasItsOwnByteInTheSlot) {
   SaveSlot out(SlotLayout::EpisodeOne);
   d.writeStory(out);
   EXPECT_EQ(out.encode(), in.encode());
+}
+
+// The lock's three pieces where the item sheet holds them, written out here: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(CloseUp, TheLocksPiecesStandWhereTheSheetHoldsThem) {
+  struct Pin {
+    DoorLock::LockSprite store;
+    Rect rect;
+  };
+  const Pin pins[] = {
+      {DoorLock::LockSprite::ScrewHole, {123, 111, 133, 119}},
+      {DoorLock::LockSprite::LooseRelay, {135, 111, 139, 115}},
+      {DoorLock::LockSprite::EmptySocket, {189, 98, 212, 108}},
+  };
+  const auto pieces = DoorLock::sheetPieces();
+  ASSERT_EQ(pieces.size(), std::size(pins));
+  for (const Pin& pin : pins) {
+    const SheetPiece<DoorLock::LockSprite>* found = nullptr;
+    for (const auto& piece : pieces)
+      if (piece.store == pin.store) found = &piece;
+    ASSERT_NE(found, nullptr) << static_cast<int>(pin.store);
+    EXPECT_EQ(found->sheet, "q9_1.dat");
+    EXPECT_EQ(std::tie(found->rect.x1, found->rect.y1, found->rect.x2, found->rect.y2),
+              std::tie(pin.rect.x1, pin.rect.y1, pin.rect.x2, pin.rect.y2))
+        << static_cast<int>(pin.store);
+  }
 }
 
 }  // namespace
