@@ -103,5 +103,22 @@ TEST(PanelBounds, TheHalvesOfTheQuitQuestion) {
   }
 }
 
+// The dialogue menu's rows by the click's y: the line the hero then says.
+TEST(PanelBounds, TheDialogueMenusRows) {
+  const std::pair<int, const char*> rows[] = {{140, "hero: Hallo kast."}, {141, "hero: Wie ben jij?"},
+                                              {150, "hero: Wie ben jij?"}, {151, "hero: "},
+                                              {182, "hero: "},            {183, "hero: Dag!"}};
+  for (auto [y, said] : rows) {
+    PartRun r;
+    r.h.config.idleSeconds = 1;
+    r.h.script(player({"click 70 175", "click 95 100", "click 100 " + std::to_string(y)}));
+    r.handOver();
+    r.run();
+    const auto lines = r.lines();
+    ASSERT_FALSE(lines.empty()) << y;
+    EXPECT_EQ(lines[0], said) << y;
+  }
+}
+
 }  // namespace
 }  // namespace q9::test
