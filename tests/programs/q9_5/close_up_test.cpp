@@ -174,6 +174,20 @@ TEST(CloseUp, LoadingACompoundGameFromThePanelHandsOverByTheSlotsDigit) {
   EXPECT_EQ(r.field("load", "index"), (Lines{"8", "1"}));
 }
 
+// Without the game the line names there is nothing to show: back to the menu, and the automatic
+// save is not written over with an empty game.
+TEST(CloseUp, AGameThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
+  LockRun r;
+  r.handOver(0, 1);
+  r.run();
+  EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_1");
+  EXPECT_EQ(r.started[0].line, lineFor(0, 3, '0'));
+  EXPECT_EQ(r.started[0].autoSave, "");
+  EXPECT_TRUE(r.field("save", "index").empty());
+}
+
 TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
   {
     LockRun r;
