@@ -11,6 +11,8 @@
 
 namespace q9 {
 
+class HostAudio;
+
 // Stereo 16-bit frames from the machine's thread (which makes them as its clock moves) to the
 // audio device's thread. Neither side ever waits for the other.
 class AudioRing {
@@ -36,14 +38,16 @@ class AudioRing {
 // The host's audio device, playing from a ring. Opening fails on a machine without sound.
 class AudioDevice {
  public:
+  // Frames the device takes from the ring at a time.
+  static constexpr int kBufferFrames = 1024;
   static std::unique_ptr<AudioDevice> open(int sampleRate, AudioRing& ring);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
  private:
-  explicit AudioDevice(uint32_t id) : id_(id) {}
-  uint32_t id_;
+  explicit AudioDevice(std::unique_ptr<HostAudio> host);
+  std::unique_ptr<HostAudio> host_;
 };
 
 // A 16-bit stereo WAV file whose header is brought up to date on every flush.

@@ -130,8 +130,8 @@ struct SoundBlaster::State {
   void openDevice() {
     if (deviceTried) return;
     deviceTried = true;
-    if (machine.config().headless || !profile().card || !machine.backend().windowed()) return;
-    device = AudioDevice::open(kSampleRate, ring);
+    if (!profile().card) return;
+    device = machine.backend().openAudio(kSampleRate, ring);
     wanted = device || wav.isOpen();
   }
 

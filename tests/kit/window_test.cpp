@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/backend/window_screen.h"
+#include "platform/backend/host.h"
 #include "platform/kit/kit.h"
 #include "tests/support/harness.h"
 
