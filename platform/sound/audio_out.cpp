@@ -42,6 +42,7 @@ void AudioRing::drain(int16_t* stereo, size_t frames) {
     tail = tail + 1 == frames_.size() ? 0 : tail + 1;
   }
   tail_.store(tail, std::memory_order_release);
+  if (!priming_ && n < frames) gaps_.fetch_add(1, std::memory_order_relaxed);
   priming_ = n < frames;
   if (n < frames) std::memset(stereo + 2 * n, 0, (frames - n) * 2 * sizeof(int16_t));
 }

@@ -26,6 +26,9 @@ class AudioRing {
   // Device side: fills all `frames`, with silence where nothing is waiting.
   void drain(int16_t* stereo, size_t frames);
   size_t waiting() const;
+  // How often the device found the ring short while it was playing: each is a gap the player
+  // heard (the machine did not make samples in time).
+  uint64_t gaps() const { return gaps_.load(std::memory_order_relaxed); }
 
  private:
   std::vector<uint32_t> frames_;
@@ -33,13 +36,16 @@ class AudioRing {
   std::atomic<size_t> tail_{0};  // next frame to read (device side)
   size_t lead_;
   bool priming_ = true;  // device side only
+  std::atomic<uint64_t> gaps_{0};
 };
 
 // The host's audio device, playing from a ring. Opening fails on a machine without sound.
 class AudioDevice {
  public:
-  // Frames the device takes from the ring at a time.
-  static constexpr int kBufferFrames = 1024;
+  // Frames the device takes from the ring at a time: 50 ms at 44100 Hz, so that its thread
+  // wakes 20 times a second (a whole number of milliseconds, which drivers that pace themselves
+  // by sleeping, such as SDL's dummy one, keep exactly).
+  static constexpr int kBufferFrames = 2205;
   static std::unique_ptr<AudioDevice> open(int sampleRate, AudioRing& ring);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
