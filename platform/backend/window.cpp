@@ -35,10 +35,10 @@ constexpr int kDefaultWidth = 960, kDefaultHeight = 720;
 constexpr auto kFrameInterval = std::chrono::microseconds(1000000 / Clock::kRetraceHz - 2000);
 // The longest a poll may sleep while nothing happens. A host event ends the sleep at once, so
 // a click or a key is answered without delay; the sleep of a program waiting for input is
-// bounded by the sound (the audio device plays 100 ms behind the card, and takes 50 ms at a
+// bounded by the sound (the audio device plays 110 ms behind the card, and takes 50 ms at a
 // time), that of a program waiting on the clock by the timer's ticks (55 ms) and the tenth of a
 // second between animation frames.
-constexpr int kIdleWaitInputMs = 30, kIdleWaitTimerMs = 5;
+constexpr int kIdleWaitInputMs = 40, kIdleWaitTimerMs = 5;
 
 class WindowBackend final : public Backend {
  public:

@@ -71,9 +71,9 @@ class MemorySource final : public VoiceSource {
 }  // namespace
 
 struct SoundBlaster::State {
-  // The device plays 100 ms behind the card: room for a sleep of the window backend (30 ms) and
+  // The device plays 110 ms behind the card: room for a sleep of the window backend (40 ms) and
   // a device buffer (50 ms) besides the host's own delays.
-  explicit State(Machine& m) : machine(m), ring(16384, 4410) {}
+  explicit State(Machine& m) : machine(m), ring(16384, 4851) {}
 
   Machine& machine;
   const Profile& profile() const { return machine.profile(); }
