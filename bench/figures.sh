@@ -44,7 +44,7 @@ start_ms() {
   t0=$(now_ns)
   for ((i = 0; i < starts; i++)); do "$@" > /dev/null 2>&1 || true; done
   t1=$(now_ns)
-  echo "scale=2; ($t1 - $t0) / 1000000 / $starts" | bc
+  awk -v ns=$((t1 - t0)) -v n=$starts 'BEGIN {printf "%.2f\n", ns / 1e6 / n}'
 }
 program_start=$(for ((r = 0; r < runs; r++)); do start_ms env Q9_VIDEO=headless "$build/bin/q9_6"; done | median)
 bare_start=$(for ((r = 0; r < runs; r++)); do start_ms env true; done | median)
@@ -86,26 +86,26 @@ printf 'key Esc\nwait 1\nkey 1\nwait 0.5\nkey 1\nwait 60\nclick 200 160\nwait 0.
 (cd "$game" && Q9_VIDEO=headless Q9_CLOCK=virtual Q9_IDLE=1 Q9_INPUT="$work/save.txt" "$build/bin/q9_1" "$(printf 'START\xff$')" > /dev/null)
 
 # idle_cpu SCRIPT SETTLE [VAR=VALUE...]: percent of a core over idle_seconds, after SETTLE
-# seconds of getting there; also the process's wakes a second and the sound's gaps.
+# seconds of getting there; the sound's gaps are gathered too.
+cpu_ns() {  # the CPU time of every thread of a process, in nanoseconds
+  cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{sum += $1} END {printf "%d\n", sum}'
+}
 idle_cpu() {
-  local script=$1 settle=$2 pid t0 t1 w0 w1 ticks s0 s1
+  local script=$1 settle=$2 pid t0 t1 w0 w1
   shift 2
   printf '%b' "$script" > "$work/idle.txt"
   (cd "$game" && exec env SDL_AUDIODRIVER=dummy Q9_INPUT="$work/idle.txt" Q9_IDLE=$((settle + idle_seconds + 10)) "$@" \
      "$build/bin/q9_1" "$(printf 'START\xff$')" > /dev/null 2> "$work/idle.err") &
   pid=$!
   sleep "$settle"
-  ticks=$(getconf CLK_TCK)
-  read -r -a s0 < "/proc/$pid/stat"
+  t0=$(cpu_ns "$pid")
   w0=$(now_ns)
   sleep "$idle_seconds"
-  read -r -a s1 < "/proc/$pid/stat"
+  t1=$(cpu_ns "$pid")
   w1=$(now_ns)
   kill "$pid"
   wait "$pid" 2> /dev/null || true
-  t0=$((s0[13] + s0[14]))
-  t1=$((s1[13] + s1[14]))
-  echo "scale=3; ($t1 - $t0) * 100 / $ticks / (($w1 - $w0) / 1000000000)" | bc
+  awk -v cpu=$((t1 - t0)) -v ns=$((w1 - w0)) 'BEGIN {printf "%.2f\n", cpu * 100 / ns}'
   if grep -q "ran short" "$work/idle.err"; then grep "ran short" "$work/idle.err" >> "$work/gaps"; fi
 }
 idle_row() {  # idle_row LABEL SCRIPT SETTLE [VAR=VALUE...]
