@@ -27,12 +27,16 @@ void PartProgram::joinObject(std::string_view object) {
 }
 
 void PartProgram::cutSentence() {
+  if (keepsWholeSentence()) {
+    fullSentence.clear();
+    if (sentence.size() > kSentenceLimit) fullSentence = sentence;
+  }
   if (sentence.size() > kSentenceLimit) sentence.resize(kSentenceLimit);
 }
 
 void PartProgram::drawSentence() {
-  if (sentenceShown) drawTextSaved("", 6, 132, 228, 230, 1, 0);
-  drawTextSaved(sentence, 6, 132, 228, 230, 0, 0);
+  if (sentenceShown) eraseText("", 6, 132, 0);
+  drawPanelText(sentence, 6, 132, 0);
   sentenceShown = 1;
 }
 

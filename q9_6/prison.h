@@ -6,7 +6,7 @@
 //   frame.cpp              buffers, start values, the main loop's dispatch, the registration
 //   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
 //   save_layout.cpp        the story flags in the first episode's slot layout
-//   figures.cpp            the guard's walk, the hero's poses, the prison's speech
+//   figures.cpp            the guard's walk and the hero's poses
 //   cell.cpp               the cell: its picture, overlays and hotspots
 //   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
 //                          foreground of both scenes (the doorway and smoke, the tube lamps)
@@ -20,8 +20,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -29,8 +31,8 @@ class Prison : public PartProgram {
  public:
   // A corridor door opens when the counter of its lock shows this number; the hero's own cell
   // lock shows it from the start.
-  static constexpr int kDoorCode = 4385;
-  static constexpr std::string_view kLockProgram = "q9_5";
+  static constexpr int kDoorCode = episode_one::kDoorCode;
+  static constexpr std::string_view kLockProgram = part_name::kDoorLock;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int smokeOn = 0;        // the smouldering floor of the cell smokes
@@ -75,7 +77,17 @@ class Prison : public PartProgram {
   std::string_view startProgramName() const override { return "Q9_1"; }
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
+  // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
+  enum class Store {
+    RoomPiece, LampSwing, Smoke, CellDoor, Foam, OpenDoor, HeroMouth, Reach, Stoop, GuardMouth,
+    GuardSpray, GuardFall, DepthComingBack, DepthGoingAway,
+  };
+  SpriteBlock& store(Store which, int frame);
+  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
+  // icons and figure frames.
+  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
@@ -88,11 +100,24 @@ class Prison : public PartProgram {
   std::string cellHotspotAt(int x, int y) const;
   std::string corridorHotspotAt(int x, int y) const;
 
-  // ---- figures and speech (figures.cpp) ----
+  // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
-  void prisonPlayerPose(int code);
-  void playerPose(int pose) override { prisonPlayerPose(pose); }
-  void playerSay(std::string_view text) override;
+  // The prison's own poses after the engine's two: the arm raised, and the small pictures in
+  // which the hero turns into the corridor's depth and steps to its side doors.
+  enum PrisonPose : int {
+    kPoseReach = kFirstOwnPose,  // the arm raised in four steps, and held up
+    kPoseTurnToRearDoor,         // walks to the middle and turns to the rear door; not drawn after
+    kPoseTurnFromRearDoor,       // turns from the rear door to the front and stands
+    kPoseIntoRearDoorway,        // into the rear doorway; the smallest figure stays
+    kPoseOutOfRearDoorway,       // out of the rear doorway
+    kPoseToLeftDoor,             // sideways in the depth to the left door
+    kPoseBackFromLeftDoor,
+    kPoseToBackRoomDoor,         // sideways to the right door at the back
+    kPoseBackFromBackRoomDoor,
+  };
+  void playerPose(int code) override;
+  // A tune that ended starts again only while a scene waits for a click.
+  bool speechRestartsTune() const override { return false; }
 
   // ---- the command handler (commands.cpp) ----
   // The prison's command handler: the walk, the chain of the cell and the corridor, the slot

@@ -84,6 +84,7 @@ class WindowBackend final : public Backend {
       if (!screen_) screen_ = host->makeWindow();
       if (screen_->open(kDefaultWidth, kDefaultHeight)) {
         dirty_ = true;
+        machine.log().write("window", {{"width", kDefaultWidth}, {"height", kDefaultHeight}});
         return true;
       }
       why = screen_->error();
