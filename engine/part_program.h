@@ -143,6 +143,17 @@ class PartProgram : public GameProgram {
   virtual void startUpFromHandOver();
   // Starts the next program with the game; never returns.
   [[noreturn]] virtual void handOverTo(std::string_view program);
+  // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
+  // program that passes on a game it cannot hold hands it on as it came).
+  virtual bool writesAutoSaveFor(std::string_view program) const {
+    (void)program;
+    return true;
+  }
+  // The start-up could not load the slot that the hand-over line names. A program with starting
+  // values plays on with them; one without has no game to play (see backToStartMenu).
+  virtual void startUpLoadFailed() {}
+  // Back to the start program's menu without writing anything.
+  [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
   virtual std::string_view startProgramName() const { return "q9_1"; }
   // Loads the sheets of the current scene state into the sprite stores and starts its tune.
@@ -177,6 +188,9 @@ class PartProgram : public GameProgram {
   }
   void saveHeroBackground();
   void saveOtherBackground();
+  // The box under a figure standing at (x, y), cut at the screen's edges as a put is, so that a
+  // figure half off the screen still has its background saved.
+  void saveFigureBox(int x, int y, SpriteBlock& block);
   void putHeroStanding();
   // The second figure's standing frame: the speech and the walk of the second figure put him
   // through this (a program whose second figure may be away puts nothing then).
@@ -275,7 +289,9 @@ class PartProgram : public GameProgram {
   // ---- saved games ----
   virtual SlotLayout slotLayout() const = 0;
   virtual void saveGame(int index);
-  // False when the file is missing or cannot be a game: then nothing changes.
+  // False when the file is missing or cannot be a game: then nothing changes. A slot whose
+  // state another program runs (routeFor) gives its state alone, read in the layout of that
+  // state's episode (or the program's own, when that one cannot read it), and the hand-over passes the file on without an automatic save over it.
   virtual bool loadGame(int index);
   // The program's story bytes into a slot being written, and out of a slot read. The slot
   // already holds the bytes of the last slot read (zeros before the first), so the bytes of
@@ -314,6 +330,8 @@ class PartProgram : public GameProgram {
 
   SaveSlot lastSlot_;
   bool lastSlotSet_ = false;
+  // The game in hand is a slot read for another program: its file goes on as it is.
+  bool handingOnSlot_ = false;
 };
 
 }  // namespace q9

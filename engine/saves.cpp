@@ -24,11 +24,29 @@ void PartProgram::saveGame(int index) {
 
 bool PartProgram::loadGame(int index) {
   std::optional<SaveSlot> slot;
-  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) slot = SaveSlot::decode(slotLayout(), *bytes);
+  // Both layouts begin with the scene state. A state that another program runs is that
+  // program's to read, in its own episode's layout: this program takes the state alone and hands
+  // the slot on as it is, so that a game of the other episode is not read a byte out of place.
+  bool handedOn = false;
+  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) {
+    SlotLayout layout = slotLayout();
+    if (!bytes->empty()) {
+      const int state = static_cast<uint8_t>((*bytes)[0]);
+      if (!routeFor(state).empty()) {
+        handedOn = true;
+        layout = slotLayoutOfState(state).value_or(layout);
+      }
+    }
+    slot = SaveSlot::decode(layout, *bytes);
+    // Refused only when neither layout can read it.
+    if (!slot && layout != slotLayout()) slot = SaveSlot::decode(slotLayout(), *bytes);
+  }
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;
   sceneState = slot->head(SaveSlot::kSceneStateByte);
+  handingOnSlot_ = handedOn;
+  if (handedOn) return true;
   playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
   otherFacing = slot->head(SaveSlot::kOtherFacingByte);
   firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);
@@ -146,7 +164,9 @@ void PartProgram::runSaveMenu() {
   const int i = choice[0] - '1';
   const int rowY = 129 + 10 * i;
   drawSlotMenu(i);
-  k.getBlock(6, rowY, 160, rowY + 13, actorBackgrounds[1]);
+  // The row's background down to the last line of the text's shadow (rowY + 14), so that the
+  // shadow of the cursor "_" is taken away with the rest when the name is shown again.
+  k.getBlock(6, rowY, 160, rowY + 14, actorBackgrounds[1]);
   const std::string oldName = saveSlotNames[static_cast<size_t>(i)];
   std::string name = oldName == kEmptySlotName ? std::string() : oldName;
   while (!name.empty() && name.back() == ' ') name.pop_back();
