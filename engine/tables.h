@@ -12,6 +12,7 @@
 //   constexpr Route<Prison> kPrisonRoutes[] = {{scene::kCell, scene::kCell, &Prison::cellScene}, ...};
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,14 @@ struct Command {
   std::function<void(P&)> action;
   std::function<bool(const P&)> when = nullptr;  // the row holds only while this holds
 };
+
+// A row's action that is only the hero's lines, said one after the other (a look, a refusal).
+template <class P>
+std::function<void(P&)> heroSaysAction(std::initializer_list<std::string_view> lines) {
+  return [kept = std::vector<std::string_view>(lines)](P& p) {
+    for (std::string_view line : kept) p.playerSay(line);
+  };
+}
 
 // Runs the first row that matches the sentence; false when none does.
 template <class P, class Table>

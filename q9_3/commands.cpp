@@ -16,12 +16,7 @@ namespace {
 constexpr auto kRight = Compound::Right;
 
 // A look: the lines said one after the other.
-auto says(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string_view> l(lines);
-  return [l](Compound& c) {
-    for (std::string_view line : l) c.playerSay(line);
-  };
-}
+constexpr auto says = &heroSaysAction<Compound>;
 
 // The reach picture over the hero standing at the drawers, then a wait.
 void reach(Compound& c, double seconds) {

@@ -314,7 +314,7 @@ void theFire(Prison& p) {
   p.wait(0.5);
   screen.putBlock(150, 71, underSpray);  // the guard stands again
 
-  p.guardSays({"H\x82wel?", "Ben je bezig hier heel het kot...", "...af te breken?",
+  p.otherSays({"H\x82wel?", "Ben je bezig hier heel het kot...", "...af te breken?",
                "Gelukkig zag ik de rook tijdig!", "Luister...", "Ik zal de deur even openlaten...",
                "...zodat de rook kan wegtrekken.", "Probeer echter niet te ontsnappen!",
                "Ik blijf vlak voor je cel staan!"});
