@@ -23,6 +23,18 @@ struct Point {
 };
 std::string click(Point p);
 
+// The program under test as the registry starts it: when its run ends, it leaves a copy of
+// itself in `last`, for the test to read its state.
+template <class P>
+class Watched : public P {
+ public:
+  explicit Watched(std::optional<P>* last) : last_(last) {}
+  ~Watched() override { *last_ = static_cast<const P&>(*this); }
+
+ private:
+  std::optional<P>* last_;
+};
+
 // A program the game was handed to, as it found things on arrival.
 struct Arrival {
   std::string program;

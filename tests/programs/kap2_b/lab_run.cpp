@@ -29,7 +29,7 @@ SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
 
 LabRun::LabRun() {
   h.config.idleSeconds = 2;
-  h.programs.add("kap2_b", [this] { return std::make_unique<Watched>(&last); });
+  h.programs.add("kap2_b", [this] { return std::make_unique<Watched<Lab>>(&last); });
   addArrivalStandIns(h, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, arrivals);
   Settings s;
   s.slotNames[1] = "Labo      ";

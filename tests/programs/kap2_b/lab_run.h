@@ -67,14 +67,6 @@ class LabRun {
   std::optional<Lab> last;  // the laboratory as the run left it
 
  private:
-  class Watched : public Lab {
-   public:
-    explicit Watched(std::optional<Lab>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Lab&>(*this); }
-
-   private:
-    std::optional<Lab>* last_;
-  };
   std::string line_;
 };
 

@@ -2,15 +2,6 @@
 
 namespace q9::test {
 
-class CompoundRun::Watched : public Compound {
- public:
-  explicit Watched(std::optional<Compound>* last) : last_(last) {}
-  ~Watched() override { *last_ = static_cast<const Compound&>(*this); }
-
- private:
-  std::optional<Compound>* last_;
-};
-
 SaveSlot compoundSlot(int sceneState) {
   SaveSlot s(SlotLayout::EpisodeOne);
   s.setHead(1, sceneState);
@@ -33,7 +24,7 @@ SaveSlot compoundSlot(int sceneState) {
 
 CompoundRun::CompoundRun() {
   h.config.idleSeconds = 2;
-  h.programs.add("q9_3", [this] { return std::make_unique<Watched>(&last); });
+  h.programs.add("q9_3", [this] { return std::make_unique<Watched<Compound>>(&last); });
   addArrivalStandIns(h, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, arrivals);
   Settings settings;
   settings.slotNames[1] = "Kompleks   ";

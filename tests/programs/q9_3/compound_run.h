@@ -58,7 +58,6 @@ class CompoundRun {
   std::optional<Compound> last;  // the compound as the run left it
 
  private:
-  class Watched;
   std::unique_ptr<Compound> direct_;
   std::string line_;
   bool haveData_ = false;

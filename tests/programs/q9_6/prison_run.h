@@ -30,7 +30,7 @@ class PrisonRun {
 
   PrisonRun() {
     h.config.idleSeconds = 2;
-    h.programs.add("q9_6", [this] { return std::make_unique<Watched>(&last); });
+    h.programs.add("q9_6", [this] { return std::make_unique<Watched<Prison>>(&last); });
     addArrivalStandIns(h, {"q9_5", "q9_1"}, arrivals);
     Settings s;
     s.effectsOn = 1;
@@ -100,15 +100,6 @@ class PrisonRun {
   bool haveData() const { return haveData_; }
 
  private:
-  class Watched : public Prison {
-   public:
-    explicit Watched(std::optional<Prison>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Prison&>(*this); }
-
-   private:
-    std::optional<Prison>* last_;
-  };
-
   // Two fields of the events `ev` logged since `seen`, joined.
   std::vector<std::string> since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint,
                                  std::string_view b);
