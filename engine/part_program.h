@@ -293,6 +293,12 @@ class PartProgram : public GameProgram {
   // A pause of the scene (a frame's by default), and the hero turned to `facing`.
   void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
   void face(int facing) { playerFacing = facing; }
+  // Walks to x, turns to `facing` and takes `pose`.
+  void walkAndFace(int x, int facing, int pose = kPoseStand) {
+    walkPlayerTo(x);
+    face(facing);
+    playerPose(pose);
+  }
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
   // Steps of the hero's line that a program can give its own form: right after the background

@@ -112,9 +112,7 @@ void Lab::handleCommand(std::string text, int& x, int& y) {
 }
 
 void Lab::talkToScientist() {
-  walkPlayerTo(kCloseToTheScientist);
-  playerFacing = kFacingRight;
-  playerPose(HeroStanding);
+  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
   heroSays({"H\x82!"});
   otherFacing = kFacingLeft;
   playerPose(ScientistRedrawn);  // he turns to the hero
@@ -142,9 +140,7 @@ void Lab::talkToScientist() {
 
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
-  walkPlayerTo(kCloseToTheScientist);
-  playerFacing = kFacingRight;
-  playerPose(HeroStanding);
+  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
   heroSays({"Je hebt het zelf gewild!"});
   // The hero raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);

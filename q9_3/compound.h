@@ -87,12 +87,6 @@ class Compound : public PartProgram {
   bool runCommands(const std::string& text, int& x, int& y) override;
 
   // ---- steps the commands share ----
-  // Walks to x, turns left and stands.
-  void walkAndFaceLeft(int x) {
-    walkPlayerTo(x);
-    face(Left);
-    playerPose(kPoseStand);
-  }
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
   // How many of the five things the blast needs are carried, each name once.
   int blastItemCount() const;

@@ -124,7 +124,7 @@ void thirdMenu(Compound& c) {
 }  // namespace
 
 void talkToTheGuard(Compound& c) {
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   if (c.kepiGiven == 0)
     firstMenu(c);
   else
@@ -133,7 +133,7 @@ void talkToTheGuard(Compound& c) {
 
 void giveTheKepi(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
   k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
   c.wait(0.3);
@@ -151,7 +151,7 @@ void layTheDynamite(Compound& c) {
     return;
   }
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   crouchAtTheGate(c);
   k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
   c.wait();
@@ -168,18 +168,18 @@ void useTheLighter(Compound& c) {
                 "...nog wat rondkijken!"});
     return;
   }
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   crouchAtTheGate(c);
   c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
   standUpAgain(c);
-  c.walkAndFaceLeft(137);
+  c.walkAndFace(137, Compound::Left);
   // Nothing of the blast is drawn here: the escape shows it.
   endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
 }
 
 void fishTheBracelet(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(168);
+  c.walkAndFace(168, Compound::Left);
   c.wait(0.3);
   c.eraseHero();
   for (const SpriteBlock& frame : c.fishingFrames) {
@@ -224,9 +224,7 @@ void leaveForTheCorridor(Compound& c) {
       c.playerX = 2;
       break;
     case scene::kGate:
-      c.walkPlayerTo(206);
-      c.playerFacing = Compound::Right;
-      c.playerPose(Compound::kPoseStand);
+      c.walkAndFace(206, Compound::Right);
       c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;
