@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/formats.h"
 
 namespace q9::test {
@@ -72,6 +74,13 @@ Lines scriptLines(const std::string& script) {
     out.push_back(line);
   }
   return out;
+}
+
+int linesUpTo(const Lines& lines, const std::string& line, int from) {
+  for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+    if (lines[i] == line) return static_cast<int>(i) + 1;
+  ADD_FAILURE() << "the film has no line " << line;
+  return 0;
 }
 
 }  // namespace q9::test

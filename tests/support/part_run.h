@@ -64,5 +64,8 @@ Lines saidLines(const std::vector<std::string>& log);
 std::string filmScript(const std::filesystem::path& source);
 // A script's lines, without their line ends.
 Lines scriptLines(const std::string& script);
+// How many lines of a script are used once `line` has been read (looked for from line `from`
+// on); a failure of the test when the script has no such line.
+int linesUpTo(const Lines& lines, const std::string& line, int from = 0);
 
 }  // namespace q9::test

@@ -11,14 +11,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// How many lines of the script are used once `line` has been read (its first one from `from`).
-int linesUpTo(const Lines& lines, const std::string& line, int from = 0) {
-  for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
-    if (lines[i] == line) return static_cast<int>(i) + 1;
-  ADD_FAILURE() << "the film has no line " << line;
-  return 0;
-}
-
 class FilmRun : public LockRun {
  public:
   FilmRun() {

@@ -19,11 +19,7 @@ class FilmRun : public PrisonRun {
     film = scriptLines(script);
   }
   // How many lines of the script are used once the prison hands the film on to the locks.
-  int linesToTheFirstLock() const {
-    for (size_t i = 0; i < film.size(); ++i)
-      if (film[i] == "BEKIJK LINKER DEURSLOT") return static_cast<int>(i) + 1;
-    return -1;
-  }
+  int linesToTheFirstLock() const { return linesUpTo(film, "BEKIJK LINKER DEURSLOT"); }
   Lines film;
 };
 
