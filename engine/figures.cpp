@@ -137,7 +137,7 @@ int PartProgram::speechX(int x0, int length) {
 int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
 
 void PartProgram::playerSay(std::string_view text) {
-  restartTuneIfEnded();
+  if (speechRestartsTune()) restartTuneIfEnded();
   if (!sceneShowsHero()) {
     playerSayOffscreen(text);
     return;

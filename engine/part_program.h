@@ -212,6 +212,9 @@ class PartProgram : public GameProgram {
   virtual void playerSayOffscreen(std::string_view text);
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
+  // Whether the hero's line first starts an ended tune again (a program may leave that to its
+  // scenes' click loops).
+  virtual bool speechRestartsTune() const { return true; }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);

@@ -1,0 +1,153 @@
+#pragma once
+// KAP2_A, the base: the ship's computer screen (scene state 15), the base corridor with its two
+// locked doors and the infrared alarm (16), the close-ups of its left and right door lock (17,
+// 18), the control room behind the left door (19) and the desert where a wrongly aimed
+// teleport lands (21). The ship's states go back to the ship, the laboratory's (20) to the
+// laboratory, the first episode's to the prison.
+//
+// The folder, as a table of contents:
+//   frame.cpp        buffers, start values, the main loop's dispatch, speech, registration
+//   sprites.cpp      the sheets of each scene, where each piece is cut, and its tune
+//   save_layout.cpp  the story bytes in the second episode's slot layout, and their log
+//   rooms.cpp        the computer screen, the corridor, the control room, the desert, and the
+//                    foreground of the rooms
+//   lock_scene.cpp   the two lock close-ups: hotspots, set-up, the number, leaving
+//   commands.cpp     the command handler: the walk, then every command in the order tested
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/code_lock.h"
+
+namespace q9 {
+
+// The scene states of this program and those its exits lead to.
+namespace base_state {
+inline constexpr int kShipTeleportRoom = 12;
+inline constexpr int kShipComputerRoom = 14;
+inline constexpr int kComputerScreen = 15;
+inline constexpr int kCorridor = 16;
+inline constexpr int kLeftLock = 17;
+inline constexpr int kRightLock = 18;
+inline constexpr int kControlRoom = 19;
+inline constexpr int kLaboratory = 20;
+inline constexpr int kDesert = 21;
+inline constexpr int kLast = 21;
+}  // namespace base_state
+
+class Base : public CodeLockProgram {
+ public:
+  // ---- story (saved as save_layout.cpp gives them) ----
+  int batteriesOpened = 0;  // unscrewed; the ship and laboratory keep the same byte
+  int lampWorks = 0;        // the filled batteries are in the flashlight
+  int batteriesFilled = 0;  // set by the ship
+  int leftDoorOpen = 0;
+  int rightDoorOpen = 0;
+  int mirrorPlaced = 0;     // on the infrared alarm: the way to the right lock is free
+  int leftLockNumber = 0;   // the locks' numbers open nothing: they are only kept
+  int rightLockNumber = 0;
+  // The laboratory's story byte (tail 42), which this program also writes as the slot's fifth
+  // number.
+  int laboratoryByte = 0;
+  int batteriesFound = 0;   // on the left chair
+  int lampFound = 0;        // at the right chair
+  int mirrorFound = 0;      // on the middle chair
+
+  // The ship's bytes of the slot, kept as read: head 4 to 9, 14 and 16; tail 1 to 9 (tail 4 to 6
+  // the teleport's aim); the third and fourth numbers.
+  std::array<int, 8> shipHead{};
+  std::array<int, 9> shipTail{0, 0, 0, 30, 100, 97, 0, 0, 0};
+  std::array<int, 2> unusedNumbers{};
+
+  // Not saved: progress of the computer screen, 0 its introduction due, 1 its menu with the three
+  // choices, 2 a choice's page shown.
+  int computerScreenStage = 0;
+
+  // ---- sprite stores beyond the engine's (the lock pieces are the engine's lockSprites) ----
+  SpriteBlock teleportBackground;              // the place under the hero while he (de)materialises
+  SpriteBlock doorwayBlock;                    // the control room's door frame
+  std::array<SpriteBlock, 11> roomPieces;      // 2 the mirror on the alarm
+  std::array<SpriteBlock, 3> openDoorPieces;   // 0 the left door open, 1 the right door open
+  std::array<SpriteBlock, 2> crouchFrames;     // by facing
+  std::array<SpriteBlock, 6> heroTeleportFrames;
+
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void setStartValues() override;
+  void loadSprites() override { loadBaseSprites(); }
+  void loadBaseSprites();
+  void dispatch() override;
+  void redrawForeground(int scene) override;
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- speech: the scenes without a walking hero have his lines offscreen ----
+  bool sceneShowsHero() const override;
+  // The tune is started again only by the scenes' click loops.
+  bool speechRestartsTune() const override { return false; }
+  void playerSayOffscreen(std::string_view text) override;
+
+  // ---- scenes (rooms.cpp, lock_scene.cpp) ----
+  void computerScreenScene();
+  void baseCorridorScene();
+  void controlRoomScene();
+  void desertScene();
+  void codeLockScene();
+  void stepBaseLockNumber(int step);
+  void stepLockNumber(int step) override { stepBaseLockNumber(step); }
+  void leaveBaseLockCloseUp(int remark);
+  // The number of the lock in view; null outside the close-ups.
+  int* lockNumberInView();
+
+  // ---- the command handler (commands.cpp) ----
+  void handleCommand(std::string text, int& x, int& y) override;
+  void commandHead(const std::string& text, int& x, int y) override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+
+  // ---- steps the commands share ----
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  // Walks to x and stands there facing right (0) or left (1).
+  void standAt(int x, int facing);
+  // The game goes on in another scene state, with the automatic save when it is another
+  // program's.
+  void leaveFor(int state);
+  void setMirrorDown();
+  void leaveByBracelet();
+  void logTeleport(std::string_view op);
+};
+
+// One story byte of the base in the second episode's slot layout.
+struct BaseStoryByte {
+  enum Record { Head, Tail };
+  std::string_view name;  // as the log names it; empty for the lock's bytes, which `lock` logs
+  int Base::*flag;
+  Record record;
+  int byte;  // from 1 within the record
+};
+// The single bytes (B) the base owns, in the order of the record.
+std::span<const BaseStoryByte> baseStoryBytes();
+
+// One piece cut from a sheet: the data set's name for it, the sheet ("q9_4.dat", the panel, in
+// screen coordinates), the rectangle with both corners, and the store it goes into.
+struct BaseCut {
+  std::string piece;
+  std::string_view sheet;
+  Rect rect;
+  std::function<SpriteBlock&(Base&)> store;
+};
+// Every piece the sprite loader cuts for a scene state, in the order it cuts them.
+std::vector<BaseCut> baseCuts(int scene);
+// The scene's tune (music permitting).
+std::string_view baseTune(int scene);
+
+void registerBaseProgram(ProgramRegistry& registry);
+
+}  // namespace q9
