@@ -230,6 +230,11 @@ class PartProgram : public GameProgram {
   virtual void writeStory(SaveSlot& slot) const { (void)slot; }
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
+  // A new game of the second episode, the same for the ship, the base and the laboratory: the
+  // hero on the ship's teleport pad in state 12 with the eight items of the first episode, the
+  // teleport's crosshairs at their start, every other story byte 0. The start story goes to the
+  // program through readStory, as if read from a slot, and travels on from there.
+  void setEpisodeTwoStartValues();
   void runLoadMenu();
   void runSaveMenu();
   // The slot menu's rows until a row is clicked or "1" to "6" or Esc is typed; the choice.

@@ -16,12 +16,13 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
 class DoorLock : public PartProgram {
  public:
-  static constexpr int kDoorCode = 4385;  // the same for every corridor door
+  static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = 2;
   static constexpr int kLastLockRoom = 6;
 

@@ -21,15 +21,9 @@ bool Prison::runCommands(const std::string& text, int& x, int& y) {
 }
 
 void Prison::handleCommand(std::string text, int& x, int& y) {
-  std::vector<int> before;
-  for (const StoryByte& b : storyBytes()) before.push_back(this->*b.flag);
+  const std::vector<int> before = storyValues(*this, storyBytes());
   PartProgram::handleCommand(std::move(text), x, y);
-  size_t i = 0;
-  for (const StoryByte& b : storyBytes()) {
-    const int now = this->*b.flag;
-    // The smoke's frame moves with every picture of the fire; it is no part of the story.
-    if (now != before[i++] && b.flag != &Prison::smokeFrame) logEvent("flag", {{"name", b.name}, {"value", now}});
-  }
+  logStoryChanges(*this, storyBytes(), before);
 }
 
 }  // namespace q9

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -29,7 +30,7 @@ class Prison : public PartProgram {
  public:
   // A corridor door opens when the counter of its lock shows this number; the hero's own cell
   // lock shows it from the start.
-  static constexpr int kDoorCode = 4385;
+  static constexpr int kDoorCode = episode_one::kDoorCode;
   static constexpr std::string_view kLockProgram = "q9_5";
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
