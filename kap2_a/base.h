@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/code_lock.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -58,11 +59,8 @@ class Base : public CodeLockProgram {
   int lampFound = 0;        // at the right chair
   int mirrorFound = 0;      // on the middle chair
 
-  // The ship's bytes of the slot, kept as read: head 4 to 9, 14 and 16; tail 1 to 9 (tail 4 to 6
-  // the teleport's aim); the third and fourth numbers.
-  std::array<int, 8> shipHead{};
-  std::array<int, 9> shipTail{0, 0, 0, 30, 100, 97, 0, 0, 0};
-  std::array<int, 2> unusedNumbers{};
+  // Every other byte of the slot (the ship's, the laboratory's) travels on as the last slot
+  // read held it, or as a new game of the second episode starts it.
 
   // Not saved: progress of the computer screen, 0 its introduction due, 1 its menu with the three
   // choices, 2 a choice's page shown.
@@ -124,16 +122,9 @@ class Base : public CodeLockProgram {
   void logTeleport(std::string_view op);
 };
 
-// One story byte of the base in the second episode's slot layout.
-struct BaseStoryByte {
-  enum Record { Head, Tail };
-  std::string_view name;  // as the log names it; empty for the lock's bytes, which `lock` logs
-  int Base::*flag;
-  Record record;
-  int byte;  // from 1 within the record
-};
-// The single bytes (B) the base owns, in the order of the record.
-std::span<const BaseStoryByte> baseStoryBytes();
+// The base's rows of the second episode's slot layout, in the order of the record; the lock's
+// bytes are logged by `lock`, the laboratory's byte is not the base's story.
+std::span<const StoryByte<Base>> baseStoryBytes();
 
 // One piece cut from a sheet: the data set's name for it, the sheet ("q9_4.dat", the panel, in
 // screen coordinates), the rectangle with both corners, and the store it goes into.

@@ -44,27 +44,8 @@ constexpr Route<Base> kBaseRoutes[] = {
 
 void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
 
-// A game of the second episode starts on the ship's teleport pad, carrying what the hero took
-// from the first; the story starts at zero but for the teleport's aim.
-void Base::setStartValues() {
-  shipHead.fill(0);
-  batteriesOpened = 0;
-  sceneState = kShipTeleportRoom;
-  playerX = 40;
-  playerY = 63;
-  otherX = 0;
-  playerFacing = 0;
-  otherFacing = 0;
-  for (auto& item : inventoryItems) item.clear();
-  const std::string_view carried[] = {"KABEL", "WAPEN", "AANSTEKER", "BLUSAPPARAAT", "SCHROEVENDRAAIER",
-                                      "RELAIS", "ARMBAND", "ZENDER"};
-  for (size_t i = 0; i < std::size(carried); ++i) inventoryItems[i] = carried[i];
-  firstVisibleItem = 0;
-  itemCount = 8;
-  lampWorks = 0;
-  batteriesFilled = 0;
-  shipTail = {0, 0, 0, 30, 100, 97, 0, 0, 0};
-}
+// A game of the second episode starts on the ship's teleport pad, as the ship starts it.
+void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
 // A state that no program owns can only come from a damaged slot: the ship would hand it back
 // here for ever, so it goes to the start program's menu.

@@ -1,7 +1,6 @@
 #pragma once
 // The door-lock program: the close-ups of the five door locks of the prison corridor (scene
-// states 2 to 6), and the same close-up for the base's two locks (17 and 18) when a game saved
-// there is loaded. No figure is ever drawn here: every line of the hero is spoken offscreen,
+// states 2 to 6). No figure is ever drawn here: every line of the hero is spoken offscreen,
 // centred at the top of the close-up.
 //
 // The program's table of contents:
@@ -15,12 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/part_program.h"
+#include "engine/code_lock.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class DoorLock : public PartProgram {
+class DoorLock : public CodeLockProgram {
  public:
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = 2;
@@ -35,22 +34,12 @@ class DoorLock : public PartProgram {
   // The counters of the lock rooms 2 to 6, each 0 to 9999.
   std::array<int, 5> lockCounters{};
 
-  // One lock state for every lock: leaving a lock puts all of it back but the taken relay.
-  int screwOutTopLeft = 0;
-  int screwOutTopRight = 0;
-  int screwOutBottomLeft = 0;
-  int screwOutBottomRight = 0;
-  int relayLoosened = 0;
-  int relayTaken = 0;
-  int lockCoverOpen = 0;
+  // The lock's state is the engine's (one set for every lock): leaving a lock puts all of it
+  // back but the taken relay.
 
   // The whole sentence when the last click made it longer than the panel's 38 characters,
   // else empty: several commands of the close-up are longer than that.
   std::string fullSentence;
-
-  // 0 the empty screw hole, 1 the loosened relay, 2 the empty relay socket, 3 the counter
-  // display's background.
-  std::array<SpriteBlock, 11> lockSprites;
 
   // ---- the frame ----
   void allocateAllBuffers() override;
@@ -68,20 +57,15 @@ class DoorLock : public PartProgram {
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
-  static bool isLockRoom(int state) {
-    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18;
-  }
+  static bool isLockRoom(int state) { return state >= kFirstLockRoom && state <= kLastLockRoom; }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
   bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
-  bool coverClosed() const { return lockCoverOpen == 0; }
-  bool lockDisturbed() const;
-  // The counter of the lock in view (the base's locks show those of rooms 2 and 3); null
-  // outside a lock room.
+  // The counter of the lock in view; null outside a lock room.
   int* counterInView();
   void codeLockScene();
   void stepLockCounter(int step);
+  void stepLockNumber(int step) override { stepLockCounter(step); }
   void leaveLockCloseUp();
-  void logLockState();
 
   // ---- the commands ----
   void commandHead(const std::string& text, int& x, int y) override;  // no one walks here

@@ -22,12 +22,12 @@ constexpr BufferSpec kLockBuffers[] = {
 };
 
 // The prison's states go back to the prison, the compound's to the compound, and every other
-// state to the ship, which passes on what is not its own.
+// state to the ship, which passes on what is not its own: a game saved at one of the base's
+// locks goes on in the base.
 constexpr Route<DoorLock> kLockRoutes[] = {
     {0, 1, nullptr, "q9_6"},
     {2, 6, &DoorLock::codeLockScene},
     {7, 11, nullptr, "q9_3"},
-    {17, 18, &DoorLock::codeLockScene},
 };
 constexpr std::string_view kOtherwise = "kap2";
 

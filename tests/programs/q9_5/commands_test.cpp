@@ -39,16 +39,6 @@ TEST(LockCounter, AStepThatWouldLeaveTheRangeIsRefusedWhole) {
   }
 }
 
-TEST(LockCounter, TheBaseLocksShowTheCountersOfTheFirstTwoRooms) {
-  LockBench b(17);
-  b.command("DUW EEN LAGER");
-  EXPECT_EQ(b.lock.lockCounters[0], DoorLock::kDoorCode - 1);
-  b.lock.sceneState = 18;
-  b.command("DUW EEN HOGER");
-  EXPECT_EQ(b.lock.lockCounters[1], 1);
-  EXPECT_EQ(b.field("counter", "room"), (Lines{"17", "18"}));
-}
-
 // The display shows four digits, padded with zeros, over the display's own background.
 TEST(LockCounter, TheDisplayShowsFourDigits) {
   for (int value : {7, 0, 4385}) {
@@ -122,17 +112,6 @@ TEST(LockDoors, ADoorOpensOnlyAtTheCodeAndTheHeroReturnsThroughIt) {
     } else {
       EXPECT_EQ(b.lock.sceneState, c.room);
     }
-  }
-}
-
-TEST(LockDoors, TheBaseLocksOpenNothingAndAnswerNothing) {
-  for (int room : {17, 18}) {
-    LockBench b(room);
-    b.lock.lockCounters = {4385, 4385, 4385, 4385, 4385};
-    EXPECT_EQ(b.command("OPEN DEUR"), Lines{});
-    EXPECT_EQ(b.lock.leaveScene, 0);
-    EXPECT_EQ(b.lock.sceneState, room);
-    EXPECT_EQ(b.lock.sentence, "GA NAAR ");
   }
 }
 
@@ -210,22 +189,6 @@ TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
     EXPECT_EQ(b.lock.leaveScene, 1) << c.what;
     EXPECT_EQ(b.lock.playerX, 2) << c.what;  // out of the back room's doorway
   }
-}
-
-// The base's locks leave the hero's x as it was; any line said offscreen has set it to 160.
-TEST(LeavingALock, TheBaseLocksKeepTheHerosXWhichALineSetsTo160) {
-  LockBench quiet(17);
-  quiet.lock.playerX = 77;
-  quiet.command("GA NAAR DEUR");
-  EXPECT_EQ(quiet.lock.playerX, 77);
-  EXPECT_EQ(quiet.lock.playerFacing, 1);
-
-  LockBench talked(18);
-  talked.lock.playerX = 77;
-  talked.command("BEKIJK DEUR");
-  talked.command("GA NAAR MUUR");
-  EXPECT_EQ(talked.lock.playerX, 160);
-  EXPECT_EQ(talked.lock.sceneState, 1);
 }
 
 TEST(LockCommands, LooksTheFishingLineAndTheMakersName) {
