@@ -15,7 +15,8 @@ SaveSlot shipSlot(int sceneState, int playerX, int facing) {
   for (int b = 1; b <= 9; ++b) s.setTail(b, 60 + b);  // the ship's panel and teleport
   s.setTailNumber(21, 2121);
   s.setTailNumber(25, 2525);
-  s.setTail(42, 3);  // the laboratory's byte
+  s.setTail(42, 3);  // the laboratory's byte, which the base also writes as the fifth number
+  s.setTailNumber(29, 3);
   s.playerX = playerX;
   s.otherX = 90;
   s.walkMinX = 33;

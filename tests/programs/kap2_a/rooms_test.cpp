@@ -204,5 +204,27 @@ TEST(BaseExits, IntoTheControlRoomThroughItsDoorway) {
   EXPECT_EQ(r.last->walkMinX, 92);
 }
 
+// The desert lets the hero walk to 303, where his 33-pixel box reaches past the screen's right
+// edge; walking there and back must leave the sand as it was.
+TEST(Desert, AWalkToTheRightEdgeAndBackLeavesTheSandClean) {
+  BaseRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  r.handOver(shipSlot(kDesert, 40, 1));  // loaded there: no teleport
+  r.clicks({{319, 80}, {0, 80}});
+  r.run();
+  ASSERT_TRUE(r.last.has_value());
+  EXPECT_EQ(r.field("sentence", "text"), (Lines{"GA NAAR WOESTIJN", "GA NAAR WOESTIJN"}));
+  EXPECT_EQ(r.last->playerX, 17);  // 40 + 11 steps of 23 = 293, and back 12 steps
+  GraphicsKit& k = r.h.machine().kit();
+  const auto shown = k.pixels();
+  k.showGif("C_gwp10.dat", 0, 0);
+  const auto sand = k.pixels();
+  int smeared = 0;
+  for (int y = 0; y < PartProgram::kPanelTop; ++y)
+    for (int x = 17 + 33; x < 320; ++x)  // right of where he stands now
+      smeared += shown[static_cast<size_t>(y * 320 + x)] != sand[static_cast<size_t>(y * 320 + x)];
+  EXPECT_EQ(smeared, 0);
+}
+
 }  // namespace
 }  // namespace q9::test

@@ -1,0 +1,181 @@
+// The base's frame: its bytes of the second episode's slot, the sheets it cuts, its tunes, and
+// the dispatch of every scene state, also for games that reach it from the start program's
+// menu along the chain of programs.
+#include "data/inventory.h"
+#include "engine/slot_layout.h"
+#include "q9_5/door_lock.h"
+#include "tests/programs/kap2_a/base_run.h"
+
+namespace q9 {
+void registerPrisonProgram(ProgramRegistry& registry);
+}  // namespace q9
+
+namespace q9::test {
+namespace {
+
+using namespace base_state;
+
+// A slot whose every byte differs from the others (its numbers as digits): what a save changes
+// shows.
+std::string everyByteItsOwn() {
+  std::string head;
+  for (int b = 1; b <= 16; ++b) head += static_cast<char>(b == 1 ? kCorridor : b == 15 ? 2 : 20 + b);
+  std::string positions = bytes(std::string_view("\xff\x11\x5a\x00\x21\x00\xd9\x00\x00", 9));
+  std::string items = std::string("\x05" "KABEL" "\x06" "AMULET") + '\0';
+  std::string tail;
+  for (int b = 1; b <= 12; ++b) tail += static_cast<char>(40 + b);
+  tail += "13161720212425282932";  // five numbers
+  for (int b = 33; b <= 42; ++b) tail += static_cast<char>(60 + b);
+  return head + positions + items + tail;
+}
+
+TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte) {
+  BaseRun r;
+  const std::string slot = everyByteItsOwn();
+  r.h.writeFile("0.BEW", slot);
+  Base& b = r.base(kCorridor);
+  ASSERT_TRUE(b.loadGame(0));
+  EXPECT_EQ(b.leftLockNumber, 1316);
+  EXPECT_EQ(b.rightLockNumber, 1720);
+  EXPECT_EQ(b.laboratoryByte, 102);  // byte 42, read after the fifth number
+  EXPECT_EQ(b.mirrorPlaced, 52);
+  EXPECT_EQ(b.relayTaken, 0);        // no part of a slot
+  b.saveGame(1);
+  std::string want = slot;
+  const size_t tail = 16 + 9 + 14;
+  want.replace(tail + 28, 4, "0102");  // tail 29 to 32
+  EXPECT_EQ(r.h.readFile("1.BEW"), want);
+
+  // Each story byte the base changes lands in its own place.
+  b.leftDoorOpen = 1;
+  b.lampWorks = 0;
+  b.leftLockNumber = 7;
+  b.saveGame(2);
+  want[10] = 0;               // head 11
+  want[tail + 9] = 1;         // tail 10
+  want.replace(tail + 12, 4, "0007");
+  EXPECT_EQ(r.h.readFile("2.BEW"), want);
+}
+
+TEST(BaseSaves, ANewGameWithoutASlotGoesToTheShipAtOnce) {
+  BaseRun r;
+  r.h.script("");
+  TextScreen& t = r.h.machine().text();
+  t.locate(kHandOverRow, 1);
+  t.color(0);
+  t.print(handOverLineText('\0', 0, 3, "0"));
+  r.h.run("kap2_a");
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "KAP2");
+  EXPECT_TRUE(r.field("scene", "state").empty());
+  ASSERT_TRUE(r.last.has_value());
+  EXPECT_EQ(r.last->sceneState, 12);
+  EXPECT_EQ(r.last->itemCount, 8);
+}
+
+TEST(BaseDispatch, EveryStateOfAnotherProgramIsHandedOnWithTheGameAsItCame) {
+  struct Case {
+    int state;
+    const char* program;
+    int entryCode;  // in the line written
+  };
+  const Case cases[] = {{0, "q9_6", 1},  {11, "q9_6", 1}, {12, "KAP2", 1}, {14, "KAP2", 1}, {20, "kap2_b", 1},
+                        {22, "q9_1", 3}, {255, "q9_1", 3}};
+  for (const Case& c : cases) {
+    BaseRun r;
+    const SaveSlot slot = shipSlot(c.state);
+    r.handOver(slot, 1);
+    r.run();
+    ASSERT_EQ(r.arrivals.size(), 1u) << c.state;
+    EXPECT_EQ(r.arrivals[0].program, c.program) << c.state;
+    // The start program gets no slot: it shows its menu.
+    EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, c.entryCode, c.entryCode == 3 ? "0" : "9")) << c.state;
+    EXPECT_TRUE(r.field("scene", "state").empty()) << c.state;
+    // A state of another part program goes on with the automatic save as it came; the start
+    // program's menu is told to show itself, whatever entry code came.
+    if (c.entryCode == 1) {
+      EXPECT_EQ(r.arrivals[0].autoSave, slot.encode()) << c.state;
+    }
+  }
+}
+
+// The ship hands every state above its own to the base; a stand-in does it here.
+class ShipStandIn : public PartProgram {
+ public:
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void dispatch() override { handOverTo(sceneState > kShipComputerRoom ? "KAP2_A" : "q9_6"); }
+};
+
+// A game saved in the base and loaded from the start program's menu: the menu starts the prison
+// with the slot's digit, and each program passes it on by its scene state.
+TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
+  for (int state : {kComputerScreen, kCorridor, kLeftLock, kRightLock, kControlRoom, kDesert, 40}) {
+    BaseRun r;
+    registerPrisonProgram(r.h.programs);
+    registerDoorLockProgram(r.h.programs);
+    r.h.programs.add("kap2", [] { return std::make_unique<ShipStandIn>(); });
+    SaveSlot slot = shipSlot(state);
+    for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, b % 2);  // flags, as the ship has them
+    r.save(slot, 0);
+    TextScreen& t = r.h.machine().text();
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(handOverLineText(' ', 0, 0, "1"));
+    r.h.run("q9_6");
+    const Lines chain = {"q9_6", "q9_5", "kap2", "KAP2_A"};
+    Lines started = r.field("start", "program");
+    if (state == 40) {
+      // A damaged slot ends at the start program's menu instead of going round for ever.
+      EXPECT_EQ(started, (Lines{"q9_6", "q9_5", "kap2", "KAP2_A", "q9_1"}));
+      ASSERT_EQ(r.arrivals.size(), 1u);
+      EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 3, "0"));
+      continue;
+    }
+    EXPECT_EQ(started, chain) << state;
+    EXPECT_EQ(r.field("scene", "state"), Lines{std::to_string(state)}) << state;
+    EXPECT_EQ(r.field("load", "index"), (Lines{"0", "0", "0", "0"})) << state;
+    EXPECT_TRUE(r.arrivals.empty()) << state;
+  }
+}
+
+TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
+  for (int scene : {kComputerScreen, kCorridor, kLeftLock, kControlRoom, kDesert}) {
+    BaseRun r;
+    if (!r.haveData()) GTEST_SKIP() << "no data set";
+    Base& b = r.base(scene);
+    GraphicsKit& kit = r.h.machine().kit();
+    for (const BaseCut& mine : baseCuts(scene)) {
+      const data::Cut* cut = nullptr;
+      for (const data::Cut& c : data::cuts())
+        if (c.id == mine.piece) cut = &c;
+      ASSERT_NE(cut, nullptr) << mine.piece;
+      EXPECT_EQ(mine.sheet, cut->sheet) << mine.piece;
+      EXPECT_EQ((data::Rect{mine.rect.x1, mine.rect.y1, mine.rect.x2, mine.rect.y2}), cut->rect) << mine.piece;
+      kit.showGif(cut->sheet, 0, cut->sheet == "q9_4.dat" ? 125 : 0);
+      SpriteBlock want;
+      kit.getBlock(cut->rect.x1, cut->rect.y1, cut->rect.x2, cut->rect.y2, want);
+      EXPECT_EQ(mine.store(b).pixels, want.pixels) << mine.piece;
+    }
+  }
+}
+
+TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
+  const std::pair<int, const char*> cases[] = {{kComputerScreen, "R3.DAT"}, {kCorridor, "Q9_40.dat"},
+                                               {kLeftLock, "q9_37.dat"},    {kRightLock, "q9_37.dat"},
+                                               {kControlRoom, "R4.DAT"},    {kDesert, "q9_41.dat"},
+                                               {kShipComputerRoom, "q9_41.dat"}};
+  for (const auto& [scene, tune] : cases) EXPECT_EQ(baseTune(scene), tune) << scene;
+  for (int music : {1, 0}) {
+    BaseRun r;
+    if (!r.haveData()) GTEST_SKIP() << "no data set";
+    Settings s;
+    s.musicOn = music;
+    r.h.writeFile("Q9.INI", s.bytes());
+    r.handOver(shipSlot(kCorridor));
+    r.run();
+    EXPECT_EQ(r.field("fm", "op").size() > 0, music == 1) << music;
+  }
+}
+
+}  // namespace
+}  // namespace q9::test
