@@ -23,23 +23,10 @@
 #include <vector>
 
 #include "engine/code_lock.h"
+#include "engine/scene_states.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
-
-// The scene states of this program and those its exits lead to.
-namespace base_state {
-inline constexpr int kShipTeleportRoom = 12;
-inline constexpr int kShipComputerRoom = 14;
-inline constexpr int kComputerScreen = 15;
-inline constexpr int kCorridor = 16;
-inline constexpr int kLeftLock = 17;
-inline constexpr int kRightLock = 18;
-inline constexpr int kControlRoom = 19;
-inline constexpr int kLaboratory = 20;
-inline constexpr int kDesert = 21;
-inline constexpr int kLast = 21;
-}  // namespace base_state
 
 class Base : public CodeLockProgram {
  public:
@@ -80,6 +67,7 @@ class Base : public CodeLockProgram {
   void loadSprites() override { loadBaseSprites(); }
   void loadBaseSprites();
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   void redrawForeground(int scene) override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
   void writeStory(SaveSlot& slot) const override;

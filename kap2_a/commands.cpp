@@ -9,7 +9,7 @@ namespace q9 {
 
 namespace {
 
-using namespace base_state;
+using namespace scene;
 
 constexpr int kRight = 0, kLeft = 1;
 constexpr int kLeftLockX = 148, kAlarmX = 217, kRightLockX = 240;
@@ -45,7 +45,7 @@ constexpr std::string_view kRelayLook[] = {"Weer hetzelfde ding zeker?"};
 
 void leftLock(Base& b) {
   b.standAt(kLeftLockX, kRight);
-  b.leaveFor(kLeftLock);
+  b.leaveFor(kBaseLeftLock);
 }
 
 // The alarm's beams cross the corridor before the right lock until the mirror stands on them.
@@ -58,7 +58,7 @@ void rightLock(Base& b) {
   }
   b.standAt(kRightLockX, kRight);
   b.redrawForeground(b.sceneState);
-  b.leaveFor(kRightLock);
+  b.leaveFor(kBaseRightLock);
 }
 
 void openLeftDoor(Base& b) {
@@ -139,10 +139,10 @@ void intoTheControlRoom(Base& b) {
 void outToTheCorridor(Base& b) {
   b.walkPlayerTo(253);
   b.playerX = kLeftLockX;
-  b.leaveFor(kCorridor);
+  b.leaveFor(kBaseCorridor);
 }
 
-bool braceletWorksHere(const Base& b) { return b.sceneState == kCorridor || b.sceneState >= kControlRoom; }
+bool braceletWorksHere(const Base& b) { return b.sceneState == kBaseCorridor || b.sceneState >= kControlRoom; }
 
 // ---- the flashlight --------------------------------------------------------------------------
 
@@ -164,14 +164,14 @@ void batteriesIntoLamp(Base& b) {
 // ---- the locks: the amulet on the relay's recess opens the door -------------------------------
 
 void amuletOnRecess(Base& b) {
-  if (b.sceneState == kLeftLock) {
+  if (b.sceneState == kBaseLeftLock) {
     if (b.leftDoorOpen == 0)
       b.heroSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
                   "...aandrukken! Dan kan ik de deur...", "...opendoen!", "Even proberen..."});
     else
       b.heroSays({"Dat heb ik toch al gedaan!"});
     b.leftDoorOpen = 1;
-  } else if (b.sceneState == kRightLock) {
+  } else if (b.sceneState == kBaseRightLock) {
     if (b.rightDoorOpen == 0)
       b.heroSays({"Dezelfde truc dan maar!"});
     else
@@ -224,7 +224,7 @@ const Command<Base> kBaseCommands[] = {
     {{"GA NAAR CENTRALE"}, intoTheLaboratory},
     {{"GA NAAR KAMER"}, intoTheControlRoom},
     {{"GA NAAR BUITEN"}, outToTheCorridor},
-    {{"GA NAAR COMPUTER"}, [](Base& b) { b.leaveFor(kShipComputerRoom); }},
+    {{"GA NAAR COMPUTER"}, [](Base& b) { b.leaveFor(kComputerRoom); }},
     {{"OPEN BATTERIJEN"}, openBatteries},
     // On the screen and in the close-ups the sentence waits for a second object instead.
     {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
@@ -295,7 +295,7 @@ bool Base::runCommands(const std::string& text, int& x, int& y) {
 void Base::standAt(int x, int facing) {
   walkPlayerTo(x);
   playerFacing = facing;
-  playerPose(0);
+  playerPose(kPoseStand);
 }
 
 // He crouches, sets the mirror on the alarm's beam and stands up again.
@@ -319,7 +319,7 @@ void Base::setMirrorDown() {
 void Base::leaveByBracelet() {
   GraphicsKit& screen = kit();
   playerFacing = kRight;
-  playerPose(0);
+  playerPose(kPoseStand);
   const int x = playerX - 1, y = playerY - 1;
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
   screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
@@ -336,7 +336,7 @@ void Base::leaveByBracelet() {
   }
   screen.putBlock(x, y, teleportBackground);
   playerX = 40;
-  leaveFor(kShipTeleportRoom);
+  leaveFor(kTeleportRoom);
 }
 
 }  // namespace q9

@@ -7,7 +7,7 @@ namespace q9 {
 namespace {
 
 namespace pb = part_buffers;
-using namespace base_state;
+using namespace scene;
 
 // Sizes as the old declarations give them; the base's own stores sit among the engine's.
 constexpr BufferSpec kBaseBuffers[] = {
@@ -29,16 +29,21 @@ constexpr BufferSpec kBaseBuffers[] = {
     pb::kTextBlock,
 };
 
+// The first episode's states go to the prison, which passes on what is not its own; the ship's
+// to the ship; the laboratory's to the laboratory.
 constexpr Route<Base> kBaseRoutes[] = {
-    {0, 11, nullptr, "q9_6"},
-    {kShipTeleportRoom, kShipComputerRoom, nullptr, "KAP2"},
+    {kCell, kHotChasm, nullptr, part_name::kPrison},
+    {kTeleportRoom, kComputerRoom, nullptr, "KAP2"},
     {kComputerScreen, kComputerScreen, &Base::computerScreenScene},
-    {kCorridor, kCorridor, &Base::baseCorridorScene},
-    {kLeftLock, kRightLock, &Base::codeLockScene},
+    {kBaseCorridor, kBaseCorridor, &Base::baseCorridorScene},
+    {kBaseLeftLock, kBaseRightLock, &Base::codeLockScene},
     {kControlRoom, kControlRoom, &Base::controlRoomScene},
-    {kLaboratory, kLaboratory, nullptr, "kap2_b"},
+    {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
     {kDesert, kDesert, &Base::desertScene},
 };
+// A state that no program owns can only come from a damaged slot: the ship would hand it back
+// here for ever, so it goes to the start program's menu.
+constexpr std::string_view kOtherwise = "q9_1";
 
 }  // namespace
 
@@ -47,15 +52,12 @@ void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
-// A state that no program owns can only come from a damaged slot: the ship would hand it back
-// here for ever, so it goes to the start program's menu.
 void Base::dispatch() {
-  if (sceneState < 0 || sceneState > kLast) {
-    entryCode = 3;
-    handOverTo(startProgramName());
-  }
-  dispatchBy(*this, kBaseRoutes, startProgramName());
+  if (routeFor(sceneState) == kOtherwise) entryCode = entry_code::kStartMenu;
+  dispatchBy(*this, kBaseRoutes, kOtherwise);
 }
+
+std::string_view Base::routeFor(int state) const { return routeOf(kBaseRoutes, state, kOtherwise); }
 
 void Base::leaveFor(int state) {
   sceneState = state;
@@ -64,7 +66,7 @@ void Base::leaveFor(int state) {
 }
 
 bool Base::sceneShowsHero() const {
-  return sceneState != kComputerScreen && sceneState != kLeftLock && sceneState != kRightLock;
+  return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
 }
 
 // Centred over the picture; the hero's place is his again afterwards, so that leaving a lock

@@ -7,7 +7,7 @@ namespace q9 {
 
 namespace {
 
-using namespace base_state;
+using namespace scene;
 using CL = CodeLockProgram;
 
 bool coverClosed(const Base& b) { return b.coverClosed(); }
@@ -41,8 +41,8 @@ constexpr Hotspot<Base> kBaseLockHotspots[] = {
 }  // namespace
 
 int* Base::lockNumberInView() {
-  if (sceneState == kLeftLock) return &leftLockNumber;
-  if (sceneState == kRightLock) return &rightLockNumber;
+  if (sceneState == kBaseLeftLock) return &leftLockNumber;
+  if (sceneState == kBaseRightLock) return &rightLockNumber;
   return nullptr;
 }
 
@@ -64,10 +64,10 @@ void Base::leaveBaseLockCloseUp(int remark) {
     relayTaken = 0;
     logLockState();
   }
-  if (sceneState != kLeftLock && sceneState != kRightLock) return;
+  if (sceneState != kBaseLeftLock && sceneState != kBaseRightLock) return;
   // His x is the corridor's still: the lines said here gave it back each time.
   playerFacing = 0;
-  leaveFor(kCorridor);
+  leaveFor(kBaseCorridor);
 }
 
 }  // namespace q9

@@ -7,7 +7,7 @@ namespace q9 {
 
 namespace {
 
-using namespace base_state;
+using namespace scene;
 
 bool choicesOpen(const Base& b) { return b.computerScreenStage < 2; }
 bool leftDoorShut(const Base& b) { return b.leftDoorOpen == 0; }
@@ -87,7 +87,7 @@ void Base::baseCorridorScene() {
   saveHeroBackground();
   const bool teleported = playerX == kCorridorArrivalX;
   if (!teleported) putHeroStanding();
-  redrawForeground(kCorridor);
+  redrawForeground(kBaseCorridor);
   fadeInScene();
 
   if (teleported) {
@@ -104,7 +104,7 @@ void Base::baseCorridorScene() {
     screen.putBlock(x, y, teleportBackground);
   }
   putHeroStanding();
-  redrawForeground(kCorridor);
+  redrawForeground(kBaseCorridor);
   runClickLoop(*this, kCorridorHotspots);
 }
 
@@ -153,7 +153,7 @@ void Base::desertScene() {
 }
 
 void Base::redrawForeground(int scene) {
-  if (scene == kCorridor && mirrorPlaced == 1) kit().putBlockTransparent(kMirrorX, kMirrorY, roomPieces[2]);
+  if (scene == kBaseCorridor && mirrorPlaced == 1) kit().putBlockTransparent(kMirrorX, kMirrorY, roomPieces[2]);
   if (scene == kControlRoom) kit().putBlockTransparent(kDoorwayX, kDoorwayY, doorwayBlock);
 }
 

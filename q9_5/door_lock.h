@@ -5,8 +5,8 @@
 //
 // The program's table of contents:
 //   frame.cpp        buffers, the main loop's dispatch, the sprite loader, registration
-//   panel.cpp        the panel and the sentence, with the uncut sentence beside the cut one
-//   lock_scene.cpp   the close-up: hotspots, set-up, click loop, counter, leaving
+//   panel.cpp        the offscreen speech (the panel keeps whole sentences)
+//   lock_scene.cpp   the close-up: hotspots, set-up, counter, leaving
 //   commands.cpp     every command of the close-up, in the order they are tested
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
@@ -22,8 +22,8 @@ namespace q9 {
 class DoorLock : public CodeLockProgram {
  public:
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
-  static constexpr int kFirstLockRoom = 2;
-  static constexpr int kLastLockRoom = 6;
+  static constexpr int kFirstLockRoom = scene::kOwnCellLock;
+  static constexpr int kLastLockRoom = scene::kRoomDoorLock;
 
   // ---- story: the doors behind the locks, 1 while locked ----
   int rearDoorClosed = 0;       // room 4
@@ -37,29 +37,25 @@ class DoorLock : public CodeLockProgram {
   // The lock's state is the engine's (one set for every lock): leaving a lock puts all of it
   // back but the taken relay.
 
-  // The whole sentence when the last click made it longer than the panel's 38 characters,
-  // else empty: several commands of the close-up are longer than that.
-  std::string fullSentence;
-
   // ---- the frame ----
   void allocateAllBuffers() override;
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
 
-  // ---- the panel: its own forms of the click and the object differ only where the sentence
-  // is cut ----
-  void cutSentence() override;
+  // ---- the panel: several commands of the close-up are longer than the panel's 38
+  // characters; they reach the handler whole ----
+  bool keepsWholeSentence() const override { return true; }
 
-  // ---- speech: every line is offscreen ----
-  bool sceneShowsHero() const override { return false; }
+  // ---- speech: every line is offscreen, and no line starts an ended tune again ----
   void playerSay(std::string_view text) override { playerSayOffscreen(text); }
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
   static bool isLockRoom(int state) { return state >= kFirstLockRoom && state <= kLastLockRoom; }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
-  bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
+  bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
   // The counter of the lock in view; null outside a lock room.
   int* counterInView();
   void codeLockScene();
@@ -76,8 +72,6 @@ class DoorLock : public CodeLockProgram {
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
- private:
-  void lockClickLoop();
 };
 
 // The four screws of the cover: the hotspot that names one, its flag, and where its empty hole

@@ -47,10 +47,11 @@ struct CorridorReturn {
   int x;
 };
 constexpr CorridorReturn kCorridorReturns[] = {
-    {2, 1, 109}, {3, 1, 1}, {4, 1, 0}, {5, 0, 2}, {6, 0, 201},
+    {scene::kOwnCellLock, 1, 109}, {scene::kLeftDoorLock, 1, 1},   {scene::kRearDoorLock, 1, 0},
+    {scene::kBackRoomLock, 0, 2},  {scene::kRoomDoorLock, 0, 201},
 };
 
-std::string_view roomPicture(int room) { return room <= 4 ? "q9_28.dat" : "q9_29.dat"; }
+std::string_view roomPicture(int room) { return room <= scene::kRearDoorLock ? "q9_28.dat" : "q9_29.dat"; }
 
 }  // namespace
 
@@ -64,48 +65,7 @@ void DoorLock::codeLockScene() {
   setUpLockCloseUp(roomPicture(sceneState));
   stepLockCounter(0);
   fadeInScene();
-  lockClickLoop();
-  leaveCurrentScene();
-}
-
-// The engine's click loop, with the uncut sentence handed on when there is one.
-void DoorLock::lockClickLoop() {
-  Machine& m = machine();
-  GraphicsKit& k = kit();
-  do {
-    k.mouseShow();
-    // The film plays on its own: a command of the film that ran long was no wait for input.
-    if (filmMode) m.keepAlive();
-    int x = 0, y = 0, buttons = 0;
-    while (true) {
-      k.mouseStatus(x, y, buttons);
-      restartTuneIfEnded();
-      if ((buttons & 3) != 0 || filmMode) break;
-    }
-    while ((buttons & 3) != 0) k.mouseStatus(x, y, buttons);
-    if (filmMode) y = 199;
-    k.mouseHide();
-    if (y < kPanelTop) {
-      std::string name = hotspotAt(kLockHotspots, *this, x, y);
-      addObjectToCommand(name);
-    } else {
-      handleClick(x, y);
-    }
-    // Keys pressed meanwhile are dropped.
-    while (true) {
-      int bx = 0, by = 0, held = 0;
-      k.mouseStatus(bx, by, held);
-      const bool key = !m.inkey().empty();
-      if (held == 0 && !key) break;
-    }
-    if (!fullSentence.empty()) {
-      const std::string whole = fullSentence;
-      callCommandHandler(whole, x, y);
-      fullSentence.clear();
-    } else {
-      callCommandHandler(sentence, x, y);
-    }
-  } while (leaveScene == 0);
+  runClickLoop(*this, kLockHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {
@@ -121,7 +81,7 @@ void DoorLock::leaveLockCloseUp() {
     playerFacing = r.facing;
     playerX = r.x;
   }
-  sceneState = 1;
+  sceneState = scene::kPrisonCorridor;
   handOverSlot.assign(1, '9');  // the automatic save (a plain assignment trips a false warning of g++ 12)
   leaveScene = 1;
 }

@@ -11,7 +11,7 @@ void Prison::commandHead(const std::string& text, int& x, int y) {
   // In the corridor these are the sentences of the locks and the side doors, which walk or
   // animate the hero themselves.
   const std::string_view s = text;
-  if (sceneState == 1 && (s.starts_with("GA NAAR RECHTE") || s.starts_with("GA NAAR LINKER"))) return;
+  if (sceneState == scene::kPrisonCorridor && (s.starts_with("GA NAAR RECHTE") || s.starts_with("GA NAAR LINKER"))) return;
   PartProgram::commandHead(text, x, y);
 }
 

@@ -109,11 +109,11 @@ Base& BaseRun::base(int scene) {
   b.playerY = 71;
   b.walkMinX = 33;
   b.walkMaxX = 217;
-  if (scene == base_state::kLeftLock || scene == base_state::kRightLock)
+  if (scene == scene::kBaseLeftLock || scene == scene::kBaseRightLock)
     b.setUpLockCloseUp("c_gwp08.dat");
-  else if (scene == base_state::kCorridor)
+  else if (scene == scene::kBaseCorridor)
     b.kit().showGif("c_gwp03.dat", 0, 0);
-  else if (scene == base_state::kControlRoom)
+  else if (scene == scene::kControlRoom)
     b.kit().showGif("c_gwp04.dat", 0, 0);
   b.saveHeroBackground();
   return b;

@@ -13,13 +13,13 @@ void registerPrisonProgram(ProgramRegistry& registry);
 namespace q9::test {
 namespace {
 
-using namespace base_state;
+using namespace scene;
 
 // A slot whose every byte differs from the others (its numbers as digits): what a save changes
 // shows.
 std::string everyByteItsOwn() {
   std::string head;
-  for (int b = 1; b <= 16; ++b) head += static_cast<char>(b == 1 ? kCorridor : b == 15 ? 2 : 20 + b);
+  for (int b = 1; b <= 16; ++b) head += static_cast<char>(b == 1 ? kBaseCorridor : b == 15 ? 2 : 20 + b);
   std::string positions = bytes(std::string_view("\xff\x11\x5a\x00\x21\x00\xd9\x00\x00", 9));
   std::string items = std::string("\x05" "KABEL" "\x06" "AMULET") + '\0';
   std::string tail;
@@ -33,7 +33,7 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   BaseRun r;
   const std::string slot = everyByteItsOwn();
   r.h.writeFile("0.BEW", slot);
-  Base& b = r.base(kCorridor);
+  Base& b = r.base(kBaseCorridor);
   ASSERT_TRUE(b.loadGame(0));
   EXPECT_EQ(b.leftLockNumber, 1316);
   EXPECT_EQ(b.rightLockNumber, 1720);
@@ -103,13 +103,13 @@ TEST(BaseDispatch, EveryStateOfAnotherProgramIsHandedOnWithTheGameAsItCame) {
 class ShipStandIn : public PartProgram {
  public:
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void dispatch() override { handOverTo(sceneState > kShipComputerRoom ? "KAP2_A" : "q9_6"); }
+  void dispatch() override { handOverTo(sceneState > kComputerRoom ? "KAP2_A" : "q9_6"); }
 };
 
 // A game saved in the base and loaded from the start program's menu: the menu starts the prison
 // with the slot's digit, and each program passes it on by its scene state.
 TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
-  for (int state : {kComputerScreen, kCorridor, kLeftLock, kRightLock, kControlRoom, kDesert, 40}) {
+  for (int state : {kComputerScreen, kBaseCorridor, kBaseLeftLock, kBaseRightLock, kControlRoom, kDesert, 40}) {
     BaseRun r;
     registerPrisonProgram(r.h.programs);
     registerDoorLockProgram(r.h.programs);
@@ -139,31 +139,41 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
 }
 
 TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
-  for (int scene : {kComputerScreen, kCorridor, kLeftLock, kControlRoom, kDesert}) {
+  for (int scene : {kComputerScreen, kBaseCorridor, kBaseLeftLock, kControlRoom, kDesert}) {
     BaseRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
     Base& b = r.base(scene);
-    GraphicsKit& kit = r.h.machine().kit();
+    // The base's own pieces, and the engine's cuts of the icons, the slots and the hero.
+    std::vector<std::pair<std::string, const SpriteBlock*>> pieces;
     for (const BaseCut& mine : baseCuts(scene)) {
-      const data::Cut* cut = nullptr;
-      for (const data::Cut& c : data::cuts())
-        if (c.id == mine.piece) cut = &c;
-      ASSERT_NE(cut, nullptr) << mine.piece;
-      EXPECT_EQ(mine.sheet, cut->sheet) << mine.piece;
-      EXPECT_EQ((data::Rect{mine.rect.x1, mine.rect.y1, mine.rect.x2, mine.rect.y2}), cut->rect) << mine.piece;
-      kit.showGif(cut->sheet, 0, cut->sheet == "q9_4.dat" ? 125 : 0);
+      const data::Cut& cut = data::cut(mine.piece);
+      EXPECT_EQ(mine.sheet, cut.sheet) << mine.piece;
+      EXPECT_EQ((data::Rect{mine.rect.x1, mine.rect.y1, mine.rect.x2, mine.rect.y2}), cut.rect) << mine.piece;
+      pieces.push_back({mine.piece, &mine.store(b)});
+    }
+    for (size_t k = 0; k < 17; ++k) pieces.push_back({"icon" + std::to_string(k), &b.itemIcons[k]});
+    for (size_t k = 0; k < 6; ++k) pieces.push_back({"panel.slot" + std::to_string(k), &b.inventorySlotBlanks[k]});
+    for (size_t k = 0; k < 9; ++k) {
+      pieces.push_back({"hero.right" + std::to_string(k), &b.playerFrames[0][k]});
+      pieces.push_back({"hero.left" + std::to_string(k), &b.playerFrames[1][k]});
+    }
+    GraphicsKit& kit = r.h.machine().kit();
+    for (const auto& [id, store] : pieces) {
+      const data::Cut& cut = data::cut(id);
+      kit.showGif(cut.sheet, 0, cut.sheet == "q9_4.dat" ? 125 : 0);
       SpriteBlock want;
-      kit.getBlock(cut->rect.x1, cut->rect.y1, cut->rect.x2, cut->rect.y2, want);
-      EXPECT_EQ(mine.store(b).pixels, want.pixels) << mine.piece;
+      kit.getBlock(cut.rect.x1, cut.rect.y1, cut.rect.x2, cut.rect.y2, want);
+      EXPECT_EQ(store->pixels, want.pixels) << id;
+      EXPECT_EQ(store->width, want.width) << id;
     }
   }
 }
 
 TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
-  const std::pair<int, const char*> cases[] = {{kComputerScreen, "R3.DAT"}, {kCorridor, "Q9_40.dat"},
-                                               {kLeftLock, "q9_37.dat"},    {kRightLock, "q9_37.dat"},
+  const std::pair<int, const char*> cases[] = {{kComputerScreen, "R3.DAT"}, {kBaseCorridor, "Q9_40.dat"},
+                                               {kBaseLeftLock, "q9_37.dat"},    {kBaseRightLock, "q9_37.dat"},
                                                {kControlRoom, "R4.DAT"},    {kDesert, "q9_41.dat"},
-                                               {kShipComputerRoom, "q9_41.dat"}};
+                                               {kComputerRoom, "q9_41.dat"}};
   for (const auto& [scene, tune] : cases) EXPECT_EQ(baseTune(scene), tune) << scene;
   for (int music : {1, 0}) {
     BaseRun r;
@@ -171,7 +181,7 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
     Settings s;
     s.musicOn = music;
     r.h.writeFile("Q9.INI", s.bytes());
-    r.handOver(shipSlot(kCorridor));
+    r.handOver(shipSlot(kBaseCorridor));
     r.run();
     EXPECT_EQ(r.field("fm", "op").size() > 0, music == 1) << music;
   }

@@ -5,7 +5,7 @@
 namespace q9::test {
 namespace {
 
-using namespace base_state;
+using namespace scene;
 
 const Lines kPutBackLines = {"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...",
                              "...brengen!"};
@@ -17,15 +17,15 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
     int left, right;  // the numbers afterwards
   };
   const Step steps[] = {
-      {kLeftLock, "DUW EEN LAGER", 0, 0},  // not below 0
-      {kLeftLock, "DUW DUIZEND HOGER", 1000, 0},
-      {kLeftLock, "GEBRUIK HONDERD HOGER MET ", 1100, 0},  // acts at once
-      {kRightLock, "GA NAAR TIEN HOGER", 1100, 10},
-      {kRightLock, "DUW EEN LAGER", 1100, 9},
-      {kLeftLock, "DUW TIEN LAGER", 1090, 9},
+      {kBaseLeftLock, "DUW EEN LAGER", 0, 0},  // not below 0
+      {kBaseLeftLock, "DUW DUIZEND HOGER", 1000, 0},
+      {kBaseLeftLock, "GEBRUIK HONDERD HOGER MET ", 1100, 0},  // acts at once
+      {kBaseRightLock, "GA NAAR TIEN HOGER", 1100, 10},
+      {kBaseRightLock, "DUW EEN LAGER", 1100, 9},
+      {kBaseLeftLock, "DUW TIEN LAGER", 1090, 9},
   };
   BaseRun r;
-  Base& b = r.base(kLeftLock);
+  Base& b = r.base(kBaseLeftLock);
   for (const Step& s : steps) {
     b.sceneState = s.room;
     EXPECT_EQ(r.command(s.sentence), Lines{}) << s.sentence;
@@ -33,7 +33,7 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
     EXPECT_EQ(b.rightLockNumber, s.right) << s.sentence;
     EXPECT_EQ(b.sentence, "GA NAAR ");
   }
-  b.sceneState = kRightLock;
+  b.sceneState = kBaseRightLock;
   b.rightLockNumber = 9500;
   r.command("DUW DUIZEND HOGER");
   EXPECT_EQ(b.rightLockNumber, 9500);
@@ -45,7 +45,7 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
 // the way back to the corridor with the lock put together again and the relay given back.
 TEST(BaseLocks, TheAmuletOnTheRecessOpensTheDoorAndTheLockIsLeftWhole) {
   BaseRun r;
-  Base& b = r.base(kLeftLock);
+  Base& b = r.base(kBaseLeftLock);
   EXPECT_EQ(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1"), Lines{});
   EXPECT_EQ(r.command("GEBRUIK SCHROEF 3 MET SCHROEVENDRAAIER"), Lines{});
   EXPECT_EQ(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2"), Lines{});
@@ -76,7 +76,7 @@ TEST(BaseLocks, TheAmuletOnTheRecessOpensTheDoorAndTheLockIsLeftWhole) {
             0);
   EXPECT_FALSE(b.carries("RELAIS"));
   EXPECT_TRUE(b.carries("AMULET"));
-  EXPECT_EQ(b.sceneState, kCorridor);
+  EXPECT_EQ(b.sceneState, kBaseCorridor);
   EXPECT_EQ(b.leaveScene, 1);
   EXPECT_EQ(b.handOverSlot, "9");
   EXPECT_EQ(b.playerX, 148);  // where he stood before the lock, though he spoke
@@ -92,9 +92,9 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
     Lines lines;
   };
   const Case cases[] = {
-      {kLeftLock, 1, 0, {"Dat heb ik toch al gedaan!"}},
-      {kRightLock, 1, 0, {"Dezelfde truc dan maar!"}},
-      {kRightLock, 1, 1, {"De deur is toch al open?"}},
+      {kBaseLeftLock, 1, 0, {"Dat heb ik toch al gedaan!"}},
+      {kBaseRightLock, 1, 0, {"Dezelfde truc dan maar!"}},
+      {kBaseRightLock, 1, 1, {"De deur is toch al open?"}},
   };
   for (const Case& c : cases) {
     BaseRun r;
@@ -105,14 +105,14 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
     b.lockCoverOpen = 1;  // disturbed, and still put back without a word
     EXPECT_EQ(r.command("GEBRUIK UITSPARING MET AMULET"), c.lines) << c.room;
     EXPECT_EQ(b.leftDoorOpen, 1);
-    EXPECT_EQ(b.rightDoorOpen, c.room == kRightLock ? 1 : c.rightOpen);
+    EXPECT_EQ(b.rightDoorOpen, c.room == kBaseRightLock ? 1 : c.rightOpen);
     EXPECT_EQ(b.lockCoverOpen, 0);
-    EXPECT_EQ(b.sceneState, kCorridor);
+    EXPECT_EQ(b.sceneState, kBaseCorridor);
     EXPECT_EQ(b.playerX, 240);
   }
   // Anywhere else the amulet on the recess does nothing, and gets no default answer.
   BaseRun r;
-  Base& b = r.base(kCorridor);
+  Base& b = r.base(kBaseCorridor);
   EXPECT_EQ(r.command("GEBRUIK AMULET MET UITSPARING"), Lines{});
   EXPECT_EQ(b.leftDoorOpen + b.rightDoorOpen + b.leaveScene, 0);
 }
@@ -133,7 +133,7 @@ TEST(BaseLocks, LeavingSaysThePutBackLinesOnlyWhenSomethingWasTakenApart) {
   };
   for (const Case& c : cases) {
     BaseRun r;
-    Base& b = r.base(kRightLock);
+    Base& b = r.base(kBaseRightLock);
     b.playerX = 240;
     if (c.flag) b.*c.flag = 1;
     if (c.flag == &CodeLockProgram::relayTaken) b.inventoryAddRemove("RELAIS", 0);
@@ -142,14 +142,14 @@ TEST(BaseLocks, LeavingSaysThePutBackLinesOnlyWhenSomethingWasTakenApart) {
     // The base never lets him keep a relay of its locks.
     EXPECT_EQ(b.relayTaken, 0) << c.what;
     EXPECT_FALSE(b.carries("RELAIS")) << c.what;
-    EXPECT_EQ(b.sceneState, kCorridor) << c.what;
+    EXPECT_EQ(b.sceneState, kBaseCorridor) << c.what;
     EXPECT_EQ(b.playerX, 240) << c.what;
   }
 }
 
 // Every line stands centred over the lock at y 35, whatever the hero's x, which he keeps.
 TEST(BaseLocks, LinesAreCentredOverTheCloseUp) {
-  for (int room : {kComputerScreen, kLeftLock, kRightLock}) {
+  for (int room : {kComputerScreen, kBaseLeftLock, kBaseRightLock}) {
     BaseRun r;
     Base& b = r.base(room);
     GraphicsKit& k = b.kit();
@@ -189,7 +189,7 @@ TEST(BaseLocks, HotspotsFollowTheCoverAndTheRelay) {
   };
   for (const Case& c : cases) {
     BaseRun r;
-    SaveSlot slot = shipSlot(kLeftLock);
+    SaveSlot slot = shipSlot(kBaseLeftLock);
     for (int b = 33; b <= 38; ++b) slot.setTail(b, c.cover);
     r.handOver(slot);
     std::vector<Point> points;
