@@ -35,7 +35,12 @@ std::span<const StoryByte<Base>> baseStoryBytes() {
 
 void Base::writeStory(SaveSlot& slot) const { writeStoryTable(*this, baseStoryBytes(), slot); }
 
-void Base::readStory(const SaveSlot& slot) { readStoryTable(*this, baseStoryBytes(), slot); }
+// A relay taken in the close-up is no part of a slot: the loaded game's inventory does not hold
+// it, and leaving a lock would take a relay of the loaded game instead.
+void Base::readStory(const SaveSlot& slot) {
+  readStoryTable(*this, baseStoryBytes(), slot);
+  relayTaken = 0;
+}
 
 void Base::handleCommand(std::string text, int& x, int& y) {
   const std::vector<int> before = storyValues(*this, baseStoryBytes());

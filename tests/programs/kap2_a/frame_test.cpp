@@ -57,6 +57,26 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   EXPECT_EQ(r.h.readFile("2.BEW"), want);
 }
 
+// A game loaded while a lock's relay is out starts without a relay taken: leaving a lock then
+// keeps the relay that the loaded game carries.
+TEST(BaseSaves, ALoadedGameKeepsItsRelayWhenTheLockIsLeft) {
+  BaseRun r;
+  SaveSlot saved = shipSlot(kBaseLeftLock);
+  saved.items.push_back("RELAIS");
+  saved.setTail(33, 1);  // the cover open
+  r.save(saved, 0);
+  Base& b = r.base(kBaseLeftLock);
+  b.lockCoverOpen = b.relayLoosened = 1;
+  for (int k = 0; k < 4; ++k) b.takeOutScrew(k);
+  r.command("NEEM RELAIS");
+  ASSERT_EQ(b.relayTaken, 1);
+  ASSERT_TRUE(b.loadGame(0));
+  EXPECT_EQ(b.relayTaken, 0);
+  r.command("GA NAAR DEUR");
+  EXPECT_TRUE(b.carries("RELAIS"));
+  EXPECT_EQ(b.sceneState, kBaseCorridor);
+}
+
 TEST(BaseSaves, ANewGameWithoutASlotGoesToTheShipAtOnce) {
   BaseRun r;
   r.h.script("");
