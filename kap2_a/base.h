@@ -30,6 +30,18 @@ namespace q9 {
 
 class Base : public CodeLockProgram {
  public:
+  // ---- where the hero stands ----
+  static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor
+  static constexpr int kLeftLockX = 148;        // before the left lock and door
+  static constexpr int kAlarmX = 217;           // as far as the alarm lets him
+  static constexpr int kRightLockX = 240;       // before the right lock and door
+  static constexpr int kControlRoomDoorX = 253; // in the control room's doorway
+  static constexpr int kControlRoomInX = 230;   // walked in from the doorway
+  static constexpr int kMiddleChairX = 92;      // between the left and the middle chair
+  static constexpr int kRightChairX = 184;
+  static constexpr int kLaboratoryEntryX = 71;  // where the laboratory takes him up
+  static constexpr int kShipPadX = 40;          // on the ship's teleport pad, and in the desert
+
   // ---- story (saved as save_layout.cpp gives them) ----
   int batteriesOpened = 0;  // unscrewed; the ship and laboratory keep the same byte
   int lampWorks = 0;        // the filled batteries are in the flashlight

@@ -12,7 +12,6 @@ namespace {
 using namespace scene;
 
 constexpr int kRight = 0, kLeft = 1;
-constexpr int kLeftLockX = 148, kAlarmX = 217, kRightLockX = 240;
 
 template <size_t N>
 std::function<void(Base&)> says(const std::string_view (&lines)[N]) {
@@ -44,40 +43,40 @@ constexpr std::string_view kRelayLook[] = {"Weer hetzelfde ding zeker?"};
 // ---- the corridor: the locks, the doors, the alarm -------------------------------------------
 
 void leftLock(Base& b) {
-  b.standAt(kLeftLockX, kRight);
+  b.standAt(Base::kLeftLockX, kRight);
   b.leaveFor(kBaseLeftLock);
 }
 
 // The alarm's beams cross the corridor before the right lock until the mirror stands on them.
 void rightLock(Base& b) {
   if (b.mirrorPlaced == 0) {
-    b.walkPlayerTo(kAlarmX);
+    b.walkPlayerTo(Base::kAlarmX);
     b.heroSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
                 "...zonder opgemerkt te worden."});
     return;
   }
-  b.standAt(kRightLockX, kRight);
+  b.standAt(Base::kRightLockX, kRight);
   b.redrawForeground(b.sceneState);
   b.leaveFor(kBaseRightLock);
 }
 
 void openLeftDoor(Base& b) {
-  b.standAt(kLeftLockX, kRight);
+  b.standAt(Base::kLeftLockX, kRight);
   b.heroSays({"Op slot.", "Uiteraard."});
 }
 
 void openRightDoor(Base& b) {
   if (b.mirrorPlaced == 0) {
-    b.walkPlayerTo(kAlarmX);
+    b.walkPlayerTo(Base::kAlarmX);
     b.heroSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
     return;
   }
-  b.walkPlayerTo(kRightLockX);
+  b.walkPlayerTo(Base::kRightLockX);
   b.heroSays({"Gesloten natuurlijk..."});
 }
 
 void lookAtAlarm(Base& b) {
-  b.standAt(kAlarmX, kRight);
+  b.standAt(Base::kAlarmX, kRight);
   if (b.mirrorPlaced == 0)
     b.heroSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
   else
@@ -87,7 +86,7 @@ void lookAtAlarm(Base& b) {
 // ---- the control room: the chairs and what lies on them, each found once ----------------------
 
 void leftChair(Base& b) {
-  b.standAt(92, kLeft);
+  b.standAt(Base::kMiddleChairX, kLeft);
   b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
   if (b.batteriesFound != 0) return;
   b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
@@ -101,7 +100,7 @@ void middleChair(Base& b) {
     return;
   }
   b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
-  b.standAt(92, kRight);
+  b.standAt(Base::kMiddleChairX, kRight);
   b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
   b.inventoryAddRemove("SPIEGEL", 0);
   b.mirrorFound = 1;
@@ -113,7 +112,7 @@ void rightChair(Base& b) {
     return;
   }
   b.heroSays({"Ik zal die zetel eens...", "...uitproberen!"});
-  b.standAt(184, kRight);
+  b.standAt(Base::kRightChairX, kRight);
   b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
               "Ik zal ze maar meenemen!"});
   b.inventoryAddRemove("ZAKLAMP", 0);
@@ -123,22 +122,22 @@ void rightChair(Base& b) {
 // ---- the exits ---------------------------------------------------------------------------------
 
 void intoTheLaboratory(Base& b) {
-  b.standAt(kRightLockX, kRight);
+  b.standAt(Base::kRightLockX, kRight);
   b.redrawForeground(b.sceneState);
-  b.playerX = 71;
+  b.playerX = Base::kLaboratoryEntryX;
   b.leaveFor(kLaboratory);
 }
 
 void intoTheControlRoom(Base& b) {
-  b.walkPlayerTo(kLeftLockX);
-  b.playerX = 253;
+  b.walkPlayerTo(Base::kLeftLockX);
+  b.playerX = Base::kControlRoomDoorX;
   b.playerFacing = kLeft;
   b.leaveFor(kControlRoom);
 }
 
 void outToTheCorridor(Base& b) {
-  b.walkPlayerTo(253);
-  b.playerX = kLeftLockX;
+  b.walkPlayerTo(Base::kControlRoomDoorX);
+  b.playerX = Base::kLeftLockX;
   b.leaveFor(kBaseCorridor);
 }
 
@@ -210,13 +209,13 @@ const Command<Base> kBaseCommands[] = {
     {{"BEKIJK LINKSE STOEL", "GEBRUIK LINKSE STOEL MET "}, leftChair},
     {{"BEKIJK MIDDELSTE STOEL"},
      [](Base& b) {
-       b.standAt(92, kRight);
+       b.standAt(Base::kMiddleChairX, kRight);
        b.heroSays({"Allemaal dezelfde stoelen."});
      }},
     {{"TREK MIDDELSTE STOEL", "GEBRUIK MIDDELSTE STOEL MET "}, middleChair},
     {{"BEKIJK RECHTSE STOEL"},
      [](Base& b) {
-       b.standAt(184, kRight);
+       b.standAt(Base::kRightChairX, kRight);
        b.heroSays({"Nog zo'n stoel."});
      }},
     {{"TREK RECHTSE STOEL", "GEBRUIK RECHTSE STOEL MET "}, rightChair},
@@ -301,7 +300,7 @@ void Base::standAt(int x, int facing) {
 // He crouches, sets the mirror on the alarm's beam and stands up again.
 void Base::setMirrorDown() {
   GraphicsKit& screen = kit();
-  walkPlayerTo(kAlarmX);
+  walkPlayerTo(Base::kAlarmX);
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
   screen.getBlock(218, 83, 244, 111, actorBackgrounds[1]);
   screen.putBlockTransparent(218, 83, crouchFrames[0]);
@@ -335,7 +334,7 @@ void Base::leaveByBracelet() {
     waitSeconds(kFrameDelay);
   }
   screen.putBlock(x, y, teleportBackground);
-  playerX = 40;
+  playerX = kShipPadX;
   leaveFor(kTeleportRoom);
 }
 

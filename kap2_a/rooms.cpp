@@ -49,11 +49,6 @@ constexpr Hotspot<Base> kDesertHotspots[] = {
     {"WOESTIJN", kWholeScene},
 };
 
-// Where a teleport sets the hero down in the corridor and in the desert.
-constexpr int kCorridorArrivalX = 10;
-constexpr int kDesertArrivalX = 40;
-constexpr int kFromCorridorX = 253;  // the control room's doorway
-constexpr int kIntoControlRoomX = 230;
 constexpr int kMirrorX = 238, kMirrorY = 106;
 constexpr int kDoorwayX = 237, kDoorwayY = 70;
 
@@ -79,7 +74,7 @@ void Base::baseCorridorScene() {
   GraphicsKit& screen = kit();
   playerY = 71;
   walkMinX = 33;
-  walkMaxX = mirrorPlaced == 1 ? 240 : 217;
+  walkMaxX = mirrorPlaced == 1 ? kRightLockX : kAlarmX;
   screen.showGif("c_gwp03.dat", 0, 0);
   if (leftDoorOpen == 1) screen.putBlock(137, 59, openDoorPieces[0]);
   if (rightDoorOpen == 1) screen.putBlock(249, 57, openDoorPieces[1]);
@@ -111,8 +106,8 @@ void Base::baseCorridorScene() {
 void Base::controlRoomScene() {
   GraphicsKit& screen = kit();
   playerY = 71;
-  walkMinX = 92;
-  walkMaxX = mirrorPlaced == 1 ? 240 : 230;
+  walkMinX = kMiddleChairX;
+  walkMaxX = mirrorPlaced == 1 ? kRightLockX : kControlRoomInX;
   screen.showGif("c_gwp04.dat", 0, 0);
   // The door frame from the fresh picture: it stands in front of the hero.
   screen.getBlock(kDoorwayX, kDoorwayY, 265, 113, doorwayBlock);
@@ -120,7 +115,7 @@ void Base::controlRoomScene() {
   putHeroStanding();
   redrawForeground(kControlRoom);
   fadeInScene();
-  if (playerX == kFromCorridorX) walkPlayerTo(kIntoControlRoomX);
+  if (playerX == kControlRoomDoorX) walkPlayerTo(kControlRoomInX);
   runClickLoop(*this, kControlRoomHotspots);
 }
 
@@ -132,7 +127,7 @@ void Base::desertScene() {
   screen.showGif("C_gwp10.dat", 0, 0);
   saveHeroBackground();
   // A game loaded in the desert shows him at once; the teleport sets him down facing right.
-  const bool teleported = playerX == kDesertArrivalX && playerFacing == 0;
+  const bool teleported = playerX == kShipPadX && playerFacing == 0;
   if (!teleported) putHeroStanding();
   fadeInScene();
   if (teleported) {
