@@ -48,7 +48,7 @@ void CodeLockProgram::stepAndDrawLockNumber(int* number, int step) {
     if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
   }
   kit().putBlock(kDisplay.x1, kDisplay.y1, lockSprites[3]);
-  drawTextSaved(text, 144, 30, 108, 80, 0, 1);
+  drawTextSaved(text, 144, 30, 108, 80, 0, 1);  // its shadow one pixel right and down
   if (number != nullptr) logEvent("counter", {{"room", sceneState}, {"step", step}, {"value", *number}});
 }
 
@@ -80,7 +80,7 @@ void CodeLockProgram::takeLockRelay() {
   }
   kit().putBlock(129, 63, lockSprites[2]);
   relayTaken = 1;
-  inventoryAddRemove("RELAIS", 0);
+  addItem("RELAIS");
   logLockState();
 }
 

@@ -220,6 +220,8 @@ class PartProgram : public GameProgram {
   void drawInventory();
   static int itemIconIndex(std::string_view name);
   void inventoryAddRemove(std::string_view name, int remove);
+  void addItem(std::string_view name) { inventoryAddRemove(name, 0); }
+  void removeItem(std::string_view name) { inventoryAddRemove(name, 1); }
   bool carries(std::string_view name) const;
 
   // ---- walking and poses ----

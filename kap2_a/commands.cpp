@@ -90,7 +90,7 @@ void leftChair(Base& b) {
   b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
   if (b.batteriesFound != 0) return;
   b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
-  b.inventoryAddRemove("BATTERIJEN", 0);
+  b.addItem("BATTERIJEN");
   b.batteriesFound = 1;
 }
 
@@ -102,7 +102,7 @@ void middleChair(Base& b) {
   b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
   b.standAt(Base::kMiddleChairX, kRight);
   b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
-  b.inventoryAddRemove("SPIEGEL", 0);
+  b.addItem("SPIEGEL");
   b.mirrorFound = 1;
 }
 
@@ -115,7 +115,7 @@ void rightChair(Base& b) {
   b.standAt(Base::kRightChairX, kRight);
   b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
               "Ik zal ze maar meenemen!"});
-  b.inventoryAddRemove("ZAKLAMP", 0);
+  b.addItem("ZAKLAMP");
   b.lampFound = 1;
 }
 
@@ -155,7 +155,7 @@ void batteriesIntoLamp(Base& b) {
     b.heroSays({"De batterijen zijn leeg."});
     return;
   }
-  b.inventoryAddRemove("BATTERIJEN", 1);
+  b.removeItem("BATTERIJEN");
   b.heroSays({"Zo. De zaklamp kan nu werken!"});
   b.lampWorks = 1;
 }
@@ -306,7 +306,7 @@ void Base::setMirrorDown() {
   screen.putBlockTransparent(218, 83, crouchFrames[0]);
   waitSeconds(0.3);
   screen.putBlockTransparent(238, 106, roomPieces[2]);
-  inventoryAddRemove("SPIEGEL", 1);
+  removeItem("SPIEGEL");
   waitSeconds(0.2);
   screen.putBlock(218, 83, actorBackgrounds[1]);
   putHeroStanding();

@@ -60,7 +60,7 @@ void Base::stepBaseLockNumber(int step) { stepAndDrawLockNumber(lockNumberInView
 void Base::leaveBaseLockCloseUp(int remark) {
   putLockBack(remark == 1);
   if (relayTaken == 1) {
-    inventoryAddRemove("RELAIS", 1);
+    removeItem("RELAIS");
     relayTaken = 0;
     logLockState();
   }

@@ -218,13 +218,37 @@ void Machine::poll(bool forInput) {
   stepScript();
   sound_->update();
   backend_->breathe(*this, forInput);
+  const int64_t now = clock_.elapsedMicros();
+  // Only the time between a read and an input read counts: a long command that reads no input
+  // (its waits read the clock) is no wait for input.
+  if (forInput) unconsumedMicros_ += now - lastPollMicros_;
+  lastPollMicros_ = now;
   if (forInput) checkIdle();
 }
 
-void Machine::keepAlive() { lastActivityMicros_ = clock_.elapsedMicros(); }
+void Machine::keepAlive() {
+  lastActivityMicros_ = clock_.elapsedMicros();
+  unconsumedMicros_ = 0;
+}
 
 void Machine::checkIdle() {
-  if (!config_.scripted || scriptPos_ < config_.script.size()) return;
+  if (!config_.scripted) return;
+  if (scriptPos_ < config_.script.size()) {
+    // A click or a key that the program never takes (a key while a scene waits for a click, a
+    // click while it waits for a key) would hold the script for ever.
+    const ScriptEvent& e = config_.script[scriptPos_];
+    if (e.kind != ScriptEvent::Kind::Click && e.kind != ScriptEvent::Kind::RightClick &&
+        e.kind != ScriptEvent::Kind::Key)
+      return;
+    const double waited = static_cast<double>(unconsumedMicros_) / 1e6;
+    if (waited >= config_.idleSeconds) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+      throw RunEnded{"idle", "script line " + std::to_string(e.line) + " (" + e.text + ") not taken for " +
+                                 seconds + " s"};
+    }
+    return;
+  }
   double idle = static_cast<double>(clock_.elapsedMicros() - lastActivityMicros_) / 1e6;
   if (idle >= config_.idleSeconds) {
     char detail[64];
@@ -285,6 +309,7 @@ void Machine::stepScript() {
     if (!consumed) return;
     ++scriptPos_;
     lastActivityMicros_ = clock_.elapsedMicros();
+    unconsumedMicros_ = 0;
   }
 }
 
@@ -322,8 +347,13 @@ MouseDevice Machine::readMouse() {
   poll(true);
   MouseDevice state = mouse_;
   // The script's click moves on once the program has seen the button down, and again up.
-  if (clickPhase_ == 1 && state.buttons != 0) clickPhase_ = 2;
-  else if (clickPhase_ == 3 && state.buttons == 0) clickPhase_ = 4;
+  if (clickPhase_ == 1 && state.buttons != 0) {
+    clickPhase_ = 2;
+    unconsumedMicros_ = 0;
+  } else if (clickPhase_ == 3 && state.buttons == 0) {
+    clickPhase_ = 4;
+    unconsumedMicros_ = 0;
+  }
   return state;
 }
 

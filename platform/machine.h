@@ -158,6 +158,10 @@ class Machine {
   uint64_t keyTakenTarget_ = 0;
   std::optional<int64_t> waitUntil_;
   int64_t lastActivityMicros_ = 0;
+  // How long the program has been reading input while the script's next click or key waited
+  // unconsumed: the machine time between its input reads, counted up to each read.
+  int64_t lastPollMicros_ = 0;
+  int64_t unconsumedMicros_ = 0;
 };
 
 }  // namespace q9

@@ -28,7 +28,8 @@ struct ScriptEvent {
   Key key;
   double seconds = 0;
   std::string name;
-  int line = 0;  // where it stood in the script
+  int line = 0;       // where it stood in the script
+  std::string text;   // as written there ("key x" for each character of a "type")
 };
 
 // Parses a script; throws ConfigError naming the line of a bad event.

@@ -22,7 +22,7 @@ void useStoneOnLamp(TestPart& p) {
     p.playerSay("Welke steen?");
     return;
   }
-  p.inventoryAddRemove("STEEN", 1);
+  p.removeItem("STEEN");
   p.lampOn = 0;
   p.playerSay("Kapot!");
 }
@@ -53,7 +53,7 @@ const Command<TestPart> kRoomCommands[] = {
     {{"BEKIJK LAMP"}, [](TestPart& p) { p.playerSay("Een lamp aan het plafond."); }},
     {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, useStoneOnLamp},
     {{"NEEM KAST"}, [](TestPart& p) {
-       p.inventoryAddRemove("STEEN", 0);
+       p.addItem("STEEN");
        p.playerSay("Een steen.");
      }},
     {{"PRAAT MET KAST"}, talkToCupboard},

@@ -101,8 +101,8 @@ Base& BaseRun::base(int scene) {
   b.setStartValues();
   // As on the way to the base: the first episode's relay is in the ship's panel, and Osna's
   // amulet is his.
-  b.inventoryAddRemove("RELAIS", 1);
-  b.inventoryAddRemove("AMULET", 0);
+  b.removeItem("RELAIS");
+  b.addItem("AMULET");
   b.sceneState = scene;
   b.loadBaseSprites();
   b.playerX = 148;

@@ -136,7 +136,7 @@ TEST(BaseLocks, LeavingSaysThePutBackLinesOnlyWhenSomethingWasTakenApart) {
     Base& b = r.base(kBaseRightLock);
     b.playerX = 240;
     if (c.flag) b.*c.flag = 1;
-    if (c.flag == &CodeLockProgram::relayTaken) b.inventoryAddRemove("RELAIS", 0);
+    if (c.flag == &CodeLockProgram::relayTaken) b.addItem("RELAIS");
     EXPECT_EQ(r.command(c.sentence), c.lines) << c.what;
     EXPECT_EQ(b.lockDisturbed(), false) << c.what;
     // The base never lets him keep a relay of its locks.

@@ -38,7 +38,7 @@ TEST(ComputerScreen, TheIntroductionOnEveryEntryAndTheChoicesUntilAPageIsShown) 
 TEST(Alarm, TheMirrorOnTheAlarmOpensTheWayToTheRightLock) {
   BaseRun r;
   Base& b = r.base(kBaseCorridor);
-  b.inventoryAddRemove("SPIEGEL", 0);
+  b.addItem("SPIEGEL");
   const Lines stopped = {"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.",
                          "Ik kan hier niet voorbij...", "...zonder opgemerkt te worden."};
   EXPECT_EQ(r.command("GA NAAR RECHTER DEURSLOT", 270, 90), stopped);  // the click is held to 217
