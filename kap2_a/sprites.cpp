@@ -8,8 +8,8 @@ namespace {
 
 using namespace scene;
 
-constexpr std::string_view kRightSheet = "q9_31.dat";  // the hero facing right
-constexpr std::string_view kLeftSheet = "q9_33.dat";   // the hero facing left
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr int kHeroRow = 1;
 
 }  // namespace
