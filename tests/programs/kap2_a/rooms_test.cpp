@@ -204,6 +204,51 @@ TEST(BaseExits, IntoTheControlRoomThroughItsDoorway) {
   EXPECT_EQ(r.last->walkMinX, 92);
 }
 
+// What a click names in each room, by its place and the doors' state.
+TEST(BaseRooms, HotspotsByPlaceAndByTheDoors) {
+  struct Case {
+    const char* what;
+    int scene;
+    int leftDoor, rightDoor;
+    std::vector<std::pair<Point, std::string>> clicks;
+    Lines scenes = {};  // the scenes run, when not only the first
+  };
+  const Case cases[] = {
+      {"corridor, doors shut", kBaseCorridor, 0, 0,
+       {{{150, 80}, "LINKSE DEUR"},
+        {{267, 85}, "RECHTER DEURSLOT"},  // the lock before the door
+        {{260, 60}, "RECHTSE DEUR"},
+        {{235, 100}, "REFLECTOR"},
+        {{280, 110}, "BEVEILIGING"},
+        {{60, 40}, "DIT"}}},
+      // The right door names the laboratory only while its flag is exactly 1; the left door
+      // names the control room while its flag is not 0.
+      {"corridor, doors open", kBaseCorridor, 2, 2, {{{260, 60}, "DIT"}, {{150, 80}, "KAMER"}}, {"16", "19"}},
+      {"corridor, the lock's edge", kBaseCorridor, 0, 0, {{{162, 76}, "LINKER DEURSLOT"}}, {"16", "17"}},
+      {"control room", kControlRoom, 0, 0,
+       {{{150, 50}, "SCHERMEN"}, {{70, 100}, "LINKSE STOEL"}, {{110, 90}, "MIDDELSTE STOEL"},
+        {{200, 90}, "RECHTSE STOEL"}, {{20, 20}, "DIT"}}},
+  };
+  for (const Case& c : cases) {
+    BaseRun r;
+    SaveSlot slot = shipSlot(c.scene, 148, 0);
+    slot.setTail(10, c.leftDoor);
+    slot.setTail(11, c.rightDoor);
+    r.handOver(slot);
+    std::vector<Point> points;
+    Lines expected;
+    for (const auto& [point, name] : c.clicks) {
+      points.push_back(point);
+      expected.push_back("GA NAAR " + name);
+    }
+    r.clicks(points);
+    r.run();
+    EXPECT_EQ(r.sentences(), expected) << c.what;
+    EXPECT_TRUE(r.arrivals.empty()) << c.what;
+    EXPECT_EQ(r.field("scene", "state"), c.scenes.empty() ? Lines{std::to_string(c.scene)} : c.scenes) << c.what;
+  }
+}
+
 // The desert lets the hero walk to 303, where his 33-pixel box reaches past the screen's right
 // edge; walking there and back must leave the sand as it was. Off until the engine cuts the box
 // under a figure at the screen's edge: the walk leaves 188 pixels of the hero on the sand now.
