@@ -249,6 +249,25 @@ TEST(BaseRooms, HotspotsByPlaceAndByTheDoors) {
   }
 }
 
+// In film mode the script's lines are the clicks: from the corridor into the left lock, a
+// screw and back, and the film's end goes to the start program's menu.
+TEST(BaseFilm, TheFilmsLinesDriveTheCorridorAndTheLock) {
+  BaseRun r;
+  r.h.writeFile("speelflm.dat",
+                "GA NAAR KEUZE 9\r\nBEKIJK BEVEILIGING\r\nGA NAAR LINKER DEURSLOT\r\n"
+                "GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2\r\nGA NAAR DEUR\r\n");
+  r.h.writeFile("Q9.FLM", " 1\r\n");  // the first line was played by the program before
+  r.handOver(shipSlot(kBaseCorridor, 148, 0));
+  r.run();
+  EXPECT_EQ(r.sentences(), (Lines{"BEKIJK BEVEILIGING", "GA NAAR LINKER DEURSLOT",
+                                  "GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2", "GA NAAR DEUR"}));
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"16", "17", "16"}));
+  EXPECT_EQ(r.field("lock", "screwBottomLeft"), (Lines{"1", "0"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_1");
+  EXPECT_EQ(r.h.readFile("Q9.FLM"), " 5\r\n");
+}
+
 // The desert lets the hero walk to 303, where his 33-pixel box reaches past the screen's right
 // edge; walking there and back must leave the sand as it was. Off until the engine cuts the box
 // under a figure at the screen's edge: the walk leaves 188 pixels of the hero on the sand now.
