@@ -11,6 +11,7 @@
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,12 @@ class DoorLock : public CodeLockProgram {
   // The counters of the lock rooms 2 to 6, each 0 to 9999.
   std::array<int, 5> lockCounters{};
 
-  // The lock's state is the engine's (one set for every lock): leaving a lock puts all of it
-  // back but the taken relay.
+  // The lock's state and its pieces (lockSprites) are the engine's, one set for every lock:
+  // leaving a lock puts all of it back but the taken relay.
+  enum class LockSprite { ScrewHole, LooseRelay, EmptySocket };
+  SpriteBlock& store(LockSprite which, int) { return lockSprites.at(static_cast<size_t>(which)); }
+  // The pieces the close-up cuts from the item sheet.
+  static std::span<const SheetPiece<LockSprite>> sheetPieces();
 
   // ---- the frame ----
   void allocateAllBuffers() override;

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/part_program.h"
 #include "engine/slot_layout.h"
@@ -76,6 +77,15 @@ class Prison : public PartProgram {
   std::string_view startProgramName() const override { return "Q9_1"; }
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
+  // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
+  enum class Store {
+    RoomPiece, LampSwing, Smoke, CellDoor, Foam, OpenDoor, HeroMouth, Reach, Stoop, GuardMouth,
+    GuardSpray, GuardFall, DepthComingBack, DepthGoingAway,
+  };
+  SpriteBlock& store(Store which, int frame);
+  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
+  // icons and figure frames.
+  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
   void dispatch() override;
   std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
