@@ -78,6 +78,11 @@ class Base : public CodeLockProgram {
   void setStartValues() override;
   void loadSprites() override { loadBaseSprites(); }
   void loadBaseSprites();
+  enum class Store { OpenDoor, RoomPiece, LockPiece, HeroMouth, Crouch, Teleport };
+  SpriteBlock& store(Store which, int frame);
+  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
+  // icons and figure frames.
+  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
   void dispatch() override;
   std::string_view routeFor(int state) const override;
   void redrawForeground(int scene) override;
@@ -126,16 +131,6 @@ class Base : public CodeLockProgram {
 // bytes are logged by `lock`, the laboratory's byte is not the base's story.
 std::span<const StoryByte<Base>> baseStoryBytes();
 
-// One piece cut from a sheet: the data set's name for it, the sheet ("q9_4.dat", the panel, in
-// screen coordinates), the rectangle with both corners, and the store it goes into.
-struct BaseCut {
-  std::string piece;
-  std::string_view sheet;
-  Rect rect;
-  std::function<SpriteBlock&(Base&)> store;
-};
-// Every piece the sprite loader cuts for a scene state, in the order it cuts them.
-std::vector<BaseCut> baseCuts(int scene);
 // The scene's tune (music permitting).
 std::string_view baseTune(int scene);
 

@@ -7,40 +7,62 @@ namespace q9 {
 namespace {
 
 using namespace scene;
-
+using S = Base::Store;
+using Piece = SheetPiece<Base::Store>;
+constexpr std::string_view kItemSheet = PartProgram::kItemSheet;
 constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr int kHeroRow = 1;
+constexpr int kRight = 0, kLeft = 1;
+
+// "q9_1.dat": the corridor's open doors and the mirror on the alarm; the lock's screw hole,
+// loosened relay and empty socket.
+constexpr Piece kCorridorPieces[] = {
+    {kItemSheet, {260, 41, 284, 87}, S::OpenDoor, 0},
+    {kItemSheet, {286, 41, 304, 98}, S::OpenDoor, 1},
+    {kItemSheet, {114, 111, 121, 119}, S::RoomPiece, 2},
+};
+constexpr Piece kLockPieces[] = {
+    {kItemSheet, {123, 111, 133, 119}, S::LockPiece, 0},
+    {kItemSheet, {135, 111, 139, 115}, S::LockPiece, 1},
+    {kItemSheet, {189, 98, 212, 108}, S::LockPiece, 2},
+};
+// "q9_31.dat" and "q9_33.dat": the mouths, the crouching hero, and the six frames of his
+// (de)materialising.
+constexpr Piece kRightPieces[] = {
+    {kRightSheet, {300, 1, 309, 11}, S::HeroMouth, kRight}, {kRightSheet, {272, 1, 298, 29}, S::Crouch, kRight},
+    {kRightSheet, {67, 127, 78, 169}, S::Teleport, 0},      {kRightSheet, {80, 127, 91, 169}, S::Teleport, 1},
+    {kRightSheet, {93, 127, 104, 169}, S::Teleport, 2},     {kRightSheet, {106, 127, 117, 169}, S::Teleport, 3},
+    {kRightSheet, {119, 127, 130, 169}, S::Teleport, 4},    {kRightSheet, {132, 127, 143, 169}, S::Teleport, 5},
+};
+constexpr Piece kLeftPieces[] = {
+    {kLeftSheet, {189, 1, 198, 11}, S::HeroMouth, kLeft},
+    {kLeftSheet, {189, 37, 215, 65}, S::Crouch, kLeft},
+};
 
 }  // namespace
 
-// The icons, the empty inventory slots and the hero's walking frames are the engine's cuts.
-std::vector<BaseCut> baseCuts(int scene) {
-  std::vector<BaseCut> cuts;
-  auto add = [&](std::string piece, std::string_view sheet, Rect r, std::function<SpriteBlock&(Base&)> store) {
-    cuts.push_back({std::move(piece), sheet, r, std::move(store)});
-  };
-  const std::string_view items = PartProgram::kItemSheet;
-  if (scene == kBaseCorridor) {
-    add("base.leftDoorOpen", items, {260, 41, 284, 87}, [](Base& b) -> SpriteBlock& { return b.openDoorPieces[0]; });
-    add("base.rightDoorOpen", items, {286, 41, 304, 98}, [](Base& b) -> SpriteBlock& { return b.openDoorPieces[1]; });
-    add("base.mirror", items, {114, 111, 121, 119}, [](Base& b) -> SpriteBlock& { return b.roomPieces[2]; });
+SpriteBlock& Base::store(Store which, int frame) {
+  const auto k = static_cast<size_t>(frame);
+  switch (which) {
+    case Store::OpenDoor: return openDoorPieces.at(k);
+    case Store::RoomPiece: return roomPieces.at(k);
+    case Store::LockPiece: return lockSprites.at(k);
+    case Store::HeroMouth: return playerMouths.at(k);
+    case Store::Crouch: return crouchFrames.at(k);
+    case Store::Teleport: return heroTeleportFrames.at(k);
   }
-  if (scene == kBaseLeftLock || scene == kBaseRightLock) {
-    add("lock.screwHole", items, {123, 111, 133, 119}, [](Base& b) -> SpriteBlock& { return b.lockSprites[0]; });
-    add("lock.relayLoose", items, {135, 111, 139, 115}, [](Base& b) -> SpriteBlock& { return b.lockSprites[1]; });
-    add("lock.socketEmpty", items, {189, 98, 212, 108}, [](Base& b) -> SpriteBlock& { return b.lockSprites[2]; });
-  }
-  add("hero.mouthRight", kRightSheet, {300, 1, 309, 11}, [](Base& b) -> SpriteBlock& { return b.playerMouths[0]; });
-  add("hero.crouchRight", kRightSheet, {272, 1, 298, 29}, [](Base& b) -> SpriteBlock& { return b.crouchFrames[0]; });
-  for (size_t k = 0; k < 6; ++k) {
-    const int x = 67 + 13 * static_cast<int>(k);
-    add("hero.teleport" + std::to_string(k), kRightSheet, {x, 127, x + 11, 169},
-        [k](Base& b) -> SpriteBlock& { return b.heroTeleportFrames[k]; });
-  }
-  add("hero.mouthLeft", kLeftSheet, {189, 1, 198, 11}, [](Base& b) -> SpriteBlock& { return b.playerMouths[1]; });
-  add("hero.crouchLeft", kLeftSheet, {189, 37, 215, 65}, [](Base& b) -> SpriteBlock& { return b.crouchFrames[1]; });
-  return cuts;
+  return roomPieces[0];
+}
+
+std::vector<SheetPiece<Base::Store>> Base::sheetPieces(int scene) {
+  std::vector<Piece> all;
+  auto add = [&](const auto& table) { all.insert(all.end(), std::begin(table), std::end(table)); };
+  if (scene == kBaseCorridor) add(kCorridorPieces);
+  if (scene == kBaseLeftLock || scene == kBaseRightLock) add(kLockPieces);
+  add(kRightPieces);
+  add(kLeftPieces);
+  return all;
 }
 
 // The desert's tune also plays, for a moment, under every state that the main loop then hands
@@ -58,22 +80,18 @@ std::string_view baseTune(int scene) {
 
 void Base::loadBaseSprites() {
   GraphicsKit& screen = kit();
-  const std::vector<BaseCut> cuts = baseCuts(sceneState);
-  auto cutFrom = [&](std::string_view sheet) {
-    for (const BaseCut& c : cuts)
-      if (c.sheet == sheet) screen.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, c.store(*this));
-  };
   // A sheet that is missing draws nothing: its pieces then hold what the screen showed.
   screen.screenOff();
   cutInventorySlotBlanks();
   cutItemIcons();
-  cutFrom(kItemSheet);
+  if (sceneState == kBaseCorridor) cutSheetPieces(*this, kCorridorPieces, kItemSheet);
+  if (sceneState == kBaseLeftLock || sceneState == kBaseRightLock) cutSheetPieces(*this, kLockPieces, kItemSheet);
   screen.showGif(kRightSheet, 0, 0);
-  cutFigureFrames(0, kHeroRow, playerFrames[0]);
-  cutFrom(kRightSheet);
+  cutFigureFrames(kRight, kHeroRow, playerFrames[0]);
+  cutSheetPieces(*this, kRightPieces, kRightSheet);
   screen.showGif(kLeftSheet, 0, 0);
-  cutFigureFrames(1, kHeroRow, playerFrames[1]);
-  cutFrom(kLeftSheet);
+  cutFigureFrames(kLeft, kHeroRow, playerFrames[1]);
+  cutSheetPieces(*this, kLeftPieces, kLeftSheet);
   startTune(baseTune(sceneState));
   screen.screenOn();
 }

@@ -1,10 +1,13 @@
 // The base's frame: its bytes of the second episode's slot, the sheets it cuts, its tunes, and
 // the dispatch of every scene state, also for games that reach it from the start program's
 // menu along the chain of programs.
+#include <set>
+
 #include "data/inventory.h"
 #include "engine/slot_layout.h"
 #include "q9_5/door_lock.h"
 #include "tests/programs/kap2_a/base_run.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9 {
 void registerPrisonProgram(ProgramRegistry& registry);
@@ -158,19 +161,30 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
   }
 }
 
+// The loader's tables hold only pieces of the data set, and what each scene cuts is what the
+// data set draws there, the engine's cuts of the icons, the slots and the hero included.
 TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
-  for (int scene : {kComputerScreen, kBaseCorridor, kBaseLeftLock, kControlRoom, kDesert}) {
+  const std::pair<int, std::set<std::string>> scenes[] = {
+      {kComputerScreen, {}},
+      {kBaseCorridor, {"base.leftDoorOpen", "base.rightDoorOpen", "base.mirror"}},
+      {kBaseLeftLock, {"lock.screwHole", "lock.relayLoose", "lock.socketEmpty"}},
+      {kControlRoom, {}},
+      {kDesert, {}},
+  };
+  for (const auto& [scene, own] : scenes) {
     BaseRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
     Base& b = r.base(scene);
-    // The base's own pieces, and the engine's cuts of the icons, the slots and the hero.
+    std::set<std::string> want = own;
+    for (const char* id : {"hero.mouthRight", "hero.crouchRight", "hero.mouthLeft", "hero.crouchLeft"}) want.insert(id);
+    for (int k = 0; k < 6; ++k) want.insert("hero.teleport" + std::to_string(k));
+    EXPECT_EQ(dataPiecesCut(Base::sheetPieces(scene)), want) << scene;
+
     std::vector<std::pair<std::string, const SpriteBlock*>> pieces;
-    for (const BaseCut& mine : baseCuts(scene)) {
-      const data::Cut& cut = data::cut(mine.piece);
-      EXPECT_EQ(mine.sheet, cut.sheet) << mine.piece;
-      EXPECT_EQ((data::Rect{mine.rect.x1, mine.rect.y1, mine.rect.x2, mine.rect.y2}), cut.rect) << mine.piece;
-      pieces.push_back({mine.piece, &mine.store(b)});
-    }
+    for (const auto& piece : Base::sheetPieces(scene))
+      for (const data::Cut& d : data::cuts())
+        if (d.sheet == piece.sheet && d.rect == data::Rect{piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2})
+          pieces.push_back({std::string(d.id), &b.store(piece.store, piece.frame)});
     for (size_t k = 0; k < 17; ++k) pieces.push_back({"icon" + std::to_string(k), &b.itemIcons[k]});
     for (size_t k = 0; k < 6; ++k) pieces.push_back({"panel.slot" + std::to_string(k), &b.inventorySlotBlanks[k]});
     for (size_t k = 0; k < 9; ++k) {
