@@ -124,7 +124,9 @@ class Base : public CodeLockProgram {
   void leaveFor(int state);
   void setMirrorDown();
   void leaveByBracelet();
-  void logTeleport(std::string_view op);
+  // The hero (de)materialised: from one scene state to another, -1 where this program does
+  // not know it (where an arrival came from).
+  void logTeleport(int from, int to);
 };
 
 // The base's rows of the second episode's slot layout, in the order of the record; the lock's

@@ -326,7 +326,7 @@ void Base::leaveByBracelet() {
   redrawForeground(sceneState);
   heroSays({"Hopelijk werkt m'n constructie!"});
   waitSeconds(0.5);
-  logTeleport("leave");
+  logTeleport(sceneState, kTeleportRoom);
   for (int frame = 5; frame >= 0; --frame) {
     screen.putBlock(x, y, teleportBackground);
     screen.putBlockTransparent(x, y, heroTeleportFrames[static_cast<size_t>(frame)]);

@@ -90,7 +90,7 @@ void Base::baseCorridorScene() {
     playerFacing = 0;
     const int x = playerX - 1, y = playerY - 1;
     screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
-    logTeleport("arrive");
+    logTeleport(-1, sceneState);
     waitSeconds(0.5);
     for (const SpriteBlock& frame : heroTeleportFrames) {
       screen.putBlockTransparent(x, y, frame);
@@ -135,7 +135,7 @@ void Base::desertScene() {
     const int y = playerY - 1;
     SpriteBlock& sand = actorBackgrounds[1];
     screen.getBlock(39, y, 50, playerY + 41, sand);
-    logTeleport("arrive");
+    logTeleport(-1, sceneState);
     waitSeconds(1.0);
     for (const SpriteBlock& frame : heroTeleportFrames) {
       screen.putBlockTransparent(39, y, frame);
@@ -152,8 +152,6 @@ void Base::redrawForeground(int scene) {
   if (scene == kControlRoom) kit().putBlockTransparent(kDoorwayX, kDoorwayY, doorwayBlock);
 }
 
-void Base::logTeleport(std::string_view op) {
-  logEvent("teleport", {{"op", op}, {"state", sceneState}, {"x", playerX}});
-}
+void Base::logTeleport(int from, int to) { logEvent("teleport", {{"who", "hero"}, {"from", from}, {"to", to}}); }
 
 }  // namespace q9

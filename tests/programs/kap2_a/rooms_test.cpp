@@ -136,21 +136,21 @@ TEST(BaseExits, EachWayOutAndInByTheHerosX) {
     int leftDoor, rightDoor, mirror;
     std::vector<std::string> events;
     Lines scenes;           // the scenes the base ran
-    Lines teleports;        // "op:state:x"
+    Lines teleports;        // "from:to"
     const char* program;    // handed over to, or "" for none
     int state, endX, endFacing;  // in the automatic save, or the base as it ended
   };
   const Point leftDoor{150, 80}, rightDoor{255, 100}, outside{250, 80};
   const Case cases[] = {
       {"teleported into the corridor and back by the bracelet", kBaseCorridor, 10, 1, 0, 0, 0,
-       {click(kVerbUse), click(inventorySlot(5))}, {"16"}, {"arrive:16:10", "leave:16:10"}, "KAP2",
+       {click(kVerbUse), click(inventorySlot(5))}, {"16"}, {"-1:16", "16:12"}, "KAP2",
        kTeleportRoom, 40, 0},
       {"into the control room, walked in, and out again", kBaseCorridor, 148, 1, 1, 0, 0,
        {click(leftDoor), click(outside)}, {"16", "19", "16"}, {}, "", kBaseCorridor, 148, 0},
       {"through the right door to the laboratory", kBaseCorridor, 240, 1, 1, 1, 1, {click(rightDoor)}, {"16"}, {},
        "kap2_b", kLaboratory, 71, 0},
       {"the desert by a wrong teleport, and back by the bracelet", kDesert, 40, 0, 0, 0, 0,
-       {click(kVerbUse), click(inventorySlot(5))}, {"21"}, {"arrive:21:40", "leave:21:40"}, "KAP2",
+       {click(kVerbUse), click(inventorySlot(5))}, {"21"}, {"-1:21", "21:12"}, "KAP2",
        kTeleportRoom, 40, 0},
       {"a game loaded in the desert", kDesert, 40, 1, 0, 0, 0, {}, {"21"}, {}, "", kDesert, 40, 1},
       {"a game loaded in the corridor", kBaseCorridor, 100, 1, 0, 0, 0, {}, {"16"}, {}, "", kBaseCorridor, 100, 1},
@@ -167,8 +167,9 @@ TEST(BaseExits, EachWayOutAndInByTheHerosX) {
     r.run();
     EXPECT_EQ(r.field("scene", "state"), c.scenes);
     Lines teleports;
-    const auto ops = r.field("teleport", "op"), states = r.field("teleport", "state"), xs = r.field("teleport", "x");
-    for (size_t i = 0; i < ops.size(); ++i) teleports.push_back(ops[i] + ":" + states[i] + ":" + xs[i]);
+    const auto from = r.field("teleport", "from"), to = r.field("teleport", "to");
+    for (size_t i = 0; i < from.size(); ++i) teleports.push_back(from[i] + ":" + to[i]);
+    EXPECT_EQ(r.field("teleport", "who"), Lines(from.size(), "hero"));
     EXPECT_EQ(teleports, c.teleports);
     if (std::string_view(c.program).empty()) {
       EXPECT_TRUE(r.arrivals.empty());
