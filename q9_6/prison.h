@@ -6,7 +6,7 @@
 //   frame.cpp              buffers, start values, the main loop's dispatch, the registration
 //   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
 //   save_layout.cpp        the story flags in the first episode's slot layout
-//   figures.cpp            the guard's walk, the hero's poses, the prison's speech
+//   figures.cpp            the guard's walk and the hero's poses
 //   cell.cpp               the cell: its picture, overlays and hotspots
 //   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
 //                          foreground of both scenes (the doorway and smoke, the tube lamps)
@@ -100,7 +100,7 @@ class Prison : public PartProgram {
   std::string cellHotspotAt(int x, int y) const;
   std::string corridorHotspotAt(int x, int y) const;
 
-  // ---- figures and speech (figures.cpp) ----
+  // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
   // The prison's own poses after the engine's two: the arm raised, and the small pictures in
   // which the hero turns into the corridor's depth and steps to its side doors.

@@ -10,18 +10,9 @@ namespace {
 
 using test::Harness;
 
-// A program made of a lambda, for the cases below.
-class LambdaProgram : public Program {
- public:
-  explicit LambdaProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 void addProgram(Harness& h, const std::string& name, std::function<void(Machine&)> body) {
-  h.programs.add(name, [body] { return std::make_unique<LambdaProgram>(body); });
+  h.programs.add(name, [body] { return std::make_unique<test::BodyProgram>(body); });
 }
 
 TEST(StartByName, CarriesTheTextScreenAndTheLastMarkedRowWins) {

@@ -37,15 +37,11 @@ BaseRun::BaseRun() {
   namespace fs = std::filesystem;
   h.config.idleSeconds = 2;
   h.programs.add("kap2_a", [this] { return std::make_unique<Watched>(&last); });
-  for (const char* name : {"q9_6", "KAP2", "kap2_b", "q9_1"}) {
-    h.programs.add(name, [this, name] {
-      return std::make_unique<BodyProgram>([this, name](Machine& m) {
-        Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-        if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-        arrivals.push_back(a);
-      });
-    });
-  }
+  addStandIns(h.programs, {"q9_6", "KAP2", "kap2_b", "q9_1"}, [this](const std::string& name, Machine& m) {
+    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+    arrivals.push_back(a);
+  });
   Settings settings;
   settings.slotNames[1] = "Basis     ";
   h.writeFile("Q9.INI", settings.bytes());

@@ -23,16 +23,6 @@ namespace q9::test {
 
 using Lines = std::vector<std::string>;
 
-// A program made of a lambda.
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
-
 // A program the base handed the game to, as it found things on arrival.
 struct Arrival {
   std::string program;

@@ -5,13 +5,9 @@
 
 #include "data/inventory.h"
 #include "engine/slot_layout.h"
-#include "q9_5/door_lock.h"
+#include "tests/support/game_programs.h"
 #include "tests/programs/kap2_a/base_run.h"
 #include "tests/support/sheet_pieces.h"
-
-namespace q9 {
-void registerPrisonProgram(ProgramRegistry& registry);
-}  // namespace q9
 
 namespace q9::test {
 namespace {
@@ -122,7 +118,8 @@ TEST(BaseDispatch, EveryStateOfAnotherProgramIsHandedOnWithTheGameAsItCame) {
   }
 }
 
-// The ship hands every state above its own to the base; a stand-in does it here.
+// The ship hands every state above its own to the base; a stand-in does it here while this
+// build holds no ship.
 class ShipStandIn : public PartProgram {
  public:
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
@@ -134,9 +131,9 @@ class ShipStandIn : public PartProgram {
 TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
   for (int state : {kComputerScreen, kBaseCorridor, kBaseLeftLock, kBaseRightLock, kControlRoom, kDesert, 40}) {
     BaseRun r;
-    registerPrisonProgram(r.h.programs);
-    registerDoorLockProgram(r.h.programs);
-    r.h.programs.add("kap2", [] { return std::make_unique<ShipStandIn>(); });
+    ASSERT_TRUE(useGameProgram(r.h.programs, "q9_6"));
+    ASSERT_TRUE(useGameProgram(r.h.programs, "q9_5"));
+    if (!useGameProgram(r.h.programs, "kap2")) r.h.programs.add("kap2", [] { return std::make_unique<ShipStandIn>(); });
     SaveSlot slot = shipSlot(state);
     for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, b % 2);  // flags, as the ship has them
     r.save(slot, 0);
