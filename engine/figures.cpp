@@ -158,19 +158,20 @@ void PartProgram::playerSay(std::string_view text) {
   const int y = playerY - 15;
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
   k.putBlock(playerX, playerY, actorBackgrounds[0]);
+  heroLiftedForLine();
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
   putHeroStanding();
   drawOutlinedText(text, x, y, 14);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(playerX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
     k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
   }
-  redrawForeground(sceneState);
+  redrawDuringHeroLine(sceneState);
   eraseText(text, x, y);
 }
 

@@ -270,6 +270,7 @@ void Machine::stepScript() {
         break;
       case ScriptEvent::Kind::Shot:
         kit_->saveScreenshot(config_.shotsDir, e.name);
+        log_.write("shot", {{"name", e.name}});
         consumed = true;
         break;
       case ScriptEvent::Kind::Wait:

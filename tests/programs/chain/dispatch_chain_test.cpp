@@ -12,6 +12,7 @@
 #include "engine/part_program.h"
 #include "engine/scene_states.h"
 #include "kap2_a/base.h"
+#include "kap2_b/lab.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
 
@@ -35,6 +36,7 @@ std::vector<Built> builtPrograms() {
   built.push_back({std::string(part_name::kPrison), std::make_unique<Prison>()});
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
   built.push_back({std::string(part_name::kBase), std::make_unique<Base>()});
+  built.push_back({std::string(part_name::kLaboratory), std::make_unique<Lab>()});
   return built;
 }
 
@@ -94,8 +96,12 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
       }
     }
   }
-  // Nothing hands a state on for ever: a state no program owns ends at the start program.
-  for (const Built& from : built) EXPECT_EQ(reached(built, from.name, 40), from.name == "kap2_a" ? "q9_1" : "kap2");
+  // Nothing hands a state on for ever: a state no program owns ends at the start program's menu
+  // once it reaches the base (the ship, not built yet, hands it there).
+  for (const Built& from : built) {
+    const std::string got = reached(built, from.name, 40);
+    EXPECT_TRUE(got == "q9_1" || got == n::kShip) << got << " from " << from.name;
+  }
 }
 
 }  // namespace
