@@ -53,7 +53,7 @@ void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
 void Base::dispatch() {
-  if (routeFor(sceneState) == kOtherwise) entryCode = entry_code::kStartMenu;
+  if (routeFor(sceneState) == kOtherwise) backToStartMenu();
   dispatchBy(*this, kBaseRoutes, kOtherwise);
 }
 

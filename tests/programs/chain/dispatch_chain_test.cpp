@@ -13,6 +13,7 @@
 #include "engine/scene_states.h"
 #include "kap2_a/base.h"
 #include "kap2_b/lab.h"
+#include "q9_3/compound.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
 
@@ -35,6 +36,7 @@ std::vector<Built> builtPrograms() {
   std::vector<Built> built;
   built.push_back({std::string(part_name::kPrison), std::make_unique<Prison>()});
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
+  built.push_back({std::string(part_name::kCompound), std::make_unique<Compound>()});
   built.push_back({std::string(part_name::kBase), std::make_unique<Base>()});
   built.push_back({std::string(part_name::kLaboratory), std::make_unique<Lab>()});
   return built;
@@ -55,9 +57,9 @@ std::string reached(const std::vector<Built>& built, std::string name, int state
 
 TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   namespace n = part_name;
-  // The program each state reaches from the first episode's programs while the compound, the
-  // ship and the laboratory are not built; the rows change as they join. A chain may also end
-  // at the state's owner before it reaches that program (the base runs its own states).
+  // The program each state reaches while the prison, the door locks, the compound, the base and
+  // the laboratory are built; the rows change as the ship joins. A chain may also end at the
+  // state's owner before it reaches that program (the base runs its own states).
   const std::pair<int, std::string_view> expected[] = {
       {scene::kCell, n::kPrison},
       {scene::kPrisonCorridor, n::kPrison},
@@ -87,10 +89,14 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   for (const auto& [state, program] : expected) {
     for (const Built& from : built) {
       const std::string got = reached(built, from.name, state);
+      // After the bracelet the compound names a program outside the game for state 12.
+      const bool outside = state == scene::kTeleportRoom && from.name == part_name::kCompound;
       const bool builtHere = std::any_of(built.begin(), built.end(), [&](const Built& b) { return b.name == got; });
       // A built program that runs a scene owns it; a chain that ends at a program not built yet
       // ends at the owner or at the table's program.
-      if (builtHere || got != sceneOwner(state)) {
+      if (outside) {
+        EXPECT_EQ(got, part_name::kOutside) << "state " << state;
+      } else if (builtHere || got != sceneOwner(state)) {
         EXPECT_EQ(got, builtHere ? std::string(sceneOwner(state)) : std::string(program))
             << "state " << state << " from " << from.name;
       }

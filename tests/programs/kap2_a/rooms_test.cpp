@@ -270,9 +270,8 @@ TEST(BaseFilm, TheFilmsLinesDriveTheCorridorAndTheLock) {
 }
 
 // The desert lets the hero walk to 303, where his 33-pixel box reaches past the screen's right
-// edge; walking there and back must leave the sand as it was. Off until the engine cuts the box
-// under a figure at the screen's edge: the walk leaves 188 pixels of the hero on the sand now.
-TEST(Desert, DISABLED_AWalkToTheRightEdgeAndBackLeavesTheSandClean) {
+// edge; walking there and back must leave the sand as it was.
+TEST(Desert, AWalkToTheRightEdgeAndBackLeavesTheSandClean) {
   BaseRun r;
   if (!r.haveData()) GTEST_SKIP() << "no data set";
   r.handOver(shipSlot(kDesert, 40, 1));  // loaded there: no teleport
