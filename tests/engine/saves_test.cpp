@@ -194,6 +194,41 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
   EXPECT_EQ(p.playerX, 0);
 }
 
+// The room's program, which hands every state but the room's on.
+class RoomOnly : public TestPart {
+ public:
+  std::string_view routeFor(int state) const override { return state == 0 ? std::string_view{} : "testb"; }
+};
+
+TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisodesLayout) {
+  // A game of the second episode whose item count, read where the first layout has it, is more
+  // than the list holds: the first layout cannot read it, the second can.
+  SaveSlot game(SlotLayout::EpisodeTwo);
+  game.setHead(1, 16);
+  game.setHead(14, 60);
+  game.items = {"AMULET", "ZAKLAMP"};
+  game.setTailNumber(13, 1234);
+  ASSERT_FALSE(SaveSlot::decode(SlotLayout::EpisodeOne, game.encode()).has_value());
+  PartRun r;
+  r.h.writeFile("0.BEW", game.encode());
+  RoomOnly p;
+  p.attach(r.h.machine());
+  p.playerX = 77;
+  p.lampOn = 0;
+  EXPECT_TRUE(p.loadGame(0));
+  EXPECT_EQ(p.sceneState, 16);
+  // Nothing else is read: the program that runs the state reads the slot itself.
+  EXPECT_EQ(p.playerX, 77);
+  EXPECT_EQ(p.itemCount, 0);
+  EXPECT_EQ(p.lampOn, 0);
+  EXPECT_EQ(p.counter, 4385);
+  // A state that no program owns is read in the program's own layout, and this one cannot be.
+  game.setHead(1, 30);
+  r.h.writeFile("0.BEW", game.encode());
+  EXPECT_FALSE(p.loadGame(0));
+  EXPECT_EQ(p.sceneState, 16);
+}
+
 TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
   PartRun r;
   r.h.writeFile("4.BEW", std::string(500, 'x'));

@@ -14,6 +14,7 @@
 #include "kap2_a/base.h"
 #include "kap2_b/lab.h"
 #include "q9_3/compound.h"
+#include "kap2/ship.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
 
@@ -37,6 +38,7 @@ std::vector<Built> builtPrograms() {
   built.push_back({std::string(part_name::kPrison), std::make_unique<Prison>()});
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
   built.push_back({std::string(part_name::kCompound), std::make_unique<Compound>()});
+  built.push_back({std::string(part_name::kShip), std::make_unique<Ship>()});
   built.push_back({std::string(part_name::kBase), std::make_unique<Base>()});
   built.push_back({std::string(part_name::kLaboratory), std::make_unique<Lab>()});
   return built;
@@ -57,9 +59,8 @@ std::string reached(const std::vector<Built>& built, std::string name, int state
 
 TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   namespace n = part_name;
-  // The program each state reaches while the prison, the door locks, the compound, the base and
-  // the laboratory are built; the rows change as the ship joins. A chain may also end at the
-  // state's owner before it reaches that program (the base runs its own states).
+  // Every part program is built: from each of them, every state reaches the program that owns
+  // it (the base's locks too, which the door locks hand on to the base by way of the ship).
   const std::pair<int, std::string_view> expected[] = {
       {scene::kCell, n::kPrison},
       {scene::kPrisonCorridor, n::kPrison},
@@ -76,13 +77,13 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
       {scene::kTeleportRoom, n::kShip},
       {scene::kControlPanel, n::kShip},
       {scene::kComputerRoom, n::kShip},
-      {scene::kComputerScreen, n::kShip},  // the ship passes it on to the base
-      {scene::kBaseCorridor, n::kShip},
-      {scene::kBaseLeftLock, n::kShip},
-      {scene::kBaseRightLock, n::kShip},
-      {scene::kControlRoom, n::kShip},
-      {scene::kLaboratory, n::kShip},
-      {scene::kDesert, n::kShip},
+      {scene::kComputerScreen, n::kBase},
+      {scene::kBaseCorridor, n::kBase},
+      {scene::kBaseLeftLock, n::kBase},
+      {scene::kBaseRightLock, n::kBase},
+      {scene::kControlRoom, n::kBase},
+      {scene::kLaboratory, n::kLaboratory},
+      {scene::kDesert, n::kBase},
   };
   static_assert(std::size(expected) == scene::kLast + 1);
   const std::vector<Built> built = builtPrograms();
@@ -91,23 +92,14 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
       const std::string got = reached(built, from.name, state);
       // After the bracelet the compound names a program outside the game for state 12.
       const bool outside = state == scene::kTeleportRoom && from.name == part_name::kCompound;
-      const bool builtHere = std::any_of(built.begin(), built.end(), [&](const Built& b) { return b.name == got; });
-      // A built program that runs a scene owns it; a chain that ends at a program not built yet
-      // ends at the owner or at the table's program.
-      if (outside) {
-        EXPECT_EQ(got, part_name::kOutside) << "state " << state;
-      } else if (builtHere || got != sceneOwner(state)) {
-        EXPECT_EQ(got, builtHere ? std::string(sceneOwner(state)) : std::string(program))
-            << "state " << state << " from " << from.name;
+      EXPECT_EQ(got, outside ? part_name::kOutside : program) << "state " << state << " from " << from.name;
+      if (!outside) {
+        EXPECT_EQ(got, sceneOwner(state)) << "state " << state;
       }
     }
   }
-  // Nothing hands a state on for ever: a state no program owns ends at the start program's menu
-  // once it reaches the base (the ship, not built yet, hands it there).
-  for (const Built& from : built) {
-    const std::string got = reached(built, from.name, 40);
-    EXPECT_TRUE(got == "q9_1" || got == n::kShip) << got << " from " << from.name;
-  }
+  // Nothing hands a state on for ever: a state no program owns ends at the start program's menu.
+  for (const Built& from : built) EXPECT_EQ(reached(built, from.name, 40), "q9_1") << "from " << from.name;
 }
 
 }  // namespace

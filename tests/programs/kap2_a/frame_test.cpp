@@ -118,14 +118,6 @@ TEST(BaseDispatch, EveryStateOfAnotherProgramIsHandedOnWithTheGameAsItCame) {
   }
 }
 
-// The ship hands every state above its own to the base; a stand-in does it here while this
-// build holds no ship.
-class ShipStandIn : public PartProgram {
- public:
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void dispatch() override { handOverTo(sceneState > kComputerRoom ? "KAP2_A" : "q9_6"); }
-};
-
 // A game saved in the base and loaded from the start program's menu: the menu starts the prison
 // with the slot's digit, and each program passes it on by its scene state.
 TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
@@ -133,7 +125,7 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
     BaseRun r;
     ASSERT_TRUE(useGameProgram(r.h.programs, "q9_6"));
     ASSERT_TRUE(useGameProgram(r.h.programs, "q9_5"));
-    if (!useGameProgram(r.h.programs, "kap2")) r.h.programs.add("kap2", [] { return std::make_unique<ShipStandIn>(); });
+    ASSERT_TRUE(useGameProgram(r.h.programs, "kap2"));
     SaveSlot slot = shipSlot(state);
     for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, b % 2);  // flags, as the ship has them
     r.save(slot, 0);
