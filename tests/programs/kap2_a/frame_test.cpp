@@ -152,6 +152,26 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
 
 // The loader's tables hold only pieces of the data set, and what each scene cuts is what the
 // data set draws there, the engine's cuts of the icons, the slots and the hero included.
+// From the ship's computer room to its computer screen, which the base shows, and back: the
+// real ship on either side of the base.
+TEST(BaseChain, TheShipsComputersAndBack) {
+  BaseRun r;
+  ASSERT_TRUE(useGameProgram(r.h.programs, "KAP2"));
+  SaveSlot slot = shipSlot(kComputerRoom, 155, 1);
+  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, 0);
+  slot.setHead(5, 3);  // Osna was sent away
+  for (int b = 1; b <= 9; ++b) slot.setTail(b, 0);
+  r.handOver(slot);
+  // Each click once the scene it is meant for waits (a new program puts the mouse back in the
+  // middle of the screen).
+  r.h.script(player({"click 50 80", "wait 5", "click 50 80", "wait 8", click({50, 62}), click({50, 62})}));
+  r.run();
+  EXPECT_EQ(r.field("start", "program"), (Lines{"kap2_a", "KAP2", "KAP2_A", "KAP2"}));
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"14", "15", "14"}));
+  EXPECT_EQ(r.sentences(),
+            (Lines{"GA NAAR DEZE PLAATS", "GA NAAR COMPUTERS", "GA NAAR KEUZE 2", "GA NAAR COMPUTER"}));
+}
+
 TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
   const std::pair<int, std::set<std::string>> scenes[] = {
       {kComputerScreen, {}},
