@@ -4,7 +4,9 @@
 // then starts a new game of the second episode: the ship takes up the film from its first line.
 //
 // A film's click is on the panel and cannot aim the teleport's grids: the teleport lands in the
-// desert, from where the hero walks into the base's control room.
+// desert, from where the hero walks into the base's control room. The script's first line is
+// the choice in Osna's dialogue, which his greeting opens before the first turn of the panel;
+// the line after "PRAAT MET GELEERDE" is the scientist's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
