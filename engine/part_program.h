@@ -283,12 +283,16 @@ class PartProgram : public GameProgram {
   virtual bool speechRestartsTune() const { return true; }
   virtual void otherSay(std::string_view text);
   virtual void playerSayOffscreen(std::string_view text);
-  // Lines said one after the other, by the hero or by the second figure.
+  // Lines said one after the other, by the hero (above his head or offscreen) or by the second
+  // figure.
   void heroSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSay(line);
   }
   void otherSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) otherSay(line);
+  }
+  void heroSaysOffscreen(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSayOffscreen(line);
   }
   // A pause of the scene (a frame's by default), and the hero turned to `facing`.
   void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }

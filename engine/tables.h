@@ -66,6 +66,13 @@ std::function<void(P&)> heroSaysAction(std::initializer_list<std::string_view> l
     for (std::string_view line : kept) p.playerSay(line);
   };
 }
+// The same, said offscreen (a close-up that does not show the hero).
+template <class P>
+std::function<void(P&)> heroSaysOffscreenAction(std::initializer_list<std::string_view> lines) {
+  return [kept = std::vector<std::string_view>(lines)](P& p) {
+    for (std::string_view line : kept) p.playerSayOffscreen(line);
+  };
+}
 
 // Runs the first row that matches the sentence; false when none does.
 template <class P, class Table>

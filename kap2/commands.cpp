@@ -12,30 +12,16 @@ namespace {
 
 using namespace ship;
 
-// A row whose hero only speaks.
-std::function<void(Ship&)> says(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string_view> kept(lines);
-  return [kept](Ship& s) {
-    for (std::string_view line : kept) s.playerSay(line);
-  };
-}
-// A row whose hero speaks offscreen.
-std::function<void(Ship&)> saysOffscreen(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string_view> kept(lines);
-  return [kept](Ship& s) {
-    for (std::string_view line : kept) s.playerSayOffscreen(line);
-  };
-}
-
 bool inTheTeleportRoom(const Ship& s) { return s.sceneState == scene::kTeleportRoom; }
 bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
 
 // The whole chain, tested in this order; the first row that matches runs.
 const Command<Ship> kShipCommands[] = {
     {{"BEKIJK TELEPORT"}, lookAtTheTeleport},
-    {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
-    {{"BEKIJK SPIEGEL"}, says({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, says({"Ze werkt niet eens!"})},
+    {{"BEKIJK BATTERIJEN"},
+     heroSaysAction<Ship>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"BEKIJK SPIEGEL"}, heroSaysAction<Ship>({"Eek!"})},
+    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Ship>({"Ze werkt niet eens!"})},
     {{"BEKIJK COMPUTERS", "GA NAAR COMPUTERS"}, toTheComputers},
     {{"GA NAAR DEZE PLAATS"}, walkHere},
     {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, putTheBatteriesInTheLamp},
@@ -43,7 +29,8 @@ const Command<Ship> kShipCommands[] = {
     {{"GEBRUIK BATTERIJEN MET GLAZEN", "GEBRUIK GLAZEN MET BATTERIJEN"}, fillTheBatteries},
     {{"BEKIJK GLAZEN"}, lookAtTheGlasses},
     {{"BEKIJK ZEN"},
-     saysOffscreen({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.", "Hij lijkt wel niet operationeel."})},
+     heroSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
+                                    "Hij lijkt wel niet operationeel."})},
     {{"OPEN BATTERIJEN"}, openTheBatteries},
     // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
     {{"X/Y-ROOSTER"}, setTheXYGrid, nullptr, Match::Contains},
@@ -61,15 +48,16 @@ const Command<Ship> kShipCommands[] = {
     {{"GEBRUIK RELAIS MET UITSPARING", "GEBRUIK UITSPARING MET RELAIS"}, installTheRelay},
     // The sentences as the panel cuts them, to 38 characters.
     {{"GEBRUIK KABEL MET GEINSTALLEERDE RELAI", "GEBRUIK GEINSTALLEERDE RELAIS MET KABE"}, connectTheCable},
-    {{"BEKIJK KNOP"}, saysOffscreen({"Ze zijn wel kleurrijk!"})},
-    {{"BEKIJK UITSPARING"}, saysOffscreen({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
-    {{"BEKIJK GEINSTALLEERDE RELAIS"}, saysOffscreen({"Volgens mij ontbreekt er nog iets."})},
+    {{"BEKIJK KNOP"}, heroSaysOffscreenAction<Ship>({"Ze zijn wel kleurrijk!"})},
+    {{"BEKIJK UITSPARING"},
+     heroSaysOffscreenAction<Ship>({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
+    {{"BEKIJK GEINSTALLEERDE RELAIS"}, heroSaysOffscreenAction<Ship>({"Volgens mij ontbreekt er nog iets."})},
     {{"GA NAAR BEDIENINGSPANEEL"}, backToTheTeleportRoom},
     {{"BEKIJK LUIK"}, lookAtTheHatch},
-    {{"BEKIJK GANG"}, says({"Die gang zal wel dieper...", "...het schip inleiden."})},
+    {{"BEKIJK GANG"}, heroSaysAction<Ship>({"Die gang zal wel dieper...", "...het schip inleiden."})},
     {{"BEKIJK TELEPORTBEDIENING", "GEBRUIK TELEPORTBEDIENING MET ", "GA NAAR TELEPORTBEDIENING"}, toTheControlPanel},
-    {{"BEKIJK OSNA"}, says({"Hij is dood!"})},
-    {{"BEKIJK GELEERDE"}, says({"Hij lijkt niet erg ondernemend!"})},
+    {{"BEKIJK OSNA"}, heroSaysAction<Ship>({"Hij is dood!"})},
+    {{"BEKIJK GELEERDE"}, heroSaysAction<Ship>({"Hij lijkt niet erg ondernemend!"})},
     {{"GEBRUIK TELEPORT MET ", "GEBRUIK ARMBAND MET "}, useTheTeleport, inTheTeleportRoom},
     {{"GA NAAR GANG"}, intoTheCorridor},
     {{"PRAAT MET GELEERDE"}, talkToTheScientist},
@@ -78,15 +66,16 @@ const Command<Ship> kShipCommands[] = {
     {{"GEEF BLUSAPPARAAT AAN GELEERDE"}, giveTheExtinguisher},
     {{"TREK OSNA"}, dragOsna, osnaLiesAtHisPlace},
     {{"BEKIJK ARMBAND"},
-     says({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
-    {{"BEKIJK KABEL"}, says({"Het is gewoon een...", "...elektrisch snoer."})},
-    {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
-                              "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
+     heroSaysAction<Ship>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
+    {{"BEKIJK KABEL"}, heroSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
+    {{"BEKIJK RELAIS"},
+     heroSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+                           "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Ship>({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, heroSaysAction<Ship>({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Ship>({"Het is nog niet helemaal leeg!"})},
     {{"PRAAT MET OSNA"}, talkToOsna},
-    {{"BEKIJK AMULET"}, says({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+    {{"BEKIJK AMULET"}, heroSaysAction<Ship>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 }  // namespace

@@ -108,9 +108,7 @@ void backToTheTeleportRoom(Ship& s) {
 }
 
 void toTheControlPanel(Ship& s) {
-  s.walkPlayerTo(201);
-  s.face(kRight);
-  s.pose(ShipPose::Standing);
+  s.walkAndFace(201, kRight);
   s.goTo(kControlPanel);
 }
 
@@ -122,9 +120,7 @@ void useTheTeleport(Ship& s) {
   }
   if (s.osnaState == 2) {
     // The body goes, the hero stays.
-    s.walkPlayerTo(132);
-    s.face(kLeft);
-    s.pose(ShipPose::Standing);
+    s.walkAndFace(132, kLeft);
     k.putBlock(42, 95, s.shipBackgrounds[0]);
     k.getBlock(41, 94, 83, 104, s.shipBackgrounds[0]);
     for (const SpriteBlock& frame : s.osnaTeleportFrames) {
@@ -136,9 +132,7 @@ void useTheTeleport(Ship& s) {
     s.logTeleport(kOsna, kTeleportRoom, -1);
     return;
   }
-  s.walkPlayerTo(Ship::kPadX);
-  s.face(kRight);
-  s.pose(ShipPose::Standing);
+  s.walkAndFace(Ship::kPadX, kRight);
   k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
   k.getBlock(39, 62, 50, 104, s.padBackground);
   k.putBlockTransparent(s.playerX, s.playerY, s.playerFrames[0][0]);

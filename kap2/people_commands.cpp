@@ -75,9 +75,7 @@ void dragOsna(Ship& s) {
   GraphicsKit& k = s.kit();
   bool first = true;
   for (int i : {132, 109, 86, 63, 40}) {
-    s.walkPlayerTo(i);
-    s.face(kRight);
-    s.pose(ShipPose::Standing);
+    s.walkAndFace(i, kRight);
     // He crouches for the body.
     k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
     k.getBlock(i + 1, 75, i + 27, 103, s.actorBackgrounds[1]);
@@ -102,9 +100,7 @@ void dragOsna(Ship& s) {
     k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
     s.osnaX = i;
   }
-  s.walkPlayerTo(132);
-  s.face(kLeft);
-  s.pose(ShipPose::Standing);
+  s.walkAndFace(132, kLeft);
   s.osnaState = 2;
 }
 
@@ -134,35 +130,31 @@ void giveTheExtinguisher(Ship& s) {
 // the game ends with the start program's closing sequence.
 void talkToTheScientist(Ship& s) {
   GraphicsKit& k = s.kit();
-  s.walkPlayerTo(132);
-  s.face(kLeft);
-  s.pose(ShipPose::Standing);
+  s.walkAndFace(132, kLeft);
   s.heroSays({"Wel, waarop wacht je?"});
   if (s.screwdriverGiven == 0) {
-    s.scientistSays({"Ik kan dit paneel niet openen."});
+    s.otherSays({"Ik kan dit paneel niet openen."});
     return;
   }
   if (s.lampGiven == 0) {
-    s.scientistSays({"Het zal daarbinnen...", "veel te donker zijn...", "...om iets te kunnen zien!"});
+    s.otherSays({"Het zal daarbinnen...", "veel te donker zijn...", "...om iets te kunnen zien!"});
     return;
   }
   if (s.extinguisherGiven == 0) {
-    s.scientistSays({"Ik durf niet! Stel je voor dat...", "...er iets misloopt!"});
+    s.otherSays({"Ik durf niet! Stel je voor dat...", "...er iets misloopt!"});
     return;
   }
   if (s.osnaState < 3) {
-    s.scientistSays({"Ik kan me niet concentreren!", "Het stinkt hier!"});
+    s.otherSays({"Ik kan me niet concentreren!", "Het stinkt hier!"});
     return;
   }
-  s.scientistSays({"Oh...", "Neem me niet kwalijk!", "Ik was even verstrooid...", "Ik begin meteen!"});
+  s.otherSays({"Oh...", "Neem me niet kwalijk!", "Ik was even verstrooid...", "Ik begin meteen!"});
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
   s.saveOtherBackground();
   s.putOtherStanding();
   s.putHeroStanding();
-  s.walkPlayerTo(178);
-  s.face(kLeft);
-  s.pose(ShipPose::Standing);
+  s.walkAndFace(178, kLeft);
   s.otherFacing = kLeft;
   s.pose(ShipPose::ScientistKneels);
   s.wait(0.2);
@@ -196,10 +188,10 @@ void talkToTheScientist(Ship& s) {
   }
   k.putBlock(97, 65, s.shipBackgrounds[0]);
   s.putOtherStanding();
-  s.scientistSays({"Ziezo!", "Nu zou het terug...", "...moeten werken!"});
+  s.otherSays({"Ziezo!", "Nu zou het terug...", "...moeten werken!"});
   s.heroSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});
   s.walkOtherTo(155);
-  s.scientistSays({"Geen probleem..."});
+  s.otherSays({"Geen probleem..."});
   s.entryCode = 2;
   s.setPaletteRange(s.gamePalette, 0, 255, -10);
   s.handOverTo(s.startProgramName());

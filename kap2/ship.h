@@ -135,30 +135,15 @@ class Ship : public PartProgram {
   std::vector<int> storySnapshot() const;
   void logStoryChangesSince(const std::vector<int>& before);
 
-  // ---- steps the commands share ----
-  void heroSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSay(line);
-  }
-  void heroSaysOffscreen(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSayOffscreen(line);
-  }
-  void scientistSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) otherSay(line);
-  }
+  // ---- steps the commands share (the engine's heroSays, heroSaysOffscreen, otherSays, wait, face, walkAndFace and
+  // leaveFor besides) ----
   void osnaSaysAll(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) osnaSays(line);
   }
-  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
-  void face(int facing) { playerFacing = facing; }
   // Another scene of the ship: no hand-over slot, the main loop dispatches to it.
   void goTo(int state) {
     sceneState = state;
     leaveScene = 1;
-  }
-  // A scene of another program: the automatic save goes with the hand-over.
-  void leaveFor(int state) {
-    goTo(state);
-    handOverSlot.assign(1, '9');
   }
   // The three crosshair lines at the teleport's settings.
   void drawCrosshair();

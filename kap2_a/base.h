@@ -16,7 +16,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,14 +113,6 @@ class Base : public CodeLockProgram {
   bool runCommands(const std::string& text, int& x, int& y) override;
 
   // ---- steps the commands share ----
-  void heroSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSay(line);
-  }
-  // Walks to x and stands there facing right (0) or left (1).
-  void standAt(int x, int facing);
-  // The game goes on in another scene state, with the automatic save when it is another
-  // program's.
-  void leaveFor(int state);
   void setMirrorDown();
   void leaveByBracelet();
   // The hero (de)materialised: from one scene state to another, -1 where this program does

@@ -13,37 +13,10 @@ using namespace scene;
 
 constexpr int kRight = 0, kLeft = 1;
 
-template <size_t N>
-std::function<void(Base&)> says(const std::string_view (&lines)[N]) {
-  return [&lines](Base& b) {
-    for (std::string_view line : lines) b.playerSay(line);
-  };
-}
-
-// ---- looks: lines only --------------------------------------------------------------------
-
-constexpr std::string_view kBatteriesLook[] = {"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...",
-                                               "...te hebben."};
-constexpr std::string_view kMirrorLook[] = {"Eek!"};
-constexpr std::string_view kLampLook[] = {"Ze werkt niet eens!"};
-constexpr std::string_view kScreensLook[] = {"Daar heb ik nu geen tijd voor."};
-constexpr std::string_view kBraceletLook[] = {"Blijkbaar staat die armband...", "... in verband met dat teleportatie-",
-                                              "systeem."};
-constexpr std::string_view kGearLook[] = {"Het is een deel van...", "...de Federale uitrusting."};
-constexpr std::string_view kLighterLook[] = {"Ik veronderstel dat...", "...die bewaker rookte."};
-constexpr std::string_view kExtinguisherLook[] = {"Het is nog niet helemaal leeg!"};
-constexpr std::string_view kAmuletLook[] = {"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."};
-constexpr std::string_view kDoorLook[] = {"Het is een stevige...", "metalen deur!"};
-constexpr std::string_view kDoorOpen[] = {"Ze gaat nog steeds niet open!"};
-constexpr std::string_view kMakerLook[] = {"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
-                                           "...in de Q-9 was ook al van Vonk!"};
-constexpr std::string_view kBoardLook[] = {"Daar begrijp ik nu eens...", "...absoluut niets van!"};
-constexpr std::string_view kRelayLook[] = {"Weer hetzelfde ding zeker?"};
-
 // ---- the corridor: the locks, the doors, the alarm -------------------------------------------
 
 void leftLock(Base& b) {
-  b.standAt(Base::kLeftLockX, kRight);
+  b.walkAndFace(Base::kLeftLockX, kRight);
   b.leaveFor(kBaseLeftLock);
 }
 
@@ -55,13 +28,13 @@ void rightLock(Base& b) {
                 "...zonder opgemerkt te worden."});
     return;
   }
-  b.standAt(Base::kRightLockX, kRight);
+  b.walkAndFace(Base::kRightLockX, kRight);
   b.redrawForeground(b.sceneState);
   b.leaveFor(kBaseRightLock);
 }
 
 void openLeftDoor(Base& b) {
-  b.standAt(Base::kLeftLockX, kRight);
+  b.walkAndFace(Base::kLeftLockX, kRight);
   b.heroSays({"Op slot.", "Uiteraard."});
 }
 
@@ -76,7 +49,7 @@ void openRightDoor(Base& b) {
 }
 
 void lookAtAlarm(Base& b) {
-  b.standAt(Base::kAlarmX, kRight);
+  b.walkAndFace(Base::kAlarmX, kRight);
   if (b.mirrorPlaced == 0)
     b.heroSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
   else
@@ -86,7 +59,7 @@ void lookAtAlarm(Base& b) {
 // ---- the control room: the chairs and what lies on them, each found once ----------------------
 
 void leftChair(Base& b) {
-  b.standAt(Base::kMiddleChairX, kLeft);
+  b.walkAndFace(Base::kMiddleChairX, kLeft);
   b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
   if (b.batteriesFound != 0) return;
   b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
@@ -100,7 +73,7 @@ void middleChair(Base& b) {
     return;
   }
   b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
-  b.standAt(Base::kMiddleChairX, kRight);
+  b.walkAndFace(Base::kMiddleChairX, kRight);
   b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
   b.addItem("SPIEGEL");
   b.mirrorFound = 1;
@@ -112,7 +85,7 @@ void rightChair(Base& b) {
     return;
   }
   b.heroSays({"Ik zal die zetel eens...", "...uitproberen!"});
-  b.standAt(Base::kRightChairX, kRight);
+  b.walkAndFace(Base::kRightChairX, kRight);
   b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
               "Ik zal ze maar meenemen!"});
   b.addItem("ZAKLAMP");
@@ -122,7 +95,7 @@ void rightChair(Base& b) {
 // ---- the exits ---------------------------------------------------------------------------------
 
 void intoTheLaboratory(Base& b) {
-  b.standAt(Base::kRightLockX, kRight);
+  b.walkAndFace(Base::kRightLockX, kRight);
   b.redrawForeground(b.sceneState);
   b.playerX = Base::kLaboratoryEntryX;
   b.leaveFor(kLaboratory);
@@ -197,9 +170,10 @@ bool allScrewsOut(const Base& b) { return b.allScrewsOut(); }
   {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF " n, "GEBRUIK SCHROEF " n " MET SCHROEVENDRAAIER"}, unscrew(which)}
 
 const Command<Base> kBaseCommands[] = {
-    {{"BEKIJK BATTERIJEN"}, says(kBatteriesLook)},
-    {{"BEKIJK SPIEGEL"}, says(kMirrorLook)},
-    {{"BEKIJK ZAKLAMP"}, says(kLampLook)},
+    {{"BEKIJK BATTERIJEN"},
+     heroSaysAction<Base>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"BEKIJK SPIEGEL"}, heroSaysAction<Base>({"Eek!"})},
+    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Base>({"Ze werkt niet eens!"})},
     {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"}, leftLock},
     {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"}, rightLock},
     {{"OPEN LINKSE DEUR"}, openLeftDoor},
@@ -209,17 +183,17 @@ const Command<Base> kBaseCommands[] = {
     {{"BEKIJK LINKSE STOEL", "GEBRUIK LINKSE STOEL MET "}, leftChair},
     {{"BEKIJK MIDDELSTE STOEL"},
      [](Base& b) {
-       b.standAt(Base::kMiddleChairX, kRight);
+       b.walkAndFace(Base::kMiddleChairX, kRight);
        b.heroSays({"Allemaal dezelfde stoelen."});
      }},
     {{"TREK MIDDELSTE STOEL", "GEBRUIK MIDDELSTE STOEL MET "}, middleChair},
     {{"BEKIJK RECHTSE STOEL"},
      [](Base& b) {
-       b.standAt(Base::kRightChairX, kRight);
+       b.walkAndFace(Base::kRightChairX, kRight);
        b.heroSays({"Nog zo'n stoel."});
      }},
     {{"TREK RECHTSE STOEL", "GEBRUIK RECHTSE STOEL MET "}, rightChair},
-    {{"BEKIJK SCHERMEN"}, says(kScreensLook)},
+    {{"BEKIJK SCHERMEN"}, heroSaysAction<Base>({"Daar heb ik nu geen tijd voor."})},
     {{"GA NAAR CENTRALE"}, intoTheLaboratory},
     {{"GA NAAR KAMER"}, intoTheControlRoom},
     {{"GA NAAR BUITEN"}, outToTheCorridor},
@@ -227,15 +201,16 @@ const Command<Base> kBaseCommands[] = {
     {{"OPEN BATTERIJEN"}, openBatteries},
     // On the screen and in the close-ups the sentence waits for a second object instead.
     {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
-    {{"BEKIJK ARMBAND"}, says(kBraceletLook)},
+    {{"BEKIJK ARMBAND"},
+     heroSaysAction<Base>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
     {{"GEBRUIK AMULET MET UITSPARING", "GEBRUIK UITSPARING MET AMULET"}, amuletOnRecess},
     {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, batteriesIntoLamp},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says(kGearLook)},
-    {{"BEKIJK AANSTEKER"}, says(kLighterLook)},
-    {{"BEKIJK BLUSAPPARAAT"}, says(kExtinguisherLook)},
-    {{"BEKIJK AMULET"}, says(kAmuletLook)},
-    {{"BEKIJK DEUR"}, says(kDoorLook)},
-    {{"OPEN DEUR"}, says(kDoorOpen)},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Base>({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, heroSaysAction<Base>({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Base>({"Het is nog niet helemaal leeg!"})},
+    {{"BEKIJK AMULET"}, heroSaysAction<Base>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+    {{"BEKIJK DEUR"}, heroSaysAction<Base>({"Het is een stevige...", "metalen deur!"})},
+    {{"OPEN DEUR"}, heroSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
     BUTTON("DUIZEND HOGER", +1000),
     BUTTON("DUIZEND LAGER", -1000),
     BUTTON("HONDERD HOGER", +100),
@@ -245,15 +220,17 @@ const Command<Base> kBaseCommands[] = {
     BUTTON("EEN HOGER", +1),
     BUTTON("EEN LAGER", -1),
     {{"GA NAAR DEUR", "GA NAAR MUUR"}, [](Base& b) { b.leaveBaseLockCloseUp(1); }},
-    {{"BEKIJK MERKNAAM"}, says(kMakerLook)},
+    {{"BEKIJK MERKNAAM"},
+     heroSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
+                           "...in de Q-9 was ook al van Vonk!"})},
     SCREW("1", 0),
     SCREW("3", 1),
     SCREW("2", 2),
     SCREW("4", 3),
     // With a screw still in, nothing matches and the default answer says it does not open.
     {{"OPEN DEURSLOT"}, [](Base& b) { b.openLockCover(); }, allScrewsOut},
-    {{"BEKIJK PRINTPLAAT"}, says(kBoardLook)},
-    {{"BEKIJK RELAIS"}, says(kRelayLook)},
+    {{"BEKIJK PRINTPLAAT"}, heroSaysAction<Base>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})},
+    {{"BEKIJK RELAIS"}, heroSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
     {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
      [](Base& b) { b.loosenLockRelay(); }},
     {{"NEEM RELAIS"}, [](Base& b) { b.takeLockRelay(); }},
@@ -289,12 +266,6 @@ bool Base::runCommands(const std::string& text, int& x, int& y) {
     return true;
   }
   return runCommandTable(*this, kBaseCommands, text);
-}
-
-void Base::standAt(int x, int facing) {
-  walkPlayerTo(x);
-  playerFacing = facing;
-  playerPose(kPoseStand);
 }
 
 // He crouches, sets the mirror on the alarm's beam and stands up again.

@@ -59,12 +59,6 @@ void Base::dispatch() {
 
 std::string_view Base::routeFor(int state) const { return routeOf(kBaseRoutes, state, kOtherwise); }
 
-void Base::leaveFor(int state) {
-  sceneState = state;
-  handOverSlot.assign(1, '9');  // the automatic save
-  leaveScene = 1;
-}
-
 bool Base::sceneShowsHero() const {
   return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
 }

@@ -16,17 +16,9 @@
 #include "kap2/ship.h"
 #include "platform/machine.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
-
-using Lines = std::vector<std::string>;
-
-// A program the ship handed the game to, as it found things on arrival.
-struct Arrival {
-  std::string program;
-  std::string line;                     // row 10, columns 1 to 32
-  std::optional<std::string> autoSave;  // "8.BEW"
-};
 
 class ShipRun {
  public:
@@ -68,23 +60,13 @@ class ShipRun {
 
   Lines field(std::string_view ev, std::string_view key) const { return logField(h.events(ev), key); }
   // Every line said, "who: text".
-  Lines lines() const;
+  Lines lines() const { return saidLines(h.log); }
 
   bool haveData() const { return haveData_; }
 
  private:
-  class Watched : public Ship {
-   public:
-    explicit Watched(std::optional<Ship>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Ship&>(*this); }
-
-   private:
-    std::optional<Ship>* last_;
-  };
-
   void prepare(Ship& s, int scene);
   Lines since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint, std::string_view b);
-  bool copyData();
 
   std::unique_ptr<Ship> direct_;
   size_t seenSay_ = 0, seenFlag_ = 0, seenItem_ = 0;

@@ -1,8 +1,5 @@
 #include "tests/programs/kap2_a/base_run.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace q9::test {
 
 SaveSlot shipSlot(int sceneState, int playerX, int facing) {
@@ -25,8 +22,6 @@ SaveSlot shipSlot(int sceneState, int playerX, int facing) {
   return s;
 }
 
-std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
 std::string player(const std::vector<std::string>& events) {
   std::string script;
   for (const auto& e : events) script += e + "\nwait 0.05\n";
@@ -34,25 +29,13 @@ std::string player(const std::vector<std::string>& events) {
 }
 
 BaseRun::BaseRun() {
-  namespace fs = std::filesystem;
   h.config.idleSeconds = 2;
-  h.programs.add("kap2_a", [this] { return std::make_unique<Watched>(&last); });
-  addStandIns(h.programs, {"q9_6", "KAP2", "kap2_b", "q9_1"}, [this](const std::string& name, Machine& m) {
-    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-    arrivals.push_back(a);
-  });
+  h.programs.add("kap2_a", [this] { return std::make_unique<Watched<Base>>(&last); });
+  addArrivalStandIns(h, {"q9_6", "KAP2", "kap2_b", "q9_1"}, arrivals);
   Settings settings;
   settings.slotNames[1] = "Basis     ";
   h.writeFile("Q9.INI", settings.bytes());
-  const char* dir = std::getenv("Q9_TEST_DATA");
-  std::error_code ec;
-  haveData_ = dir != nullptr && fs::exists(fs::path(dir) / "c_gwp03.dat", ec);
-  if (haveData_)
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-      if (entry.is_regular_file())
-        fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
-                      fs::copy_options::overwrite_existing, ec);
+  haveData_ = copyDataSet(h.config.currentDirectory, "c_gwp03.dat");
 }
 
 void BaseRun::handOver(const SaveSlot& slot, int entryCode, char loadSlot) {
@@ -65,17 +48,11 @@ void BaseRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("
 void BaseRun::clicks(const std::vector<Point>& points) {
   std::vector<std::string> events;
   for (const Point& p : points) events.push_back(click(p));
-  h.script(player(events));
+  playEvents(h, events);
 }
 
 int BaseRun::run() {
-  TextScreen& t = h.machine().text();
-  if (!line_.empty()) {
-    t.locate(kHandOverRow, 1);
-    t.color(0);
-    t.print(line_);
-    t.color(7);
-  }
+  putHandOverLine(h.machine(), line_);
   return h.run("kap2_a");
 }
 

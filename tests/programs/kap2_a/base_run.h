@@ -18,17 +18,9 @@
 #include "kap2_a/base.h"
 #include "platform/machine.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
-
-using Lines = std::vector<std::string>;
-
-// A program the base handed the game to, as it found things on arrival.
-struct Arrival {
-  std::string program;
-  std::string line;                     // row 10, columns 1 to 32
-  std::optional<std::string> autoSave;  // "8.BEW"
-};
 
 // A slot of the second episode as the ship leaves it when the hero goes to the base: every
 // byte that is not the base's holds a value of its own, so that a test sees whether it travels
@@ -36,16 +28,12 @@ struct Arrival {
 SaveSlot shipSlot(int sceneState, int playerX = 148, int facing = 0);
 
 // Clicks on the panel and in the scenes.
-struct Point {
-  int x, y;
-};
 inline constexpr Point kVerbUse{130, 160};   // "GEBRUIK "
 inline constexpr Point kVerbOpen{20, 175};   // "OPEN "
 inline constexpr Point kVerbLook{70, 190};   // "BEKIJK "
 inline constexpr Point kVerbPull{130, 190};  // "TREK "
 inline constexpr Point kLoad{200, 175};      // "LAAD"
 constexpr Point inventorySlot(int k) { return {240 + 24 * (k % 3), k < 3 ? 163 : 187}; }
-std::string click(Point p);
 // A player's clicks and keys, with the short pause a hand takes between two of them.
 std::string player(const std::vector<std::string>& events);
 
@@ -81,15 +69,6 @@ class BaseRun {
   bool haveData() const { return haveData_; }
 
  private:
-  class Watched : public Base {
-   public:
-    explicit Watched(std::optional<Base>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Base&>(*this); }
-
-   private:
-    std::optional<Base>* last_;
-  };
-
   std::unique_ptr<Base> direct_;
   std::string line_;
   bool haveData_ = false;
