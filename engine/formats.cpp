@@ -1,7 +1,9 @@
 #include "engine/formats.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/textscreen.h"
 
@@ -66,7 +68,13 @@ std::string basicStr(int value) {
   return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
 }
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(rounded);
+}
 
 // ---- the hand-over line ----------------------------------------------------------------------
 
@@ -149,6 +157,8 @@ std::string filmCounterName(std::string_view iniPath) {
 }
 
 std::string filmCounterText(int filmLine) { return basicStr(filmLine); }
+
+int filmCounterValue(std::string_view line) { return std::max(0, roundHalfEven(basicVal(line))); }
 
 // ---- the sound card's settings ---------------------------------------------------------------
 

@@ -218,7 +218,9 @@ class PartProgram : public GameProgram {
 
   // ---- saved games ----
   virtual SlotLayout slotLayout() const = 0;
-  virtual void saveGame(int index);
+  // The slot file, then the settings file with the slot's name; false when they could not be
+  // written (both files are then as they were, and the game goes on).
+  virtual bool saveGame(int index);
   // False when the file is missing or cannot be a game: then nothing changes.
   virtual bool loadGame(int index);
   // The program's story bytes into a slot being written, and out of a slot read. The slot

@@ -4,8 +4,7 @@
 
 namespace q9 {
 
-void PartProgram::saveGame(int index) {
-  writeSettingsFile();
+bool PartProgram::saveGame(int index) {
   SaveSlot slot = lastSlotSet_ ? lastSlot_ : SaveSlot(slotLayout());
   slot.setHead(SaveSlot::kSceneStateByte, sceneState);
   slot.setHead(SaveSlot::kPlayerFacingByte, playerFacing);
@@ -17,8 +16,21 @@ void PartProgram::saveGame(int index) {
   slot.walkMaxX = walkMaxX;
   slot.items.assign(inventoryItems.begin(), inventoryItems.begin() + itemCount);
   writeStory(slot);
-  writeFileAtomically(slotFileName(drivePath, index), slot.encode());
-  logEvent("save", {{"index", index}});
+  // The game first, then the name it goes by, so that a save cut short never leaves a new name
+  // over an old game or over no game. When the name cannot be written the old game comes back,
+  // and a save that fails leaves both files as they were.
+  const std::string file = slotFileName(drivePath, index);
+  const std::optional<std::string> oldGame = readFileBytes(file);
+  bool ok = replaceFile(file, slot.encode()) == 0;
+  if (ok && replaceFile(iniPath, settingsBytes()) != 0) {
+    ok = false;
+    if (oldGame)
+      replaceFile(file, *oldGame);
+    else
+      machine().dos().remove(file);
+  }
+  logEvent("save", {{"index", index}, {"ok", ok}});
+  return ok;
 }
 
 bool PartProgram::loadGame(int index) {
@@ -144,7 +156,8 @@ void PartProgram::runSaveMenu() {
       if (name != kEmptySlotName) {
         name.resize(kSlotNameLength, ' ');
         saveSlotNames[static_cast<size_t>(i)] = name;
-        saveGame(i);
+        // A save that could not be written keeps the slot as the files still have it.
+        if (!saveGame(i)) saveSlotNames[static_cast<size_t>(i)] = oldName;
         panelBack();
         return;
       }

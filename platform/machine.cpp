@@ -1,5 +1,9 @@
 #include "platform/machine.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,6 +40,20 @@ std::string getenvString(const char* name) {
 
 }  // namespace
 
+void checkShotsDirectory(const std::string& dir) {
+  // The screenshots' directory is made when it is missing; one that cannot be written is
+  // refused now rather than found out at the first screenshot.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0)
+    throw ConfigError("Q9_SHOTS: cannot write into " + dir);
+}
+
+namespace {
+
+}  // namespace
+
 MachineConfig MachineConfig::fromEnvironment() {
   MachineConfig c;
   c.profile = Profile::parse(getenvString("Q9_MACHINE"));
@@ -60,10 +78,13 @@ MachineConfig MachineConfig::fromEnvironment() {
   if (c.headless) c.scripted = true;
   c.logPath = getenvString("Q9_LOG");
   c.shotsDir = getenvString("Q9_SHOTS");
+  if (!c.shotsDir.empty()) checkShotsDirectory(c.shotsDir);
   if (std::string idle = getenvString("Q9_IDLE"); !idle.empty()) {
     char* end = nullptr;
     c.idleSeconds = std::strtod(idle.c_str(), &end);
-    if (*end != '\0' || c.idleSeconds <= 0) throw ConfigError("Q9_IDLE takes a number of seconds");
+    if (*end != '\0' || !std::isfinite(c.idleSeconds) || c.idleSeconds <= 0 || c.idleSeconds > kMaxWaitSeconds)
+      throw ConfigError("Q9_IDLE takes a number of seconds above 0, up to " +
+                        std::to_string(static_cast<int>(kMaxWaitSeconds)));
   }
   c.audioOut = getenvString("Q9_AUDIO_OUT");
   c.opl = getenvString("Q9_OPL");
@@ -224,11 +245,23 @@ void Machine::poll(bool forInput) {
 void Machine::keepAlive() { lastActivityMicros_ = clock_.elapsedMicros(); }
 
 void Machine::checkIdle() {
-  if (!config_.scripted || scriptPos_ < config_.script.size()) return;
+  if (!config_.scripted) return;
+  const auto& events = config_.script;
+  // A script's own wait is input still to come; a click or key that the program goes on not
+  // taking while it waits for input is a player's hand that gets no answer.
+  // A long scene may go on for minutes before it reads the mouse or the keys again, so such a
+  // hand waits far longer than an idle one.
+  if (scriptPos_ < events.size() && events[scriptPos_].kind == ScriptEvent::Kind::Wait) return;
+  const double limit =
+      scriptPos_ < events.size() ? std::max(config_.idleSeconds, kUntakenInputSeconds) : config_.idleSeconds;
   double idle = static_cast<double>(clock_.elapsedMicros() - lastActivityMicros_) / 1e6;
-  if (idle >= config_.idleSeconds) {
-    char detail[64];
-    std::snprintf(detail, sizeof detail, "no input for %.1f s", idle);
+  if (idle >= limit) {
+    char detail[96];
+    if (scriptPos_ < events.size())
+      std::snprintf(detail, sizeof detail, "input of script line %d not taken for %.1f s", events[scriptPos_].line,
+                    idle);
+    else
+      std::snprintf(detail, sizeof detail, "no input for %.1f s", idle);
     throw RunEnded{"idle", detail};
   }
 }

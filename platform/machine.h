@@ -52,6 +52,10 @@ struct MachineConfig {
   static MachineConfig fromEnvironment();
 };
 
+// Makes the screenshot directory when it is missing; throws ConfigError when it cannot be
+// written.
+void checkShotsDirectory(const std::string& dir);
+
 // The mouse as the driver's hardware side sees it: position in screen pixels and buttons.
 struct MouseDevice {
   int x = 160;
@@ -67,8 +71,8 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   // Runs `program` with the command tail, and every program it starts, until one ends. Gives the
-  // exit status: 0 for an end or an idle script, 1 for a run-time error, 2 for a program that is
-  // not there.
+  // exit status (exit_status in errors.h): 0 for an end or an idle script, 1 for a run-time
+  // error, 2 for a program that is not there, or the status a program ended with.
   int run(std::string_view program, std::string_view tail = {});
 
   // Starts the named program in place of this one; never returns.
@@ -118,6 +122,9 @@ class Machine {
   void poll(bool forInput);
   // The program is busy on its own (a self-playing film): the idle end does not count this.
   void keepAlive();
+  // A script's click or key that the program has not taken after this long on the machine's
+  // clock (or the idle time, when that is longer) ends the run as idle.
+  static constexpr double kUntakenInputSeconds = 600;
 
   // Where visible text goes besides the screen (standard output by default).
   void setTerminal(std::function<void(std::string_view utf8)> terminal) { terminal_ = std::move(terminal); }

@@ -31,6 +31,12 @@ struct ScriptEvent {
   int line = 0;  // where it stood in the script
 };
 
+// What a script may ask for: coordinates that fit the mouse driver's words, a wait of at most
+// about eleven days, and a screenshot name that leaves room for ".png" in a file name.
+inline constexpr long kMinCoordinate = -32768, kMaxCoordinate = 32767;
+inline constexpr double kMaxWaitSeconds = 1000000;
+inline constexpr size_t kMaxShotName = 251;
+
 // Parses a script; throws ConfigError naming the line of a bad event.
 std::vector<ScriptEvent> parseScript(std::string_view text);
 

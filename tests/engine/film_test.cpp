@@ -83,14 +83,14 @@ TEST(Film, TheCounterSkipsWhatWasPlayedAndLinesKeepTheirBlanks) {
   EXPECT_TRUE(shorter.h.events("scene").empty());
 }
 
-TEST(Film, AMissingScriptStopsTheProgramWithAReport) {
+TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
   PartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
   r.handOver();
-  EXPECT_EQ(r.run(), 1);
-  auto end = r.h.events("end");
-  ASSERT_EQ(end.size(), 1u);
-  EXPECT_NE(end[0].find("speelflm.dat"), std::string::npos);
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+  EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"exit"});
+  EXPECT_TRUE(r.h.events("scene").empty());
 }
 
 TEST(Dialogue, TheRowClickedIsTheLineSaid) {

@@ -209,5 +209,114 @@ TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
   EXPECT_EQ(r.field("save", "index"), std::vector<std::string>{"4"});
 }
 
+// A save made over slot 1 named "Oud": the game of the new save is in scene 5, the old one's in
+// scene 7.
+struct SaveOverASlot {
+  PartRun r;
+  TestPart p;
+  std::string oldGame, oldSettings;
+  SaveOverASlot() {
+    Settings s;
+    s.slotNames[0] = "Oud       ";
+    oldSettings = s.bytes();
+    SaveSlot old;
+    old.setHead(1, 7);
+    oldGame = old.encode();
+    r.h.writeFile("Q9.INI", oldSettings);
+    r.h.writeFile("0.BEW", oldGame);
+    p.attach(r.h.machine());
+    p.iniPath = "Q9.INI";
+    p.effectsOn = p.musicOn = p.speechOn = 1;
+    p.saveSlotNames = s.slotNames;
+    p.saveSlotNames[0] = "Nieuw     ";
+    p.sceneState = 5;
+  }
+  std::string nameOnDisk() const { return r.h.readFile("Q9.INI").substr(3, kSlotNameLength); }
+  bool temporaryFileLeft() const {
+    for (const auto& e : fs::directory_iterator(r.h.config.currentDirectory))
+      if (e.path().extension() == ".$$$") return true;
+    return false;
+  }
+};
+
+// Every create, write, rename and remove that a save makes on the disk, in order.
+std::vector<std::string> changesOfASave() {
+  SaveOverASlot s;
+  std::vector<std::string> changes;
+  s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change c, std::string_view name) {
+    changes.push_back(std::to_string(static_cast<int>(c)) + " " + std::string(name));
+    return 0;
+  });
+  EXPECT_TRUE(s.p.saveGame(0));
+  return changes;
+}
+
+TEST(SaveGame, CutOffAtAnyChangeOnDiskTheNameNeverStandsOverAnotherGame) {
+  struct PowerCut {};
+  const size_t changes = changesOfASave().size();
+  ASSERT_GE(changes, 6u);  // two files, each created, written and renamed
+  for (size_t cut = 0; cut < changes; ++cut) {
+    SCOPED_TRACE("cut at change " + std::to_string(cut));
+    SaveOverASlot s;
+    size_t seen = 0;
+    s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change, std::string_view) {
+      if (seen++ == cut) throw PowerCut{};
+      return 0;
+    });
+    EXPECT_THROW(s.p.saveGame(0), PowerCut);
+    auto game = SaveSlot::decode(SlotLayout::EpisodeOne, s.r.h.readFile("0.BEW"));
+    ASSERT_TRUE(game.has_value());
+    if (s.nameOnDisk() == "Nieuw     ")
+      EXPECT_EQ(game->head(1), 5);
+    else
+      EXPECT_EQ(s.nameOnDisk(), "Oud       ");
+  }
+}
+
+TEST(SaveGame, ASaveThatFailsAtAnyChangeLeavesBothFilesAsTheyWereAndTheGameGoesOn) {
+  const std::vector<std::string> changes = changesOfASave();
+  for (size_t failing = 0; failing < changes.size(); ++failing) {
+    SCOPED_TRACE("failing: " + changes[failing]);
+    SaveOverASlot s;
+    size_t seen = 0;
+    s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change, std::string_view) {
+      return seen++ == failing ? dos_error::kAccessDenied : 0;
+    });
+    EXPECT_FALSE(s.p.saveGame(0));
+    EXPECT_EQ(s.r.h.readFile("0.BEW"), s.oldGame);
+    EXPECT_EQ(s.r.h.readFile("Q9.INI"), s.oldSettings);
+    EXPECT_FALSE(s.temporaryFileLeft());
+    EXPECT_EQ(s.r.field("save", "ok"), std::vector<std::string>{"false"});
+  }
+  // A directory where the slot file should be.
+  SaveOverASlot s;
+  fs::remove(s.r.h.config.currentDirectory / "0.BEW");
+  fs::create_directory(s.r.h.config.currentDirectory / "0.BEW");
+  EXPECT_FALSE(s.p.saveGame(0));
+  EXPECT_EQ(s.r.h.readFile("Q9.INI"), s.oldSettings);
+  EXPECT_FALSE(s.temporaryFileLeft());
+}
+
+TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
+  PartRun r;
+  fs::create_directory(r.h.config.currentDirectory / "1.BEW");  // where the second slot's file should be
+  r.h.script(player({
+      "click 200 160",  // BEWAAR
+      "click 100 145",  // the second slot
+      "type Kamer",
+      "key Enter",
+      "click 200 160",  // BEWAAR again: the slot is still empty, so Esc leaves it so
+      "click 100 145",
+      "key Esc",
+      "click 230 60",   // the door
+  }));
+  r.handOver('\0', 0, 3, '0');
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
+  EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
+  EXPECT_EQ(r.h.readFile("Q9.INI"), Settings{}.bytes());
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+}
+
 }  // namespace
 }  // namespace q9::test
