@@ -57,14 +57,23 @@ void PartProgram::walkPlayerTo(int x) {
   redrawForeground(sceneState);
 }
 
-void PartProgram::walkOtherTo(int x) {
+void PartProgram::cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into) {
+  for (size_t k = 0; k < 9; ++k) {
+    const FrameColumn& c = kFrameColumns[facingIndex(facing)][k];
+    kit().getBlock(c.x1, top, c.x2, top + 40, into[k]);
+  }
+}
+
+void PartProgram::walkOtherWith(int x, OtherWalk how) {
   GraphicsKit& k = kit();
   SpriteBlock& under = actorBackgrounds[4];
   auto standing = [&] { putOtherStanding(); };
-  k.putBlock(otherX, playerY, under);
-  putHeroStanding();
-  saveOtherBackground();
-  standing();
+  if (how.startStanding) {
+    k.putBlock(otherX, playerY, under);
+    putHeroStanding();
+    saveOtherBackground();
+    standing();
+  }
   int phase = 0;
   auto frame = [&](int f) {
     k.putBlock(otherX, playerY, under);
@@ -89,9 +98,9 @@ void PartProgram::walkOtherTo(int x) {
       k.putBlock(otherX - kStep, playerY, under);
       // The hero is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
-      k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      if (how.liftHeroOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      putHeroStanding();
+      if (how.liftHeroOnSteps) putHeroStanding();
     }
   }
   if (x < otherX) {
@@ -111,11 +120,11 @@ void PartProgram::walkOtherTo(int x) {
 void PartProgram::playerPose(int pose) {
   GraphicsKit& k = kit();
   switch (pose) {
-    case 0:
+    case kPoseStand:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       putHeroStanding();
       break;
-    case 1:
+    case kPoseStandUnderHead:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       k.getBlock(playerX, playerY - 8, playerX + 15, playerY - 1, actorBackgrounds[1]);
       putHeroStanding();
@@ -137,7 +146,7 @@ int PartProgram::speechX(int x0, int length) {
 int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
 
 void PartProgram::playerSay(std::string_view text) {
-  restartTuneIfEnded();
+  if (speechRestartsTune()) restartTuneIfEnded();
   if (!sceneShowsHero()) {
     playerSayOffscreen(text);
     return;

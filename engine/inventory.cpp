@@ -51,4 +51,23 @@ void PartProgram::inventoryAddRemove(std::string_view name, int remove) {
   drawInventory();
 }
 
+void PartProgram::cutInventorySlotBlanks() {
+  GraphicsKit& k = kit();
+  k.showGif(kPanelPicture, 0, kPanelTop);
+  for (int slot = 0; slot < 6; ++slot) {
+    const int x = inventorySlotX(slot), y = inventorySlotY(slot);
+    k.getBlock(x, y, x + 20, y + 20, inventorySlotBlanks[static_cast<size_t>(slot)]);
+  }
+}
+
+void PartProgram::cutItemIcons() {
+  GraphicsKit& k = kit();
+  k.showGif(kItemSheet, 0, 0);
+  for (int icon = 0; icon < 17; ++icon) {
+    const int column = icon < 8 ? icon : icon - 8;
+    const int top = icon < 8 ? 121 : 143;
+    k.getBlock(96 + 22 * column, top, 116 + 22 * column, top + 20, itemIcons[static_cast<size_t>(icon)]);
+  }
+}
+
 }  // namespace q9

@@ -27,6 +27,10 @@ void PartProgram::joinObject(std::string_view object) {
 }
 
 void PartProgram::cutSentence() {
+  if (keepsWholeSentence()) {
+    fullSentence.clear();
+    if (sentence.size() > kSentenceLimit) fullSentence = sentence;
+  }
   if (sentence.size() > kSentenceLimit) sentence.resize(kSentenceLimit);
 }
 

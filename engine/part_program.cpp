@@ -161,7 +161,13 @@ void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& w
       handleClick(x, y);
     }
     waitButtonsUpAndNoKeys();
-    callCommandHandler(sentence, x, y);
+    if (!fullSentence.empty()) {
+      const std::string whole = fullSentence;
+      callCommandHandler(whole, x, y);
+      fullSentence.clear();
+    } else {
+      callCommandHandler(sentence, x, y);
+    }
   } while (leaveScene == 0);
 }
 

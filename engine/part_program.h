@@ -16,6 +16,7 @@
 
 #include "engine/game_program.h"
 #include "engine/save_slot.h"
+#include "engine/scene_states.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -108,6 +109,9 @@ class PartProgram : public GameProgram {
   int walkMinX = 0;
   int walkMaxX = 319;
   std::string sentence{kWalkSentence};
+  // For a program whose commands are longer than the panel's 38 characters
+  // (keepsWholeSentence): the whole sentence when the last click made it longer, else empty.
+  std::string fullSentence;
   int sentenceComplete = 0;
   int sentenceShown = 0;
   int leaveScene = 0;
@@ -145,6 +149,12 @@ class PartProgram : public GameProgram {
   virtual void loadSprites() {}
   // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
   virtual void dispatch() = 0;
+  // Where dispatch takes a state: the program it hands the state to, or empty when this program
+  // runs the scene itself (routeOf over the same table). A program overrides it beside dispatch.
+  virtual std::string_view routeFor(int state) const {
+    (void)state;
+    return {};
+  }
   // Puts the foreground pieces of the room back over the figures.
   virtual void redrawForeground(int scene) { (void)scene; }
 
@@ -168,7 +178,9 @@ class PartProgram : public GameProgram {
   void saveHeroBackground();
   void saveOtherBackground();
   void putHeroStanding();
-  void putOtherStanding();
+  // The second figure's standing frame: the speech and the walk of the second figure put him
+  // through this (a program whose second figure may be away puts nothing then).
+  virtual void putOtherStanding();
   void fadeInScene();
   void logScene();
   // Logs the sentence and calls the command handler.
@@ -189,25 +201,62 @@ class PartProgram : public GameProgram {
   bool runSlotCommands(const std::string& text);
   void giveDefaultAnswer(const std::string& text);
   void joinObject(std::string_view object);
-  // Cuts the sentence to the panel's 38 characters once a click has built it.
+  // Cuts the sentence to the panel's 38 characters once a click has built it; first, for a
+  // program that keeps whole sentences, fullSentence := "" and then the sentence when it is
+  // longer. The click loop then hands fullSentence to the command handler whole.
   virtual void cutSentence();
+  virtual bool keepsWholeSentence() const { return false; }
   void drawSentence();
   // The quit question of "EINDE (J/N)"; hands over to the start program on a yes.
   void quitQuestion(int& x, int& y);
 
   // ---- the inventory ----
+  // The sheets every part program starts its loader with, each left on the screen for the
+  // program's own pieces: the panel picture and its six empty inventory slots; the item sheet
+  // (kItemSheet) and its 17 icons, eight in the upper row and nine below.
+  static constexpr std::string_view kItemSheet = "q9_1.dat";
+  void cutInventorySlotBlanks();
+  void cutItemIcons();
   void drawInventory();
   static int itemIconIndex(std::string_view name);
   void inventoryAddRemove(std::string_view name, int remove);
   bool carries(std::string_view name) const;
 
   // ---- walking and poses ----
+  // The figure sheets: "q9_31.dat" faces right (facing 0), "q9_33.dat" left; a figure's nine
+  // frames (0 standing, 1 to 8 walking) stand in these columns in a row 41 pixels high from y
+  // `top`.
+  static constexpr std::string_view kFiguresRightSheet = "q9_31.dat";
+  static constexpr std::string_view kFiguresLeftSheet = "q9_33.dat";
+  struct FrameColumn {
+    int x1, x2;
+  };
+  static constexpr FrameColumn kFrameColumns[2][9] = {
+      {{1, 10}, {12, 40}, {42, 73}, {75, 106}, {108, 140}, {142, 170}, {172, 203}, {205, 236}, {238, 270}},
+      {{1, 10}, {12, 40}, {42, 68}, {70, 87}, {89, 98}, {100, 128}, {130, 156}, {158, 176}, {178, 187}}};
+  // Cuts the nine frames of `facing` in the row from `top` out of the sheet on the screen.
+  void cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into);
   virtual void walkPlayerTo(int x);
-  virtual void walkOtherTo(int x);
+  // How the second figure walks: the engine's walk does both; a program's own form leaves out
+  // what its figure does not do.
+  struct OtherWalk {
+    // First his background put back, the hero redrawn, the new background saved and he stood.
+    bool startStanding = true;
+    // After each step to the right the hero is lifted out of the picture while the new place is
+    // saved, and redrawn; without, the figure passes in front of the hero.
+    bool liftHeroOnSteps = true;
+  };
+  virtual void walkOtherTo(int x) { walkOtherWith(x, OtherWalk{}); }
+  void walkOtherWith(int x, OtherWalk how);
+  // The engine's poses; a program numbers its own from kFirstOwnPose on.
+  enum Pose : int { kPoseStand = 0, kPoseStandUnderHead = 1, kFirstOwnPose = 2 };
   virtual void playerPose(int pose);
 
   // ---- speech ----
+  // The hero's line above his head (offscreen when the scene does not show him); it first
+  // starts an ended tune again when speechRestartsTune says so.
   virtual void playerSay(std::string_view text);
+  virtual bool speechRestartsTune() const { return true; }
   virtual void otherSay(std::string_view text);
   virtual void playerSayOffscreen(std::string_view text);
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
@@ -229,6 +278,11 @@ class PartProgram : public GameProgram {
   virtual void writeStory(SaveSlot& slot) const { (void)slot; }
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
+  // A new game of the second episode, the same for the ship, the base and the laboratory: the
+  // hero on the ship's teleport pad in state 12 with the eight items of the first episode, the
+  // teleport's crosshairs at their start, every other story byte 0. The start story goes to the
+  // program through readStory, as if read from a slot, and travels on from there.
+  void setEpisodeTwoStartValues();
   void runLoadMenu();
   void runSaveMenu();
   // The slot menu's rows until a row is clicked or "1" to "6" or Esc is typed; the choice.

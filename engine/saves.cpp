@@ -1,5 +1,6 @@
 // Saved games: the slot files of both layouts, and the slot menus of "LAAD" and "BEWAAR".
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 #include "platform/machine.h"
 
 namespace q9 {
@@ -55,6 +56,28 @@ bool PartProgram::loadGame(int index) {
   lastSlotSet_ = true;
   readStory(*slot);
   return true;
+}
+
+void PartProgram::setEpisodeTwoStartValues() {
+  namespace two = episode_two;
+  sceneState = two::kStartSceneState;
+  playerX = two::kStartPlayerX;
+  playerY = two::kStartPlayerY;
+  otherX = 0;
+  playerFacing = 0;
+  otherFacing = 0;
+  for (auto& item : inventoryItems) item.clear();
+  size_t k = 0;
+  for (std::string_view item : two::kStartItems) inventoryItems[k++] = std::string(item);
+  itemCount = static_cast<int>(k);
+  firstVisibleItem = 0;
+  SaveSlot start(SlotLayout::EpisodeTwo);
+  two::kTeleportX.write(start, two::kStartTeleportX);
+  two::kTeleportY.write(start, two::kStartTeleportY);
+  two::kTeleportZ.write(start, two::kStartTeleportZ);
+  lastSlot_ = start;
+  lastSlotSet_ = true;
+  readStory(start);
 }
 
 // ---- the slot menus --------------------------------------------------------------------------

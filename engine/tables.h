@@ -9,7 +9,7 @@
 //   const Command<Prison> kCellCommands[] = {
 //       {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, &Prison::cutCable},
 //   };
-//   constexpr Route<Prison> kPrisonRoutes[] = {{0, 0, &Prison::cellScene}, {1, 1, &Prison::corridorScene}};
+//   constexpr Route<Prison> kPrisonRoutes[] = {{scene::kCell, scene::kCell, &Prison::cellScene}, ...};
 
 #include <functional>
 #include <string>
@@ -68,6 +68,17 @@ struct Route {
   void (P::*scene)() = nullptr;
   std::string_view program = {};
 };
+
+// Where the dispatch takes a state: the program it is handed to, or empty when a row runs a
+// scene of this program.
+template <class Table>
+constexpr std::string_view routeOf(const Table& routes, int state, std::string_view otherwise) {
+  for (const auto& r : routes) {
+    if (state < r.first || state > r.last) continue;
+    return r.scene ? std::string_view{} : r.program;
+  }
+  return otherwise;
+}
 
 // The main loop's dispatch: the scene routine of the state, or the hand-over to the program that
 // takes it; `otherwise` for every state that no row names.

@@ -2,6 +2,7 @@
 // dispatch on the entry code, and the small routines the sequences and the menu share.
 
 #include "engine/formats.h"
+#include "engine/scene_states.h"
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
 #include "q9_1rv/start_program.h"
@@ -37,7 +38,7 @@ void StartProgram::startProgramMain() {
   kit().setPaletteRange(logoPalette, 0, 255, -128);
   kit().screenOn();
   try {
-    if (entryCode == 0) {
+    if (entryCode == entry_code::kNewGame) {
       kit().showGif("q9_16.dat", 0, 0);
       kit().setPaletteRange(logoPalette, 1, 255, 10);
       skippableWait(2.0, 1);
@@ -49,8 +50,8 @@ void StartProgram::startProgramMain() {
     starField(0);
     kit().setPaletteRange(gamePalette, 0, 255, -128);
     kit().screenOn();
-    if (entryCode == 2) closingSequence();
-    if (entryCode == 3) runMainMenu();
+    if (entryCode == entry_code::kSecondEpisodeEnd) closingSequence();
+    if (entryCode == entry_code::kStartMenu) runMainMenu();
     flight();
   } catch (const IntroCutShort&) {
   }

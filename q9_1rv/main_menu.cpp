@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/formats.h"
+#include "engine/scene_states.h"
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
 #include "q9_1rv/start_program.h"
@@ -319,7 +320,7 @@ void StartProgram::handOver(const char* program, char slotDigit) {
   kit().setVideoMode(savedVideoMode);
   stopDrivers();
   // The program that takes over starts its game from the beginning, or from the slot.
-  entryCode = 0;
+  entryCode = entry_code::kNewGame;
   loadSlot = std::string(1, slotDigit);
   printHandOverLineAndStart(program, drivePath.empty() ? ' ' : drivePath[0]);
 }

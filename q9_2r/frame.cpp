@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/formats.h"
+#include "engine/scene_states.h"
 #include "engine/tokens.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -24,10 +25,10 @@ struct Arrival {
 
 constexpr Arrival kArrivals[] = {
     // A new game: the trial, then the cell, which starts from its own start values.
-    {0, "court", CourtProgram::kCourtTune, &CourtProgram::playCourtIntro,
+    {entry_code::kNewGame, "court", CourtProgram::kCourtTune, &CourtProgram::playCourtIntro,
      CourtProgram::kPrisonProgram, "0"},
     // After the blast at the gate: back to the compound, which reloads its automatic save.
-    {1, "escape", CourtProgram::kEscapeTune, &CourtProgram::playEscapeCutscene,
+    {entry_code::kFirstEpisodeEnd, "escape", CourtProgram::kEscapeTune, &CourtProgram::playEscapeCutscene,
      CourtProgram::kCompoundProgram, {}},
 };
 
@@ -62,7 +63,7 @@ void CourtProgram::main() {
   const Arrival* arrival = arrivalFor(entryCode);
   if (arrival == nullptr) {
     // Nothing to play: the start program opens its menu at once.
-    entryCode = 3;
+    entryCode = entry_code::kStartMenu;
     handOverTo(kStartProgram);
   }
   if (!arrival->loadSlot.empty()) loadSlot = std::string(arrival->loadSlot);

@@ -22,16 +22,16 @@ struct LockedDoor {
   std::string_view refusal;
 };
 constexpr LockedDoor kLockedDoors[] = {
-    {3, &DoorLock::otherCellDoorClosed, "Ze gaat nog steeds niet open!"},
-    {4, &DoorLock::rearDoorClosed, "Het gaat niet!"},
-    {5, &DoorLock::backRoomDoorClosed, "Ze is nog altijd op slot!"},
-    {6, &DoorLock::roomDoorClosed, "Ik krijg ze niet open!"},
+    {scene::kLeftDoorLock, &DoorLock::otherCellDoorClosed, "Ze gaat nog steeds niet open!"},
+    {scene::kRearDoorLock, &DoorLock::rearDoorClosed, "Het gaat niet!"},
+    {scene::kBackRoomLock, &DoorLock::backRoomDoorClosed, "Ze is nog altijd op slot!"},
+    {scene::kRoomDoorLock, &DoorLock::roomDoorClosed, "Ik krijg ze niet open!"},
 };
 
 // The door's own flag is not looked at: a door opened before opens again, without a word, for
 // as long as its counter shows the code. The base's locks open nothing here.
 void openDoor(DoorLock& d) {
-  if (d.sceneState == 2) {
+  if (d.sceneState == scene::kOwnCellLock) {
     say(d, {"Deze deur is toch al open!"});
     return;
   }

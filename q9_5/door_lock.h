@@ -6,8 +6,8 @@
 //
 // The program's table of contents:
 //   frame.cpp        buffers, the main loop's dispatch, the sprite loader, registration
-//   panel.cpp        the panel and the sentence, with the uncut sentence beside the cut one
-//   lock_scene.cpp   the close-up: hotspots, set-up, click loop, counter, leaving
+//   panel.cpp        the offscreen speech (the panel keeps whole sentences)
+//   lock_scene.cpp   the close-up: hotspots, set-up, counter, leaving
 //   commands.cpp     every command of the close-up, in the order they are tested
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
@@ -16,14 +16,15 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
 class DoorLock : public PartProgram {
  public:
-  static constexpr int kDoorCode = 4385;  // the same for every corridor door
-  static constexpr int kFirstLockRoom = 2;
-  static constexpr int kLastLockRoom = 6;
+  static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
+  static constexpr int kFirstLockRoom = scene::kOwnCellLock;
+  static constexpr int kLastLockRoom = scene::kRoomDoorLock;
 
   // ---- story: the doors behind the locks, 1 while locked ----
   int rearDoorClosed = 0;       // room 4
@@ -43,10 +44,6 @@ class DoorLock : public PartProgram {
   int relayTaken = 0;
   int lockCoverOpen = 0;
 
-  // The whole sentence when the last click made it longer than the panel's 38 characters,
-  // else empty: several commands of the close-up are longer than that.
-  std::string fullSentence;
-
   // 0 the empty screw hole, 1 the loosened relay, 2 the empty relay socket, 3 the counter
   // display's background.
   std::array<SpriteBlock, 11> lockSprites;
@@ -54,24 +51,25 @@ class DoorLock : public PartProgram {
   // ---- the frame ----
   void allocateAllBuffers() override;
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
 
-  // ---- the panel: its own forms of the click and the object differ only where the sentence
-  // is cut ----
-  void cutSentence() override;
+  // ---- the panel: several commands of the close-up are longer than the panel's 38
+  // characters; they reach the handler whole ----
+  bool keepsWholeSentence() const override { return true; }
 
-  // ---- speech: every line is offscreen ----
-  bool sceneShowsHero() const override { return false; }
+  // ---- speech: every line is offscreen, and no line starts an ended tune again ----
   void playerSay(std::string_view text) override { playerSayOffscreen(text); }
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
   static bool isLockRoom(int state) {
-    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == 17 || state == 18;
+    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == scene::kBaseLeftLock ||
+           state == scene::kBaseRightLock;
   }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
-  bool doorOnTheRight() const { return sceneState >= 2 && sceneState <= 4; }
+  bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
   bool coverClosed() const { return lockCoverOpen == 0; }
   bool lockDisturbed() const;
   // The counter of the lock in view (the base's locks show those of rooms 2 and 3); null
@@ -91,8 +89,6 @@ class DoorLock : public PartProgram {
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
- private:
-  void lockClickLoop();
 };
 
 // The four screws of the cover: the hotspot that names one, its flag, and where its empty hole

@@ -24,14 +24,13 @@ constexpr BufferSpec kLockBuffers[] = {
 // The prison's states go back to the prison, the compound's to the compound, and every other
 // state to the ship, which passes on what is not its own.
 constexpr Route<DoorLock> kLockRoutes[] = {
-    {0, 1, nullptr, "q9_6"},
-    {2, 6, &DoorLock::codeLockScene},
-    {7, 11, nullptr, "q9_3"},
-    {17, 18, &DoorLock::codeLockScene},
+    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, &DoorLock::codeLockScene},
+    {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, &DoorLock::codeLockScene},
 };
-constexpr std::string_view kOtherwise = "kap2";
+constexpr std::string_view kOtherwise = part_name::kShip;
 
-constexpr std::string_view kSheet = "q9_1.dat";
 constexpr std::string_view kLockTune = "q9_37.dat";
 
 }  // namespace
@@ -40,21 +39,13 @@ void DoorLock::allocateAllBuffers() { allocateBuffers(kLockBuffers); }
 
 void DoorLock::dispatch() { dispatchBy(*this, kLockRoutes, kOtherwise); }
 
+std::string_view DoorLock::routeFor(int state) const { return routeOf(kLockRoutes, state, kOtherwise); }
+
 void DoorLock::loadLockSprites() {
   GraphicsKit& k = kit();
   k.screenOff();
-  k.showGif(kPanelPicture, 0, kPanelTop);
-  for (int slot = 0; slot < 6; ++slot) {
-    const int x = inventorySlotX(slot), y = inventorySlotY(slot);
-    k.getBlock(x, y, x + 20, y + 20, inventorySlotBlanks[static_cast<size_t>(slot)]);
-  }
-  k.showGif(kSheet, 0, 0);
-  // Two rows of icons: 0 to 7 above, 8 to 16 below.
-  for (int icon = 0; icon < 17; ++icon) {
-    const int column = icon < 8 ? icon : icon - 8;
-    const int top = icon < 8 ? 121 : 143;
-    k.getBlock(96 + 22 * column, top, 116 + 22 * column, top + 20, itemIcons[static_cast<size_t>(icon)]);
-  }
+  cutInventorySlotBlanks();
+  cutItemIcons();  // the lock's pieces come from the same sheet
   if (isLockRoom(sceneState)) {
     k.getBlock(123, 111, 133, 119, lockSprites[0]);  // the empty screw hole
     k.getBlock(135, 111, 139, 115, lockSprites[1]);  // the loosened relay

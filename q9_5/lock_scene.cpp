@@ -51,12 +51,17 @@ struct CorridorReturn {
   int x;  // -1: unchanged
 };
 constexpr CorridorReturn kCorridorReturns[] = {
-    {2, 2, 1, 109}, {3, 3, 1, 1}, {4, 4, 1, 0}, {5, 5, 0, 2}, {6, 6, 0, 201}, {17, 18, 1, -1},
+    {scene::kOwnCellLock, scene::kOwnCellLock, 1, 109},
+    {scene::kLeftDoorLock, scene::kLeftDoorLock, 1, 1},
+    {scene::kRearDoorLock, scene::kRearDoorLock, 1, 0},
+    {scene::kBackRoomLock, scene::kBackRoomLock, 0, 2},
+    {scene::kRoomDoorLock, scene::kRoomDoorLock, 0, 201},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, 1, -1},
 };
 
 std::string_view roomPicture(int room) {
-  if (room >= 2 && room <= 4) return "q9_28.dat";
-  if (room == 5 || room == 6) return "q9_29.dat";
+  if (room >= scene::kOwnCellLock && room <= scene::kRearDoorLock) return "q9_28.dat";
+  if (room == scene::kBackRoomLock || room == scene::kRoomDoorLock) return "q9_29.dat";
   return "slotc.gif";
 }
 
@@ -73,8 +78,9 @@ bool DoorLock::lockDisturbed() const {
 int* DoorLock::counterInView() {
   if (sceneState >= kFirstLockRoom && sceneState <= kLastLockRoom)
     return &lockCounters[static_cast<size_t>(sceneState - kFirstLockRoom)];
-  if (sceneState == 17) return &lockCounters[0];
-  if (sceneState == 18) return &lockCounters[1];
+  // The base's locks show the counters of the own cell and the left door.
+  if (sceneState == scene::kBaseLeftLock) return &lockCounters[0];
+  if (sceneState == scene::kBaseRightLock) return &lockCounters[1];
   return nullptr;
 }
 
@@ -90,48 +96,7 @@ void DoorLock::codeLockScene() {
   if (relayTaken == 1 && lockCoverOpen == 1) k.putBlockTransparent(129, 63, lockSprites[2]);
   stepLockCounter(0);
   fadeInScene();
-  lockClickLoop();
-  leaveCurrentScene();
-}
-
-// The engine's click loop, with the uncut sentence handed on when there is one.
-void DoorLock::lockClickLoop() {
-  Machine& m = machine();
-  GraphicsKit& k = kit();
-  do {
-    k.mouseShow();
-    // The film plays on its own: a command of the film that ran long was no wait for input.
-    if (filmMode) m.keepAlive();
-    int x = 0, y = 0, buttons = 0;
-    while (true) {
-      k.mouseStatus(x, y, buttons);
-      restartTuneIfEnded();
-      if ((buttons & 3) != 0 || filmMode) break;
-    }
-    while ((buttons & 3) != 0) k.mouseStatus(x, y, buttons);
-    if (filmMode) y = 199;
-    k.mouseHide();
-    if (y < kPanelTop) {
-      std::string name = hotspotAt(kLockHotspots, *this, x, y);
-      addObjectToCommand(name);
-    } else {
-      handleClick(x, y);
-    }
-    // Keys pressed meanwhile are dropped.
-    while (true) {
-      int bx = 0, by = 0, held = 0;
-      k.mouseStatus(bx, by, held);
-      const bool key = !m.inkey().empty();
-      if (held == 0 && !key) break;
-    }
-    if (!fullSentence.empty()) {
-      const std::string whole = fullSentence;
-      callCommandHandler(whole, x, y);
-      fullSentence.clear();
-    } else {
-      callCommandHandler(sentence, x, y);
-    }
-  } while (leaveScene == 0);
+  runClickLoop(*this, kLockHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {
@@ -164,7 +129,7 @@ void DoorLock::leaveLockCloseUp() {
     if (r.x >= 0) playerX = r.x;
     break;
   }
-  sceneState = 1;
+  sceneState = scene::kPrisonCorridor;
   handOverSlot.assign(1, '9');  // the automatic save (a plain assignment trips a false warning of g++ 12)
   leaveScene = 1;
 }

@@ -2,45 +2,38 @@
 // (the prison's flags in the head, the objects on the corridor floor, the compound's flags at
 // the end of the tail) belongs to the prison and compound programs and travels on unchanged:
 // the engine writes the slot over the one it read.
+#include "engine/slot_layout.h"
 #include "q9_5/door_lock.h"
 
 namespace q9 {
 
 namespace {
 
-// Tail bytes, counting from 1.
-struct TailFlag {
-  int byte;
-  int DoorLock::*flag;
+namespace one = episode_one;
+
+const StoryByte<DoorLock> kStoryBytes[] = {
+    {one::kRearDoorClosed, &DoorLock::rearDoorClosed},
+    {one::kOtherCellDoorClosed, &DoorLock::otherCellDoorClosed},
+    {one::kBackRoomDoorClosed, &DoorLock::backRoomDoorClosed},
+    {one::kRoomDoorClosed, &DoorLock::roomDoorClosed},
+    {one::kLockCounters[0], nullptr, true, &DoorLock::lockCounters, 0},
+    {one::kLockCounters[1], nullptr, true, &DoorLock::lockCounters, 1},
+    {one::kLockCounters[2], nullptr, true, &DoorLock::lockCounters, 2},
+    {one::kLockCounters[3], nullptr, true, &DoorLock::lockCounters, 3},
+    {one::kLockCounters[4], nullptr, true, &DoorLock::lockCounters, 4},
+    {one::kScrewOutTopLeft, &DoorLock::screwOutTopLeft},
+    {one::kScrewOutTopRight, &DoorLock::screwOutTopRight},
+    {one::kScrewOutBottomLeft, &DoorLock::screwOutBottomLeft},
+    {one::kScrewOutBottomRight, &DoorLock::screwOutBottomRight},
+    {one::kRelayLoosened, &DoorLock::relayLoosened},
+    {one::kRelayTaken, &DoorLock::relayTaken},
+    {one::kLockCoverOpen, &DoorLock::lockCoverOpen},
 };
-constexpr TailFlag kTailFlags[] = {
-    {1, &DoorLock::rearDoorClosed},
-    {2, &DoorLock::otherCellDoorClosed},
-    {3, &DoorLock::backRoomDoorClosed},
-    {4, &DoorLock::roomDoorClosed},
-    {29, &DoorLock::screwOutTopLeft},
-    {30, &DoorLock::screwOutTopRight},
-    {31, &DoorLock::screwOutBottomLeft},
-    {32, &DoorLock::screwOutBottomRight},
-    {33, &DoorLock::relayLoosened},
-    {34, &DoorLock::relayTaken},
-    {35, &DoorLock::lockCoverOpen},
-};
-// The counters of rooms 2 to 6, four digits each.
-constexpr int kFirstCounterByte = 9;
 
 }  // namespace
 
-void DoorLock::writeStory(SaveSlot& slot) const {
-  for (const auto& f : kTailFlags) slot.setTail(f.byte, this->*f.flag);
-  for (size_t k = 0; k < lockCounters.size(); ++k)
-    slot.setTailNumber(kFirstCounterByte + 4 * static_cast<int>(k), lockCounters[k]);
-}
+void DoorLock::writeStory(SaveSlot& slot) const { writeStoryTable(*this, kStoryBytes, slot); }
 
-void DoorLock::readStory(const SaveSlot& slot) {
-  for (const auto& f : kTailFlags) this->*f.flag = slot.tail(f.byte);
-  for (size_t k = 0; k < lockCounters.size(); ++k)
-    lockCounters[k] = slot.tailNumber(kFirstCounterByte + 4 * static_cast<int>(k));
-}
+void DoorLock::readStory(const SaveSlot& slot) { readStoryTable(*this, kStoryBytes, slot); }
 
 }  // namespace q9

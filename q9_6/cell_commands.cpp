@@ -16,7 +16,7 @@ size_t at(int i) { return static_cast<size_t>(i); }
 void lookAtTheLightSpot(Prison& p) {
   if (p.playerX <= 77) p.face(kRight);
   else if (p.playerX >= 157) p.face(kLeft);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.heroSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
 }
 
@@ -32,7 +32,7 @@ void lookAtTheShards(Prison& p) {
   if (p.shardsInCell != 0) {
     p.walkPlayerTo(162);
     p.face(kRight);
-    p.prisonPlayerPose(1);
+    p.playerPose(Prison::kPoseStandUnderHead);
   }
   p.heroSays({"Ze zien er scherp uit."});
 }
@@ -40,7 +40,7 @@ void lookAtTheShards(Prison& p) {
 void lookAtTheAshes(Prison& p) {
   if (p.playerX <= 110) p.face(kRight);
   else if (p.playerX >= 143) p.face(kLeft);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.heroSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
 }
 
@@ -72,7 +72,7 @@ void swingTheLamp(Prison& p) {
   };
   p.walkPlayerTo(162);
   p.face(kRight);
-  p.prisonPlayerPose(2);
+  p.playerPose(Prison::kPoseReach);
   screen.getBlock(158, 16, 184, 61, lampAtRest);
   show({2, 169});
   p.wait();
@@ -81,7 +81,7 @@ void swingTheLamp(Prison& p) {
     show(kLampWhileTheArmDrops[k]);
     p.wait();
   }
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   for (LampPicture l : kLampSwingsOut) {
     show(l);
     p.wait();
@@ -92,13 +92,13 @@ void swingTheLamp(Prison& p) {
 void takeTheLamp(Prison& p) {
   p.walkPlayerTo(162);
   p.face(kRight);
-  p.prisonPlayerPose(2);
+  p.playerPose(Prison::kPoseReach);
   p.wait(0.5);
   for (int k = 3; k >= 0; --k) {
     p.armStep(k);
     p.wait();
   }
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.heroSays({"Die lamp is vastgeroest!"});
 }
 
@@ -120,7 +120,7 @@ void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const SpriteBlo
 void takeTheStone(Prison& p) {
   p.walkPlayerTo(93);
   p.face(kLeft);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.wait();
   stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
   p.standAgain();
@@ -131,7 +131,7 @@ void takeTheStone(Prison& p) {
 void takeTheShards(Prison& p) {
   p.walkPlayerTo(139);
   p.face(kRight);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.wait();
   stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
   p.reSave();
@@ -160,7 +160,7 @@ void throwTheStoneAtTheLamp(Prison& p) {
   GraphicsKit& screen = p.kit();
   p.walkPlayerTo(116);
   p.face(kRight);
-  p.prisonPlayerPose(1);
+  p.playerPose(Prison::kPoseStandUnderHead);
   for (int k : {0, 1}) {
     p.armStep(k);
     p.wait();
@@ -175,7 +175,7 @@ void throwTheStoneAtTheLamp(Prison& p) {
     p.armStep(k);
     p.wait();
   }
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.shardsInCell = 1;
   p.lampIntact = 0;
   p.inventoryAddRemove("STEEN", 1);
@@ -267,7 +267,7 @@ void theFire(Prison& p) {
   layTheShardsInTheSun(p);
   p.walkPlayerTo(70);
   p.face(kRight);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.wait(2.0);
   p.heroSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
   p.wait(1.0);
@@ -339,7 +339,7 @@ void useTheShardsOnTheLightSpot(Prison& p) {
 
 void goIntoTheCorridor(Prison& p) {
   p.walkPlayerTo(254);
-  p.leaveFor(1);
+  p.leaveFor(scene::kPrisonCorridor);
   // The corridor places him before his cell door.
   p.playerX = 109;
   p.playerFacing = kRight;

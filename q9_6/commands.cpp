@@ -11,7 +11,7 @@ void Prison::commandHead(const std::string& text, int& x, int y) {
   // In the corridor these are the sentences of the locks and the side doors, which walk or
   // animate the hero themselves.
   const std::string_view s = text;
-  if (sceneState == 1 && (s.starts_with("GA NAAR RECHTE") || s.starts_with("GA NAAR LINKER"))) return;
+  if (sceneState == scene::kPrisonCorridor && (s.starts_with("GA NAAR RECHTE") || s.starts_with("GA NAAR LINKER"))) return;
   PartProgram::commandHead(text, x, y);
 }
 
@@ -21,15 +21,9 @@ bool Prison::runCommands(const std::string& text, int& x, int& y) {
 }
 
 void Prison::handleCommand(std::string text, int& x, int& y) {
-  std::vector<int> before;
-  for (const StoryByte& b : storyBytes()) before.push_back(this->*b.flag);
+  const std::vector<int> before = storyValues(*this, storyBytes());
   PartProgram::handleCommand(std::move(text), x, y);
-  size_t i = 0;
-  for (const StoryByte& b : storyBytes()) {
-    const int now = this->*b.flag;
-    // The smoke's frame moves with every picture of the fire; it is no part of the story.
-    if (now != before[i++] && b.flag != &Prison::smokeFrame) logEvent("flag", {{"name", b.name}, {"value", now}});
-  }
+  logStoryChanges(*this, storyBytes(), before);
 }
 
 }  // namespace q9

@@ -117,9 +117,9 @@ void Prison::prisonCorridorScene() {
       playerX = 155;
       screen.putBlock(152, 66, doorway);
       reSave();
-      prisonPlayerPose(6);
+      playerPose(kPoseOutOfRearDoorway);
       screen.putBlock(152, 66, doorway);
-      prisonPlayerPose(4);
+      playerPose(kPoseTurnFromRearDoor);
       screen.putBlock(152, 66, doorway);
       reSave();
       standAgain();
@@ -130,9 +130,9 @@ void Prison::prisonCorridorScene() {
       screen.putBlock(137, 68, depthStrip);
       playerX = 155;
       reSave();
-      prisonPlayerPose(left ? 8 : 10);
+      playerPose(left ? kPoseBackFromLeftDoor : kPoseBackFromBackRoomDoor);
       screen.putBlock(137, 68, depthStrip);
-      prisonPlayerPose(4);
+      playerPose(kPoseTurnFromRearDoor);
       screen.putBlock(152, 66, doorway);
       reSave();
       standAgain();
@@ -149,13 +149,13 @@ void Prison::prisonCorridorScene() {
 
 void Prison::redrawForeground(int scene) {
   GraphicsKit& screen = kit();
-  if (scene == 0) {
+  if (scene == scene::kCell) {
     if (cellDoorClosed == 0) screen.putBlockTransparent(237, 70, cellDoorPiece);
     if (smokeOn == 1) {
       smokeFrame = smokeFrame + 1 == 6 ? 0 : smokeFrame + 1;
       screen.putBlock(109, 77, smokeFrames[static_cast<size_t>(smokeFrame)]);
     }
-  } else if (scene == 1) {
+  } else if (scene == scene::kPrisonCorridor) {
     // One chance in 1001 at each call; each lamp then keeps its look until the next time.
     if (randomBetween(0, 1000) != 1) return;
     screen.mouseHide();

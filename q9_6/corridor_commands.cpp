@@ -11,22 +11,24 @@ namespace {
 constexpr int kRight = 0, kLeft = 1;
 
 // The close-ups of the door-lock program and the rooms of the prison-compound program.
-constexpr int kCell = 0, kOwnLock = 2, kLeftLock = 3, kRearLock = 4, kBackRoomLock = 5, kRoomLock = 6;
-constexpr int kRoom = 7, kOtherCell = 8, kBackRoom = 9, kBehindRearDoor = 10;
+constexpr int kCell = scene::kCell, kOwnLock = scene::kOwnCellLock, kLeftLock = scene::kLeftDoorLock,
+              kRearLock = scene::kRearDoorLock, kBackRoomLock = scene::kBackRoomLock, kRoomLock = scene::kRoomDoorLock;
+constexpr int kRoom = scene::kUpperOffice, kOtherCell = scene::kSkeletonCell, kBackRoom = scene::kLowerOffice,
+              kBehindRearDoor = scene::kGate;
 
 // Into the corridor's depth: turned to the rear door, then into its doorway or sideways to the
 // left door or the right door at the back.
 void intoTheRearDoorway(Prison& p) {
-  p.prisonPlayerPose(3);
-  p.prisonPlayerPose(5);
+  p.playerPose(Prison::kPoseTurnToRearDoor);
+  p.playerPose(Prison::kPoseIntoRearDoorway);
 }
 void toTheLeftDoor(Prison& p) {
-  p.prisonPlayerPose(3);
-  p.prisonPlayerPose(7);
+  p.playerPose(Prison::kPoseTurnToRearDoor);
+  p.playerPose(Prison::kPoseToLeftDoor);
 }
 void toTheBackRoomDoor(Prison& p) {
-  p.prisonPlayerPose(3);
-  p.prisonPlayerPose(9);
+  p.playerPose(Prison::kPoseTurnToRearDoor);
+  p.playerPose(Prison::kPoseToBackRoomDoor);
 }
 
 void putRearDoorway(Prison& p) { p.kit().putBlock(152, 66, p.actorBackgrounds[1]); }
@@ -94,9 +96,9 @@ void rearDoor(Prison& p) {
     putOpenDoor(p, 3, 152, 61);
     p.reSave();
   }
-  p.prisonPlayerPose(6);
+  p.playerPose(Prison::kPoseOutOfRearDoorway);
   putRearDoorway(p);
-  p.prisonPlayerPose(4);
+  p.playerPose(Prison::kPoseTurnFromRearDoor);
   if (opens)
     p.rearDoorClosed = 0;
   else
@@ -115,9 +117,9 @@ void leftDoor(Prison& p) {
     p.reSave();
   }
   putDepthStrip(p);
-  p.prisonPlayerPose(8);
+  p.playerPose(Prison::kPoseBackFromLeftDoor);
   putDepthStrip(p);
-  p.prisonPlayerPose(4);
+  p.playerPose(Prison::kPoseTurnFromRearDoor);
   if (opens)
     p.otherCellDoorClosed = 0;
   else
@@ -136,9 +138,9 @@ void backRoomDoor(Prison& p) {
     putOpenDoor(p, 2, 183, 60);
     p.reSave();
   }
-  p.prisonPlayerPose(10);
+  p.playerPose(Prison::kPoseBackFromBackRoomDoor);
   putDepthStrip(p);
-  p.prisonPlayerPose(4);
+  p.playerPose(Prison::kPoseTurnFromRearDoor);
   if (opens)
     p.backRoomDoorClosed = 0;
   else
@@ -158,7 +160,7 @@ void roomDoor(Prison& p) {
   p.kit().putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   putOpenDoor(p, 0, 203, 57);
   p.reSave();
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.roomDoorClosed = 0;
 }
 
@@ -195,7 +197,7 @@ void intoTheRoom(Prison& p) {
 void backIntoTheCell(Prison& p) {
   p.walkPlayerTo(109);
   p.face(kLeft);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.leaveFor(kCell);
   p.playerX = 208;
 }
@@ -223,7 +225,7 @@ void knockTheGuardDown(Prison& p) {
   p.guardPresent = 0;
   screen.putBlock(108, 62, p.guardFallFrames[13]);
   p.reSave();
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   // The corridor is free, and what he carried lies about him.
   p.walkMaxX = 201;
   p.aanstekerInCorridor = p.zenderInCorridor = p.blusapparaatInCorridor = p.wapenInCorridor =
@@ -239,7 +241,7 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
   SpriteBlock& underStoop = p.actorBackgrounds[1];
   p.walkPlayerTo(155);
   p.face(kLeft);
-  p.prisonPlayerPose(0);
+  p.playerPose(Prison::kPoseStand);
   p.wait();
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.getBlock(137, 83, p.playerX + 32, p.playerY + 40, underStoop);
@@ -271,7 +273,7 @@ void tieTheCableToTheTransmitter(Prison& p) {
 const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK BEWAKER"}, [](Prison& p) {
        p.face(kRight);
-       p.prisonPlayerPose(0);
+       p.playerPose(Prison::kPoseStand);
        p.heroSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
      }},
     {{"BEKIJK RELAIS"}, [](Prison& p) {

@@ -18,49 +18,10 @@ struct Place {
 
 }  // namespace
 
-void Prison::walkGuardTo(int target) {
-  GraphicsKit& screen = kit();
-  SpriteBlock& under = actorBackgrounds[4];
-  int phase = 0;  // legs 1 to 4, then 5 to 8 on the next step
-  auto frame = [&](int f) {
-    screen.putBlock(otherX, playerY, under);
-    screen.putBlockTransparent(otherX, playerY, otherFrames[at(otherFacing & 1)][at(phase ? f + 4 : f)]);
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-  };
-  auto turn = [&](int facing) {
-    otherFacing = facing;
-    screen.putBlock(otherX, playerY, under);
-    putOtherStanding();
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-    screen.putBlock(otherX, playerY, under);
-  };
-  if (target > otherX) {
-    turn(0);
-    while (target - otherX >= kStep) {
-      for (int f = 1; f <= 4; ++f) frame(f);
-      phase ^= 1;
-      otherX += kStep;
-      screen.putBlock(otherX - kStep, playerY, under);
-      saveOtherBackground();
-    }
-  }
-  if (target < otherX) {
-    turn(1);
-    while (otherX - target >= kStep) {
-      otherX -= kStep;
-      saveOtherBackground();
-      for (int f = 1; f <= 4; ++f) frame(f);
-      phase ^= 1;
-      screen.putBlock(otherX, playerY, under);
-    }
-  }
-  putOtherStanding();
-  redrawForeground(sceneState);
-}
+// The guard starts from where he stands and passes in front of the hero.
+void Prison::walkGuardTo(int target) { walkOtherWith(target, {.startStanding = false, .liftHeroOnSteps = false}); }
 
-void Prison::prisonPlayerPose(int code) {
+void Prison::playerPose(int code) {
   GraphicsKit& screen = kit();
   SpriteBlock& underHero = actorBackgrounds[0];
   SpriteBlock& doorway = actorBackgrounds[1];
@@ -88,17 +49,8 @@ void Prison::prisonPlayerPose(int code) {
   };
 
   switch (code) {
-    case 0:
-      screen.putBlock(playerX, playerY, underHero);
-      putHeroStanding();
-      break;
-    case 1:
-      screen.putBlock(playerX, playerY, underHero);
-      screen.getBlock(playerX, playerY - 8, playerX + 15, playerY - 1, actorBackgrounds[1]);
-      putHeroStanding();
-      break;
-    case 2:
-      prisonPlayerPose(1);
+    case kPoseReach:
+      playerPose(kPoseStandUnderHead);
       for (int k = 0; k <= 3; ++k) {
         armStep(k);
         wait();
@@ -107,7 +59,7 @@ void Prison::prisonPlayerPose(int code) {
       screen.putBlock(playerX, playerY, underHero);
       screen.putBlockTransparent(playerX, playerY - 8, reachFrames[4]);
       break;
-    case 3: {  // turn to the rear door; the hero is not drawn afterwards
+    case kPoseTurnToRearDoor: {  // turn to the rear door; the hero is not drawn afterwards
       walkPlayerTo(155);
       screen.putBlock(playerX, playerY, underHero);
       saveDoorway();
@@ -125,7 +77,7 @@ void Prison::prisonPlayerPose(int code) {
       clearDoorway();
       break;
     }
-    case 4: {  // turn from the rear door to the front, and stand
+    case kPoseTurnFromRearDoor: {  // turn from the rear door to the front, and stand
       screen.putBlock(playerX, playerY, underHero);
       saveDoorway();
       constexpr std::pair<int, Place> kTurn[] = {{8, {156, 69}}, {10, {155, 69}}, {12, {154, 70}}, {14, {152, 71}}};
@@ -143,7 +95,7 @@ void Prison::prisonPlayerPose(int code) {
       putHeroStanding();
       break;
     }
-    case 5: {  // into the rear doorway; the smallest figure stays
+    case kPoseIntoRearDoorway: {  // into the rear doorway; the smallest figure stays
       saveDoorway();
       constexpr std::pair<int, Place> kAway[] = {{6, {157, 68}}, {4, {157, 68}}, {2, {158, 67}}};
       for (auto [k, p] : kAway) {
@@ -157,7 +109,7 @@ void Prison::prisonPlayerPose(int code) {
       wait();
       break;
     }
-    case 6: {  // out of the rear doorway; frame 6 stays
+    case kPoseOutOfRearDoorway: {  // out of the rear doorway; frame 6 stays
       saveDoorway();
       depth(0, 0, {158, 66});
       wait();
@@ -170,47 +122,22 @@ void Prison::prisonPlayerPose(int code) {
       }
       break;
     }
-    case 7:
+    case kPoseToLeftDoor:
       sideStep(1, 157, 137);
       break;
-    case 8:
+    case kPoseBackFromLeftDoor:
       sideStep(0, 137, 157);
       break;
-    case 9:
+    case kPoseToBackRoomDoor:
       sideStep(1, 157, 177);
       break;
-    case 10:
+    case kPoseBackFromBackRoomDoor:
       sideStep(0, 177, 157);
       break;
     default:
+      PartProgram::playerPose(code);
       break;
   }
-}
-
-// The engine's speech without its tune restart: in the prison a tune that ended starts again
-// only while a scene waits for a click.
-void Prison::playerSay(std::string_view text) {
-  logSay("hero", text);
-  GraphicsKit& screen = kit();
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(playerX, length);
-  const int y = playerY - 15;
-  screen.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
-  screen.putBlock(playerX, playerY, actorBackgrounds[0]);
-  screen.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
-  putHeroStanding();
-  drawTextSaved(text, x, y, 14, 254, 0, 1);
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    screen.putBlock(playerX, playerY, actorBackgrounds[2]);
-    screen.putBlockTransparent(playerX, playerY, playerMouths[at(playerFacing & 1)]);
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-    screen.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-  }
-  redrawForeground(sceneState);
-  drawTextSaved(text, x, y, 14, 254, 1, 1);
 }
 
 }  // namespace q9

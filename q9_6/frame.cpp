@@ -37,8 +37,8 @@ constexpr BufferSpec kPrisonBuffers[] = {
 // The cell and the corridor are the prison's; the door-lock program takes every other state
 // and passes on what is not its own.
 constexpr Route<Prison> kPrisonRoutes[] = {
-    {0, 0, &Prison::cellScene},
-    {1, 1, &Prison::prisonCorridorScene},
+    {scene::kCell, scene::kCell, &Prison::cellScene},
+    {scene::kPrisonCorridor, scene::kPrisonCorridor, &Prison::prisonCorridorScene},
 };
 
 }  // namespace
@@ -48,7 +48,7 @@ void Prison::allocateAllBuffers() { allocateBuffers(kPrisonBuffers); }
 // A new game starts in the cell, the hero at the window side of the door facing left; the
 // guard waits outside (his place is kept for his walk in). The story flags start as declared.
 void Prison::setStartValues() {
-  sceneState = 0;
+  sceneState = scene::kCell;
   playerFacing = 1;
   otherFacing = 1;
   playerX = 208;
@@ -60,6 +60,8 @@ void Prison::setStartValues() {
 }
 
 void Prison::dispatch() { dispatchBy(*this, kPrisonRoutes, kLockProgram); }
+
+std::string_view Prison::routeFor(int state) const { return routeOf(kPrisonRoutes, state, kLockProgram); }
 
 void Prison::leaveFor(int state) {
   sceneState = state;

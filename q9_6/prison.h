@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "engine/part_program.h"
+#include "engine/slot_layout.h"
 
 namespace q9 {
 
@@ -29,8 +30,8 @@ class Prison : public PartProgram {
  public:
   // A corridor door opens when the counter of its lock shows this number; the hero's own cell
   // lock shows it from the start.
-  static constexpr int kDoorCode = 4385;
-  static constexpr std::string_view kLockProgram = "q9_5";
+  static constexpr int kDoorCode = episode_one::kDoorCode;
+  static constexpr std::string_view kLockProgram = part_name::kDoorLock;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int smokeOn = 0;        // the smouldering floor of the cell smokes
@@ -76,6 +77,7 @@ class Prison : public PartProgram {
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
   void dispatch() override;
+  std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
@@ -90,9 +92,22 @@ class Prison : public PartProgram {
 
   // ---- figures and speech (figures.cpp) ----
   void walkGuardTo(int target);
-  void prisonPlayerPose(int code);
-  void playerPose(int pose) override { prisonPlayerPose(pose); }
-  void playerSay(std::string_view text) override;
+  // The prison's own poses after the engine's two: the arm raised, and the small pictures in
+  // which the hero turns into the corridor's depth and steps to its side doors.
+  enum PrisonPose : int {
+    kPoseReach = kFirstOwnPose,  // the arm raised in four steps, and held up
+    kPoseTurnToRearDoor,         // walks to the middle and turns to the rear door; not drawn after
+    kPoseTurnFromRearDoor,       // turns from the rear door to the front and stands
+    kPoseIntoRearDoorway,        // into the rear doorway; the smallest figure stays
+    kPoseOutOfRearDoorway,       // out of the rear doorway
+    kPoseToLeftDoor,             // sideways in the depth to the left door
+    kPoseBackFromLeftDoor,
+    kPoseToBackRoomDoor,         // sideways to the right door at the back
+    kPoseBackFromBackRoomDoor,
+  };
+  void playerPose(int code) override;
+  // A tune that ended starts again only while a scene waits for a click.
+  bool speechRestartsTune() const override { return false; }
 
   // ---- the command handler (commands.cpp) ----
   // The prison's command handler: the walk, the chain of the cell and the corridor, the slot

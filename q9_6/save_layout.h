@@ -2,21 +2,13 @@
 // Where each story flag of the prison lies in a slot of the first episode.
 
 #include <span>
-#include <string_view>
 
+#include "engine/slot_layout.h"
 #include "q9_6/prison.h"
 
 namespace q9 {
 
-struct StoryByte {
-  enum Record { Head, Tail };
-  std::string_view name;  // as the log names it
-  int Prison::*flag;
-  Record record;
-  int byte;  // from 1 within the record
-};
-
-// Head bytes 4 to 12 and 15, tail bytes 1 to 8, in the order of the record.
-std::span<const StoryByte> storyBytes();
+// Head bytes 4 to 12 and 15, tail bytes 1 to 28, in the order of the record.
+std::span<const StoryByte<Prison>> storyBytes();
 
 }  // namespace q9

@@ -9,21 +9,11 @@ namespace q9 {
 
 namespace {
 
-constexpr std::string_view kItemSheet = "q9_1.dat";      // icons and room pieces
-constexpr std::string_view kRightSheet = "q9_31.dat";    // figures facing right
-constexpr std::string_view kLeftSheet = "q9_33.dat";     // figures facing left
 constexpr std::string_view kCorridorSheet = "q9_32.dat"; // the guard's fall, the depth
 
-// The figures' columns: frame 0 standing, 1 to 8 walking; the hero's row is y 1 to 41, the
-// guard's y 43 to 83.
-struct Columns {
-  int x1, x2;
-};
-constexpr Columns kFacingRight[9] = {{1, 10},    {12, 40},   {42, 73},   {75, 106}, {108, 140},
-                                     {142, 170}, {172, 203}, {205, 236}, {238, 270}};
-constexpr Columns kFacingLeft[9] = {{1, 10},   {12, 40},   {42, 68},   {70, 87}, {89, 98},
-                                    {100, 128}, {130, 156}, {158, 176}, {178, 187}};
+// The figures' rows on the figure sheets: the hero's is y 1 to 41, the guard's y 43 to 83.
 constexpr int kHeroRow = 1, kGuardRow = 43;
+constexpr int kRight = 0, kLeft = 1;
 
 // "q9_1.dat", the cell.
 constexpr Rect kLampSwing[4] = {{1, 1, 27, 46}, {29, 1, 60, 47}, {62, 1, 90, 47}, {92, 1, 121, 46}};
@@ -90,23 +80,11 @@ void Prison::loadPrisonSprites() {
   auto cutAll = [&](std::span<const Rect> rects, std::span<SpriteBlock> into) {
     for (size_t k = 0; k < rects.size(); ++k) cut(rects[k], into[k]);
   };
-  auto cutFigure = [&](const Columns (&columns)[9], int row, std::array<SpriteBlock, 9>& into) {
-    for (size_t k = 0; k < 9; ++k) cut({columns[k].x1, row, columns[k].x2, row + 40}, into[k]);
-  };
-  const bool cell = sceneState == 0, corridor = sceneState == 1;
+  const bool cell = sceneState == scene::kCell, corridor = sceneState == scene::kPrisonCorridor;
 
   screen.screenOff();
-  screen.showGif(kPanelPicture, 0, kPanelTop);
-  for (int k = 0; k < 6; ++k)
-    cut({inventorySlotX(k), inventorySlotY(k), inventorySlotX(k) + 20, inventorySlotY(k) + 20},
-        inventorySlotBlanks[static_cast<size_t>(k)]);
-
-  screen.showGif(kItemSheet, 0, 0);
-  for (int k = 0; k < 17; ++k) {
-    // Eight in the upper row, nine in the lower.
-    const int x = 96 + 22 * (k < 8 ? k : k - 8), y = k < 8 ? 121 : 143;
-    cut({x, y, x + 20, y + 20}, itemIcons[static_cast<size_t>(k)]);
-  }
+  cutInventorySlotBlanks();
+  cutItemIcons();
   if (corridor) {
     cutAll(kCorridorPieces, std::span(roomPieces).subspan(3, 7));
     cutAll(kOpenDoors, std::span(otherFrames[1]).first(4));
@@ -119,13 +97,13 @@ void Prison::loadPrisonSprites() {
     cutAll(kFoam, foamFrames);
   }
 
-  screen.showGif(kRightSheet, 0, 0);
-  cutFigure(kFacingRight, kHeroRow, playerFrames[0]);
+  screen.showGif(kFiguresRightSheet, 0, 0);
+  cutFigureFrames(kRight, kHeroRow, playerFrames[0]);
   cut(kHeroMouthRight, playerMouths[0]);
   cutAll(kReach, reachFrames);
   cut(kStoopRight, stoopFrames[0]);
   if (cell) {
-    cutFigure(kFacingRight, kGuardRow, otherFrames[0]);
+    cutFigureFrames(kRight, kGuardRow, otherFrames[0]);
     cut(kGuardMouthRight, otherMouths[0]);
     cut(kGuardSpray, guardSprayPiece);
   }
@@ -134,12 +112,12 @@ void Prison::loadPrisonSprites() {
     cutAll(kDepthBackNear, std::span(depthFrames[0]).subspan(11, 4));
   }
 
-  screen.showGif(kLeftSheet, 0, 0);
-  cutFigure(kFacingLeft, kHeroRow, playerFrames[1]);
+  screen.showGif(kFiguresLeftSheet, 0, 0);
+  cutFigureFrames(kLeft, kHeroRow, playerFrames[1]);
   cut(kHeroMouthLeft, playerMouths[1]);
   cut(kStoopLeft, stoopFrames[1]);
   if (cell) {
-    cutFigure(kFacingLeft, kGuardRow, otherFrames[1]);
+    cutFigureFrames(kLeft, kGuardRow, otherFrames[1]);
     cut(kGuardMouthLeft, otherMouths[1]);
   }
 

@@ -216,5 +216,26 @@ TEST_F(PanelTest, AWalkClickIsHeldInsideTheWalkBounds) {
   EXPECT_EQ(x, 10);
 }
 
+// A sentence longer than the panel's 38 characters reaches the command handler whole in a
+// program that asks for whole sentences, and cut at 38 in any other; the film's sentences come
+// through the same click loop as a player's.
+TEST(WholeSentences, ReachTheHandlerWholeOnlyWhenTheProgramAsks) {
+  auto sentenceOf = [](size_t length) { return "BEKIJK " + std::string(length - 7, 'A'); };
+  const std::vector<std::string> sentences = {sentenceOf(47), sentenceOf(37), sentenceOf(39), sentenceOf(38)};
+  for (bool whole : {false, true}) {
+    PartRun r;
+    r.seen.keepWholeSentences = whole;
+    r.h.writeFile("Q9.FLM", "0\r\n");
+    std::string film;
+    for (const auto& s : sentences) film += s + "\r\n";
+    r.h.writeFile("speelflm.dat", film);
+    r.handOver();
+    r.run();
+    std::vector<std::string> expected;
+    for (const auto& s : sentences) expected.push_back(whole ? s : s.substr(0, PartProgram::kSentenceLimit));
+    EXPECT_EQ(r.field("sentence", "text"), expected) << (whole ? "whole" : "cut");
+  }
+}
+
 }  // namespace
 }  // namespace q9::test

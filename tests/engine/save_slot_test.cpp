@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/save_slot.h"
+#include "engine/slot_layout.h"
+#include "engine/part_program.h"
+
+#include <span>
+#include <tuple>
 #include "tests/engine/fixture.h"
 
 namespace q9::test {
@@ -95,6 +100,81 @@ TEST(SaveSlot, BytesThatCannotBeAGameAreRefused) {
 TEST(SaveSlot, FileNames) {
   EXPECT_EQ(slotFileName("", 8), "8.BEW");
   EXPECT_EQ(slotFileName("C:\\", 0), "C:\\0.BEW");
+}
+
+}  // namespace
+}  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// Each byte of a layout's head and tail: the engine's own, one named story field, or one of
+// the few bytes that no program uses. Two names on one byte only where two programs read it
+// with two meanings.
+TEST(SlotLayouts, EveryStoryByteHasOneName) {
+  struct Case {
+    SlotLayout layout;
+    std::span<const SlotField> fields;
+    std::vector<int> unusedTail;
+    std::vector<std::pair<int, int>> sharedTail;  // byte, number of names
+  };
+  const Case cases[] = {
+      {SlotLayout::EpisodeOne, episode_one::kStoryFields, {36, 37}, {{1, 2}}},
+      {SlotLayout::EpisodeTwo, episode_two::kStoryFields, {3}, {}},
+  };
+  for (const Case& c : cases) {
+    const SaveSlot slot(c.layout);
+    std::vector<int> head(static_cast<size_t>(slot.headSize() + 1)), tail(static_cast<size_t>(slot.tailSize() + 1));
+    for (int b : {SaveSlot::kSceneStateByte, SaveSlot::kPlayerFacingByte, SaveSlot::kOtherFacingByte,
+                  SaveSlot::kFirstVisibleItemByte, slot.itemCountByte()})
+      ++head.at(static_cast<size_t>(b));
+    for (int b : c.unusedTail) ++tail.at(static_cast<size_t>(b));
+    for (const SlotField& f : c.fields) {
+      auto& record = f.record == SlotRecord::Head ? head : tail;
+      for (int b = f.byte; b < f.byte + (f.number ? 4 : 1); ++b) ++record.at(static_cast<size_t>(b));
+    }
+    for (size_t b = 1; b < head.size(); ++b) EXPECT_EQ(head[b], 1) << "head " << b;
+    for (size_t b = 1; b < tail.size(); ++b) {
+      int names = 1;
+      for (const auto& [byte, n] : c.sharedTail)
+        if (static_cast<size_t>(byte) == b) names = n;
+      EXPECT_EQ(tail[b], names) << "tail " << b;
+    }
+  }
+}
+
+// A program of the second episode that owns only the teleport's crosshairs: a new game gives
+// it their start values, and every other byte of its first save is the start's.
+class TeleportOwner : public PartProgram {
+ public:
+  int teleportX = 0, teleportY = 0, teleportZ = 0;
+  void dispatch() override {}
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void readStory(const SaveSlot& slot) override { readStoryTable(*this, table(), slot); }
+  static std::span<const StoryByte<TeleportOwner>> table() {
+    static const StoryByte<TeleportOwner> kTable[] = {{episode_two::kTeleportX, &TeleportOwner::teleportX},
+                                                      {episode_two::kTeleportY, &TeleportOwner::teleportY},
+                                                      {episode_two::kTeleportZ, &TeleportOwner::teleportZ}};
+    return kTable;
+  }
+};
+
+TEST(SlotLayouts, TheSecondEpisodeStartsOnTheTeleportPad) {
+  TeleportOwner p;
+  p.setEpisodeTwoStartValues();
+  EXPECT_EQ(p.sceneState, 12);
+  EXPECT_EQ(std::tie(p.playerX, p.playerY, p.otherX, p.playerFacing, p.otherFacing), std::tuple(40, 63, 0, 0, 0));
+  EXPECT_EQ(std::tie(p.teleportX, p.teleportY, p.teleportZ), std::tuple(30, 100, 97));
+  EXPECT_EQ(p.itemCount, 8);
+  EXPECT_EQ(p.inventoryItems[0], "KABEL");
+  EXPECT_EQ(p.inventoryItems[7], "ZENDER");
+  EXPECT_EQ(p.inventoryItems[8], "");
+  const SaveSlot& start = p.lastSlotRead();
+  for (int b = 1; b <= start.tailSize(); ++b) {
+    if (b < 4 || b > 6) {
+      EXPECT_EQ(start.tail(b), 0) << b;
+    }
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct Snapshot {
   std::string drivePath;
 };
 struct Observer {
+  bool keepWholeSentences = false;  // set by a test: the test programs ask for whole sentences
   std::vector<Snapshot> scenes;
   std::vector<std::string> startLines;  // the hand-over rows the stand-in found (columns 1-32)
 };
@@ -50,6 +51,7 @@ class TestPart : public PartProgram {
   // The room's tune, when the data has one.
   void loadSprites() override { startTune("q9_13.dat"); }
   bool runCommands(const std::string& text, int& x, int& y) override;
+  bool keepsWholeSentence() const override { return observer_ && observer_->keepWholeSentences; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 

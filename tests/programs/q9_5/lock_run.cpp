@@ -1,6 +1,7 @@
 #include "tests/programs/q9_5/lock_run.h"
 
 #include "engine/formats.h"
+#include "engine/slot_layout.h"
 
 namespace q9::test {
 
@@ -23,21 +24,28 @@ std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::strin
 }  // namespace
 
 SaveSlot corridorSlot(int sceneState) {
+  namespace one = episode_one;
   SaveSlot s(SlotLayout::EpisodeOne);
-  s.setHead(1, sceneState);
-  s.setHead(2, 1);  // facing left
-  s.setHead(3, 0);  // the guard's facing
-  const int prisonHead[] = {0, 3, 0, 2, 0, 1, 0, 1, 0};  // head 4 to 12: smoke ... guard
-  for (int b = 0; b < 9; ++b) s.setHead(4 + b, prisonHead[b]);
-  s.setHead(13, 3);  // first visible item
-  s.setHead(15, 0);  // the transmitter was taken
+  kSlotSceneState.write(s, sceneState);
+  kSlotPlayerFacing.write(s, 1);  // facing left
+  kSlotOtherFacing.write(s, 0);   // the guard's
+  // The prison's head: the fire is out, the cable cut, the lamp broken, the guard knocked down.
+  const std::pair<SlotField, int> prisonHead[] = {
+      {one::kSmokeOn, 0},     {one::kSmokeFrame, 3},   {one::kCellDoorClosed, 0},
+      {one::kCableState, 2},  {one::kLampIntact, 0},   {one::kStoneInCell, 1},
+      {one::kShardsInCell, 0}, {one::kAshesInCell, 1}, {one::kGuardPresent, 0},
+      {one::kZenderInCorridor, 0}};  // the transmitter was taken
+  for (const auto& [field, value] : prisonHead) field.write(s, value);
+  kSlotFirstVisibleItem.write(s, 3);
   s.playerX = 155;
   s.otherX = 68;
   s.walkMinX = 109;
   s.walkMaxX = 201;
   s.items = {"KABEL", "KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER", "SCHROEVENDRAAIER"};
-  for (int b = 1; b <= 4; ++b) s.setTail(b, 1);  // every door locked
-  s.setTailNumber(9, DoorLock::kDoorCode);
+  for (const SlotField& door : {one::kRearDoorClosed, one::kOtherCellDoorClosed, one::kBackRoomDoorClosed,
+                                one::kRoomDoorClosed})
+    door.write(s, 1);  // every door locked
+  one::kLockCounters[0].write(s, DoorLock::kDoorCode);
   for (int b = 36; b <= 43; ++b) s.setTail(b, b - 30);  // set by no program, then the compound's
   return s;
 }

@@ -59,7 +59,7 @@ TEST(HeroPoses, SideStepsInTheDepthEndOnTheSecondStepPictureAtTheDoor) {
       SpriteBlock& step = p.depthFrames[static_cast<size_t>(c.set)][static_cast<size_t>(frame)];
       step = SpriteBlock{2, 1, {static_cast<uint8_t>(frame), static_cast<uint8_t>(frame)}};
     }
-    p.prisonPlayerPose(c.code);
+    p.playerPose(c.code);
     const int dir = c.to > c.from ? 4 : -4;
     EXPECT_EQ(kit.getPixel(c.to, 68), 6) << c.code;
     for (int x = c.from; x != c.to; x += dir) EXPECT_EQ(kit.getPixel(x, 68), 0) << c.code << " at " << x;
