@@ -37,6 +37,7 @@ bool PartProgram::saveGame(int index) {
 bool PartProgram::loadGame(int index) {
   std::optional<SaveSlot> slot;
   if (auto bytes = readFileBytes(slotFileName(drivePath, index))) slot = SaveSlot::decode(slotLayout(), *bytes);
+  if (slot && !slotValuesPossible(*slot)) slot.reset();
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;

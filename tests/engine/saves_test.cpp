@@ -76,7 +76,7 @@ TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
   slot.setHead(1, 0);
   slot.setHead(2, 1);
   slot.setHead(4, 0);
-  for (int b = 5; b <= 12; ++b) slot.setHead(b, b);  // story bytes of other programs
+  for (int b = 5; b <= 12; ++b) slot.setHead(b, b % 3 == 0);  // story bytes of other programs
   slot.setHead(13, 0);
   slot.setHead(15, 1);
   slot.playerX = 146;
@@ -85,7 +85,7 @@ TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
   slot.walkMaxX = 280;
   slot.items = {"STEEN", "KEPI"};
   slot.setTailNumber(9, 1234);
-  for (int b = 29; b <= 43; ++b) slot.setTail(b, 100 + b);
+  for (int b = 29; b <= 43; ++b) slot.setTail(b, b == 36 || b == 37 ? 100 + b : b % 2);
   const std::string bytes = slot.encode();
   r.h.writeFile("1.BEW", bytes);
   Settings s;
