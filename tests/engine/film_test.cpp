@@ -83,6 +83,24 @@ TEST(Film, TheCounterSkipsWhatWasPlayedAndLinesKeepTheirBlanks) {
   EXPECT_TRUE(shorter.h.events("scene").empty());
 }
 
+// A counter file as a damaged disk or a hand may leave it.
+TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) {
+  const std::pair<const char*, bool> cases[] = {
+      {"-5\r\n", true}, {"-99999999999\r\n", true}, {"&HFFFFFFFF\r\n", false},
+      {"99999999999\r\n", false}, {"1E99\r\n", false}, {"1E999\r\n", false}};
+  for (const auto& [counter, fromTheStart] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.FLM", counter);
+    r.h.writeFile("speelflm.dat", "BEKIJK LAMP\r\n");
+    r.handOver();
+    EXPECT_EQ(r.run(), 0) << counter;
+    EXPECT_EQ(r.field("sentence", "text"),
+              fromTheStart ? std::vector<std::string>{"BEKIJK LAMP"} : std::vector<std::string>{})
+        << counter;
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"})) << counter;
+  }
+}
+
 TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
   PartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
