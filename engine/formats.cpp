@@ -166,8 +166,11 @@ int blasterPort(std::string_view blaster) {
   if (blaster.empty()) return 0x220;
   size_t a = blaster.find('A');
   std::string_view field = a == std::string_view::npos ? blaster.substr(0, 3) : blaster.substr(a + 1, 3);
-  int decimal = static_cast<int>(basicVal(field));
-  if (decimal <= 0) return 0x220;
+  // Three characters hold at most 999, unless they are a number with an exponent ("5D9"): such
+  // a number is no port either.
+  const double value = basicVal(field);
+  if (!(value >= 1) || value > 999) return 0x220;
+  const int decimal = static_cast<int>(value);
   int port = static_cast<int>(basicVal("&H" + std::to_string(decimal)));
   return port == 0 ? 0x220 : port;
 }

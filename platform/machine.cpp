@@ -289,6 +289,11 @@ void Machine::stepScript() {
         }
         break;
       case ScriptEvent::Kind::Key:
+        if (!e.waitTaken) {
+          keyboard_.push(e.key);  // a full buffer drops it, as the BIOS did
+          consumed = true;
+          break;
+        }
         if (!keyPushed_) {
           if (!keyboard_.push(e.key)) break;  // full: try again later
           keyPushed_ = true;

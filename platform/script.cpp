@@ -42,7 +42,8 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
     line = line.substr(first);
     size_t sp = line.find_first_of(" \t");
     std::string verb = line.substr(0, sp);
-    std::string rest = sp == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", sp));
+    const size_t restAt = sp == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", sp);
+    std::string rest = restAt == std::string::npos ? "" : line.substr(restAt);
     ScriptEvent e{};
     e.line = lineNo;
     if (verb == "click" || verb == "rclick" || verb == "move") {
@@ -56,9 +57,10 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
       e.x = parseCoordinate(lineNo, xs);
       e.y = parseCoordinate(lineNo, ys);
       events.push_back(e);
-    } else if (verb == "key") {
+    } else if (verb == "key" || verb == "press") {
       while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
       e.kind = ScriptEvent::Kind::Key;
+      e.waitTaken = verb == "key";
       if (!keyFromName(rest, e.key)) bad(lineNo, "unknown key '" + rest + "'");
       events.push_back(e);
     } else if (verb == "type") {

@@ -9,6 +9,8 @@
 //   key K         one key (a character, or Esc, Enter, Backspace, Tab, Left, Right, Up, Down,
 //                 Home, End, PgUp, PgDn, Ins, Del, F1..F10); consumed when the program takes it
 //   type TEXT     the characters of TEXT as keys, one after the other
+//   press K       a key as `key` gives it, consumed as soon as it is in the keyboard buffer (or
+//                 found the buffer full): the player goes on without waiting for the program
 //   wait SECONDS  nothing happens for that long on the machine's clock
 //   shot NAME     a screenshot NAME.png
 //   # ...         a comment; blank lines are skipped
@@ -28,6 +30,7 @@ struct ScriptEvent {
   Key key;
   double seconds = 0;
   std::string name;
+  bool waitTaken = true;  // Key: consumed once the program has taken it (else once pushed)
   int line = 0;  // where it stood in the script
 };
 

@@ -149,6 +149,21 @@ TEST(Script, AClickOrKeyTheProgramNeverTakesEndsTheRunAsIdle) {
   EXPECT_EQ(h.field("end", "detail"), std::vector<std::string>{"input of script line 2 not taken for 600.0 s"});
 }
 
+TEST(Script, APressedKeyWaitsInTheBufferWhileTheScriptGoesOn) {
+  Harness h;
+  h.script("press a\nclick 5 6\n");
+  std::string key;
+  addProgram(h, "p", [&](Machine& m) {
+    while (m.readMouse().buttons == 0) {
+    }
+    while (m.readMouse().buttons != 0) {
+    }
+    key = m.inkey();
+  });
+  h.run("p");
+  EXPECT_EQ(key, "a");
+}
+
 // Each of these would overflow a number or wait past any clock: refused with the line.
 TEST(Script, EventsThatCannotBeMetAreRefusedWithTheirLine) {
   const std::string longName(kMaxShotName + 1, 'x');
@@ -156,7 +171,7 @@ TEST(Script, EventsThatCannotBeMetAreRefusedWithTheirLine) {
       {"wait inf", "wait takes"},   {"wait nan", "wait takes"},        {"wait 1e300", "wait takes"},
       {"wait -1", "wait takes"},    {"wait 1000000.5", "wait takes"},  {"key F99999999999", "unknown key"},
       {"key F11", "unknown key"},   {"key F0", "unknown key"},         {"click 99999999999 5", "out of range"},
-      {"move 3 -40000", "out of range"}, {"shot " + longName, "at most"},
+      {"move 3 -40000", "out of range"}, {"shot " + longName, "at most"}, {"key \t ", "unknown key"},
   };
   for (const auto& [event, why] : bad) {
     try {
