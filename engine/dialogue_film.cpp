@@ -12,18 +12,20 @@ int PartProgram::chooseDialogueLine() {
   if (filmMode && !readFilmLine(choice)) endFilm();
   k.showGif(kMenuPicture, 0, kPanelTop);
   for (int i = 0; i < 6; ++i)
-    drawTextSaved(dialogueLines[static_cast<size_t>(i)], 6, i < 5 ? 129 + 10 * i : 183, 228, 230, 0, 1);
+    drawPanelText(dialogueLines[static_cast<size_t>(i)], 6, i < 5 ? 129 + 10 * i : 183);
   k.mouseWindow(2, 128, 317, 197);
   k.mouseShow();
   auto chosen = [&] { return choice.size() == 1 && choice[0] >= '0' && choice[0] <= '5'; };
   // The film's choice needs no click, but the menu still looks at the mouse once and throws
   // the waiting keys away, as it always did; a line that is no choice leaves it to the mouse.
+  // The keys are thrown away only once a line is chosen: a click that came between the
+  // reading and the throwing away would be lost.
   do {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);
     if (!filmMode) choice.clear();
     if (buttons != 0) choice = std::string(1, static_cast<char>('0' + menuChoiceRow(y)));
-    waitButtonsUpAndNoKeys();
+    if (chosen()) waitButtonsUpAndNoKeys();
   } while (!chosen());
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);

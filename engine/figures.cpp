@@ -158,20 +158,21 @@ void PartProgram::playerSay(std::string_view text) {
   const int y = playerY - 15;
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
   k.putBlock(playerX, playerY, actorBackgrounds[0]);
+  heroLiftedForLine();
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
   putHeroStanding();
-  drawTextSaved(text, x, y, 14, 254, 0, 1);
+  drawOutlinedText(text, x, y, 14);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(playerX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
     k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawForeground(sceneState);
+    redrawDuringHeroLine(sceneState);
     waitSeconds(kFrameDelay);
   }
-  redrawForeground(sceneState);
-  drawTextSaved(text, x, y, 14, 254, 1, 1);
+  redrawDuringHeroLine(sceneState);
+  eraseText(text, x, y);
 }
 
 void PartProgram::otherSay(std::string_view text) {
@@ -189,7 +190,7 @@ void PartProgram::otherSay(std::string_view text) {
   const int length = static_cast<int>(text.size());
   const int x = speechX(otherX, length);
   const int y = playerY - 15;
-  drawTextSaved(text, x, y, 9, 254, 0, 1);
+  drawOutlinedText(text, x, y, 9);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(otherX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(otherX, playerY, otherMouths[facingIndex(otherFacing)]);
@@ -197,7 +198,7 @@ void PartProgram::otherSay(std::string_view text) {
     k.putBlockTransparent(otherX, playerY, actorBackgrounds[1]);
     waitSeconds(kFrameDelay);
   }
-  drawTextSaved(text, x, y, 9, 254, 1, 1);
+  eraseText(text, x, y);
 }
 
 void PartProgram::playerSayOffscreen(std::string_view text) {
@@ -206,9 +207,9 @@ void PartProgram::playerSayOffscreen(std::string_view text) {
   const int length = static_cast<int>(text.size());
   const int x = speechX(playerX, length);
   const int y = playerY - 15;
-  drawTextSaved(text, x, y, 14, 254, 0, 1);
+  drawOutlinedText(text, x, y, 14);
   for (int i = 0; i < mouthCycles(length); ++i) waitSeconds(kFrameDelay);
-  drawTextSaved(text, x, y, 14, 254, 1, 1);
+  eraseText(text, x, y);
 }
 
 }  // namespace q9

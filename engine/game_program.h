@@ -119,6 +119,18 @@ class GameProgram : public Program {
   // it in textBackgrounds[slot]; with restore nonzero puts that background back instead.
   virtual void drawTextSaved(std::string_view text, int x, int y, int colour, int shadowColour,
                              int restore, int slot);
+  // The ways the part programs draw a text: outlined (a figure's line: its colour over the
+  // outline 254) or with the panel's shadow (the sentence and the menus' rows: 228 over 230),
+  // each keeping its background in textBackgrounds[slot]; eraseText puts that background back.
+  static constexpr int kTextOutline = 254;
+  static constexpr int kPanelTextColour = 228, kPanelTextShadow = 230;
+  void drawOutlinedText(std::string_view text, int x, int y, int colour, int slot = 1) {
+    drawTextSaved(text, x, y, colour, kTextOutline, 0, slot);
+  }
+  void drawPanelText(std::string_view text, int x, int y, int slot = 1) {
+    drawTextSaved(text, x, y, kPanelTextColour, kPanelTextShadow, 0, slot);
+  }
+  void eraseText(std::string_view text, int x, int y, int slot = 1) { drawTextSaved(text, x, y, 0, 0, 1, slot); }
 
   // ---- settings and files ----
   // Reads the settings file at iniPath: the three sound bytes and, with `names`, the slot

@@ -35,8 +35,8 @@ void PartProgram::cutSentence() {
 }
 
 void PartProgram::drawSentence() {
-  if (sentenceShown) drawTextSaved("", 6, 132, 228, 230, 1, 0);
-  drawTextSaved(sentence, 6, 132, 228, 230, 0, 0);
+  if (sentenceShown) eraseText("", 6, 132, 0);
+  drawPanelText(sentence, 6, 132, 0);
   sentenceShown = 1;
 }
 

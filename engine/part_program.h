@@ -220,6 +220,8 @@ class PartProgram : public GameProgram {
   void drawInventory();
   static int itemIconIndex(std::string_view name);
   void inventoryAddRemove(std::string_view name, int remove);
+  void addItem(std::string_view name) { inventoryAddRemove(name, 0); }
+  void removeItem(std::string_view name) { inventoryAddRemove(name, 1); }
   bool carries(std::string_view name) const;
 
   // ---- walking and poses ----
@@ -261,6 +263,11 @@ class PartProgram : public GameProgram {
   virtual void playerSayOffscreen(std::string_view text);
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
+  // Steps of the hero's line that a program can give its own form: right after the background
+  // under the hero was put back (before his head is saved), and the foreground redraw after
+  // each mouth frame and before the line is erased.
+  virtual void heroLiftedForLine() {}
+  virtual void redrawDuringHeroLine(int scene) { redrawForeground(scene); }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);

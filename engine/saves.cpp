@@ -96,10 +96,9 @@ void PartProgram::drawSlotMenu(int skipRow) {
   kit().showGif(kMenuPicture, 0, kPanelTop);
   for (int i = 0; i < 5; ++i) {
     if (i == skipRow) continue;
-    drawTextSaved(saveSlotNames[static_cast<size_t>(i)] + "    " + std::to_string(i + 1), 6, 129 + 10 * i, 228,
-                  230, 0, 1);
+    drawPanelText(saveSlotNames[static_cast<size_t>(i)] + "    " + std::to_string(i + 1), 6, 129 + 10 * i);
   }
-  drawTextSaved("Verder spelen 6", 6, 183, 228, 230, 0, 1);
+  drawPanelText("Verder spelen 6", 6, 183);
 }
 
 void PartProgram::panelBack() {
@@ -127,7 +126,9 @@ std::string PartProgram::chooseSlotRow() {
     int x = 0, y = 0, buttons = 0;
     k.mouseStatus(x, y, buttons);
     if (buttons != 0) choice = std::string(1, static_cast<char>('1' + menuChoiceRow(y)));
-    waitButtonsUpAndNoKeys();
+    // Only once a row or a key has chosen: a press that came between the reading and the
+    // throwing away would be lost.
+    if (slotMenuChoice(choice)) waitButtonsUpAndNoKeys();
   } while (!slotMenuChoice(choice));
   k.mouseHide();
   k.mouseWindow(0, 0, 319, 199);
@@ -166,7 +167,7 @@ void PartProgram::runSaveMenu() {
     k.putBlock(6, rowY, actorBackgrounds[1]);
     std::string shown = name + "_";
     shown.resize(14, ' ');
-    drawTextSaved(shown + std::to_string(i + 1), 6, rowY, 228, 230, 0, 1);
+    drawPanelText(shown + std::to_string(i + 1), 6, rowY);
   };
   show();
   while (true) {

@@ -69,6 +69,32 @@ struct Route {
   std::string_view program = {};
 };
 
+// One piece of a sheet: the sheet, the rectangle (corners included), and the program's store
+// and element that it is cut into. A loader cuts its table with cutSheetPieces, and the test
+// that ties the program's cuts to the data set's pieces walks the same table.
+template <class Store>
+struct SheetPiece {
+  std::string_view sheet;
+  Rect rect;
+  Store store;
+  int frame = 0;
+};
+
+// Cuts every piece of a table into program.store(store, frame), showing each sheet at (0,0)
+// when the table comes to it; `shown` is a sheet already on the screen. A sheet that is
+// missing draws nothing: its pieces then hold what the screen showed.
+template <class P, class Table>
+void cutSheetPieces(P& program, const Table& pieces, std::string_view shown = {}) {
+  auto& kit = program.kit();
+  for (const auto& c : pieces) {
+    if (c.sheet != shown) {
+      kit.showGif(c.sheet, 0, 0);
+      shown = c.sheet;
+    }
+    kit.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, program.store(c.store, c.frame));
+  }
+}
+
 // Where the dispatch takes a state: the program it is handed to, or empty when a row runs a
 // scene of this program.
 template <class Table>

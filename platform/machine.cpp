@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,10 +48,6 @@ void checkShotsDirectory(const std::string& dir) {
   if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0)
     throw ConfigError("Q9_SHOTS: cannot write into " + dir);
 }
-
-namespace {
-
-}  // namespace
 
 MachineConfig MachineConfig::fromEnvironment() {
   MachineConfig c;
@@ -239,29 +234,41 @@ void Machine::poll(bool forInput) {
   stepScript();
   sound_->update();
   backend_->breathe(*this, forInput);
+  const int64_t now = clock_.elapsedMicros();
+  // Only the time between a read and an input read counts: a long command that reads no input
+  // (its waits read the clock) is no wait for input.
+  if (forInput) unconsumedMicros_ += now - lastPollMicros_;
+  lastPollMicros_ = now;
   if (forInput) checkIdle();
 }
 
-void Machine::keepAlive() { lastActivityMicros_ = clock_.elapsedMicros(); }
+void Machine::keepAlive() {
+  lastActivityMicros_ = clock_.elapsedMicros();
+  unconsumedMicros_ = 0;
+}
 
 void Machine::checkIdle() {
   if (!config_.scripted) return;
-  const auto& events = config_.script;
-  // A script's own wait is input still to come; a click or key that the program goes on not
-  // taking while it waits for input is a player's hand that gets no answer.
-  // A long scene may go on for minutes before it reads the mouse or the keys again, so such a
-  // hand waits far longer than an idle one.
-  if (scriptPos_ < events.size() && events[scriptPos_].kind == ScriptEvent::Kind::Wait) return;
-  const double limit =
-      scriptPos_ < events.size() ? std::max(config_.idleSeconds, kUntakenInputSeconds) : config_.idleSeconds;
+  if (scriptPos_ < config_.script.size()) {
+    // A click or a key that the program never takes (a key while a scene waits for a click, a
+    // click while it waits for a key) would hold the script for ever.
+    const ScriptEvent& e = config_.script[scriptPos_];
+    if (e.kind != ScriptEvent::Kind::Click && e.kind != ScriptEvent::Kind::RightClick &&
+        e.kind != ScriptEvent::Kind::Key)
+      return;
+    const double waited = static_cast<double>(unconsumedMicros_) / 1e6;
+    if (waited >= config_.idleSeconds) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", waited);
+      throw RunEnded{"idle", "script line " + std::to_string(e.line) + " (" + e.text + ") not taken for " +
+                                 seconds + " s"};
+    }
+    return;
+  }
   double idle = static_cast<double>(clock_.elapsedMicros() - lastActivityMicros_) / 1e6;
-  if (idle >= limit) {
-    char detail[96];
-    if (scriptPos_ < events.size())
-      std::snprintf(detail, sizeof detail, "input of script line %d not taken for %.1f s", events[scriptPos_].line,
-                    idle);
-    else
-      std::snprintf(detail, sizeof detail, "no input for %.1f s", idle);
+  if (idle >= config_.idleSeconds) {
+    char detail[64];
+    std::snprintf(detail, sizeof detail, "no input for %.1f s", idle);
     throw RunEnded{"idle", detail};
   }
 }
@@ -279,6 +286,7 @@ void Machine::stepScript() {
         break;
       case ScriptEvent::Kind::Shot:
         kit_->saveScreenshot(config_.shotsDir, e.name);
+        log_.write("shot", {{"name", e.name}});
         consumed = true;
         break;
       case ScriptEvent::Kind::Wait:
@@ -323,6 +331,7 @@ void Machine::stepScript() {
     if (!consumed) return;
     ++scriptPos_;
     lastActivityMicros_ = clock_.elapsedMicros();
+    unconsumedMicros_ = 0;
   }
 }
 
@@ -360,8 +369,13 @@ MouseDevice Machine::readMouse() {
   poll(true);
   MouseDevice state = mouse_;
   // The script's click moves on once the program has seen the button down, and again up.
-  if (clickPhase_ == 1 && state.buttons != 0) clickPhase_ = 2;
-  else if (clickPhase_ == 3 && state.buttons == 0) clickPhase_ = 4;
+  if (clickPhase_ == 1 && state.buttons != 0) {
+    clickPhase_ = 2;
+    unconsumedMicros_ = 0;
+  } else if (clickPhase_ == 3 && state.buttons == 0) {
+    clickPhase_ = 4;
+    unconsumedMicros_ = 0;
+  }
   return state;
 }
 

@@ -122,9 +122,6 @@ class Machine {
   void poll(bool forInput);
   // The program is busy on its own (a self-playing film): the idle end does not count this.
   void keepAlive();
-  // A script's click or key that the program has not taken after this long on the machine's
-  // clock (or the idle time, when that is longer) ends the run as idle.
-  static constexpr double kUntakenInputSeconds = 600;
 
   // Where visible text goes besides the screen (standard output by default).
   void setTerminal(std::function<void(std::string_view utf8)> terminal) { terminal_ = std::move(terminal); }
@@ -165,6 +162,10 @@ class Machine {
   uint64_t keyTakenTarget_ = 0;
   std::optional<int64_t> waitUntil_;
   int64_t lastActivityMicros_ = 0;
+  // How long the program has been reading input while the script's next click or key waited
+  // unconsumed: the machine time between its input reads, counted up to each read.
+  int64_t lastPollMicros_ = 0;
+  int64_t unconsumedMicros_ = 0;
 };
 
 }  // namespace q9

@@ -46,6 +46,7 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
     std::string rest = restAt == std::string::npos ? "" : line.substr(restAt);
     ScriptEvent e{};
     e.line = lineNo;
+    e.text = line;
     if (verb == "click" || verb == "rclick" || verb == "move") {
       std::istringstream in(rest);
       std::string xs, ys, extra;
@@ -76,6 +77,7 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
         std::string ch = bytes.substr(i, len);
         i += len;
         if (!keyFromName(ch, e.key)) bad(lineNo, "cannot type '" + ch + "'");
+        e.text = "key " + ch;
         events.push_back(e);
       }
     } else if (verb == "wait") {

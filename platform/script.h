@@ -31,7 +31,8 @@ struct ScriptEvent {
   double seconds = 0;
   std::string name;
   bool waitTaken = true;  // Key: consumed once the program has taken it (else once pushed)
-  int line = 0;  // where it stood in the script
+  int line = 0;       // where it stood in the script
+  std::string text;   // as written there ("key x" for each character of a "type")
 };
 
 // What a script may ask for: coordinates that fit the mouse driver's words, a wait of at most

@@ -73,12 +73,7 @@ enum class Store {
 };
 
 // One piece of a sheet: the sheet, the rectangle (corners included) and where it goes.
-struct SheetCut {
-  std::string_view sheet;
-  Rect rect;
-  Store store;
-  int frame = 0;
-};
+using SheetCut = SheetPiece<Store>;
 
 // Joins tables of pieces, in their order, into one.
 template <size_t... N>

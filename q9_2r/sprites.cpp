@@ -28,18 +28,7 @@ SpriteBlock& CourtProgram::store(Store which, int frame) {
   return heroOverlay;
 }
 
-void CourtProgram::cutSheets(std::span<const SheetCut> cuts) {
-  GraphicsKit& k = kit();
-  std::string_view shown;
-  for (const SheetCut& c : cuts) {
-    // A sheet that is missing draws nothing: its pieces then hold what the screen showed.
-    if (c.sheet != shown) {
-      k.showGif(c.sheet, 0, 0);
-      shown = c.sheet;
-    }
-    k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.frame));
-  }
-}
+void CourtProgram::cutSheets(std::span<const SheetCut> cuts) { cutSheetPieces(*this, cuts); }
 
 void CourtProgram::putFrames(std::span<const SpriteBlock> frames, int x, int y,
                              std::initializer_list<int> order, double seconds) {

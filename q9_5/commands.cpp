@@ -49,9 +49,9 @@ void openDoor(DoorLock& d) {
 }
 
 void tieTransmitterToCable(DoorLock& d) {
-  d.inventoryAddRemove("KABEL", 1);
-  d.inventoryAddRemove("ZENDER", 1);
-  d.inventoryAddRemove("ZENDER & KABEL", 0);
+  d.removeItem("KABEL");
+  d.removeItem("ZENDER");
+  d.addItem("ZENDER & KABEL");
   say(d, {"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
           "Het lijkt nu wel een soort vislijn!"});
 }
@@ -100,7 +100,7 @@ void takeRelay(DoorLock& d) {
   }
   d.kit().putBlock(129, 63, d.lockSprites[2]);
   d.relayTaken = 1;
-  d.inventoryAddRemove("RELAIS", 0);
+  d.addItem("RELAIS");
   d.logLockState();
 }
 

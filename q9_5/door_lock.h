@@ -12,6 +12,7 @@
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ class DoorLock : public PartProgram {
   // 0 the empty screw hole, 1 the loosened relay, 2 the empty relay socket, 3 the counter
   // display's background.
   std::array<SpriteBlock, 11> lockSprites;
+  enum class LockSprite { ScrewHole, LooseRelay, EmptySocket };
+  SpriteBlock& store(LockSprite which, int) { return lockSprites.at(static_cast<size_t>(which)); }
+  // The pieces the close-up cuts from the item sheet.
+  static std::span<const SheetPiece<LockSprite>> sheetPieces();
 
   // ---- the frame ----
   void allocateAllBuffers() override;

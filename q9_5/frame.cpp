@@ -35,6 +35,15 @@ constexpr std::string_view kLockTune = "q9_37.dat";
 
 }  // namespace
 
+std::span<const SheetPiece<DoorLock::LockSprite>> DoorLock::sheetPieces() {
+  static constexpr SheetPiece<LockSprite> kPieces[] = {
+      {kItemSheet, {123, 111, 133, 119}, LockSprite::ScrewHole},
+      {kItemSheet, {135, 111, 139, 115}, LockSprite::LooseRelay},
+      {kItemSheet, {189, 98, 212, 108}, LockSprite::EmptySocket},
+  };
+  return kPieces;
+}
+
 void DoorLock::allocateAllBuffers() { allocateBuffers(kLockBuffers); }
 
 void DoorLock::dispatch() { dispatchBy(*this, kLockRoutes, kOtherwise); }
@@ -47,9 +56,7 @@ void DoorLock::loadLockSprites() {
   cutInventorySlotBlanks();
   cutItemIcons();  // the lock's pieces come from the same sheet
   if (isLockRoom(sceneState)) {
-    k.getBlock(123, 111, 133, 119, lockSprites[0]);  // the empty screw hole
-    k.getBlock(135, 111, 139, 115, lockSprites[1]);  // the loosened relay
-    k.getBlock(189, 98, 212, 108, lockSprites[2]);   // the empty relay socket
+    cutSheetPieces(*this, sheetPieces(), kItemSheet);
     startTune(kLockTune);
   }
   k.screenOn();

@@ -124,7 +124,7 @@ void takeTheStone(Prison& p) {
   p.wait();
   stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
   p.standAgain();
-  p.inventoryAddRemove("STEEN", 0);
+  p.addItem("STEEN");
   p.stoneInCell = 0;
 }
 
@@ -136,7 +136,7 @@ void takeTheShards(Prison& p) {
   stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
   p.reSave();
   p.standAgain();
-  p.inventoryAddRemove("SCHERVEN", 0);
+  p.addItem("SCHERVEN");
   p.shardsInCell = 0;
 }
 
@@ -178,7 +178,7 @@ void throwTheStoneAtTheLamp(Prison& p) {
   p.playerPose(Prison::kPoseStand);
   p.shardsInCell = 1;
   p.lampIntact = 0;
-  p.inventoryAddRemove("STEEN", 1);
+  p.removeItem("STEEN");
 }
 
 // He reaches up to the cable by the door, then stoops to its lower end.
@@ -221,7 +221,7 @@ void takeTheCable(Prison& p) {
   reachForTheCable(p, 0.5);
   if (p.cableState == 2) {
     paintOutTheCable();
-    p.inventoryAddRemove("KABEL", 0);
+    p.addItem("KABEL");
   }
   screen.putBlock(250, 65, p.actorBackgrounds[1]);
   if (p.cableState == 2) paintOutTheCable();
@@ -253,7 +253,7 @@ void layTheShardsInTheSun(Prison& p) {
   screen.putBlockTransparent(117, 107, p.roomPieces[2]);
   p.reSave();
   p.standAgain();
-  p.inventoryAddRemove("SCHERVEN", 1);
+  p.removeItem("SCHERVEN");
 }
 
 constexpr int kFoamX[5] = {134, 133, 127, 121, 121};

@@ -218,9 +218,9 @@ void knockTheGuardDown(Prison& p) {
   fall(8, 62);
   // His cry is drawn where he falls, in his colour.
   p.logSay("other", "Aargh...");
-  p.drawTextSaved("Aargh...", 108, p.playerY, 9, 254, 0, 1);
+  p.drawOutlinedText("Aargh...", 108, p.playerY, 9);
   p.wait(3.5);
-  p.drawTextSaved("Aargh...", 108, p.playerY, 9, 254, 1, 1);
+  p.eraseText("Aargh...", 108, p.playerY);
   for (int frame = 9; frame <= 12; ++frame) fall(frame, 62);
   p.guardPresent = 0;
   screen.putBlock(108, 62, p.guardFallFrames[13]);
@@ -252,7 +252,7 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
   screen.putBlock(137, 83, underStoop);
   screen.putBlockTransparent(x, y, p.roomPieces[patch]);
   p.standAgain();
-  p.inventoryAddRemove(object, 0);
+  p.addItem(object);
   p.*lying = 0;
 }
 
@@ -262,9 +262,9 @@ void tieTheCableToTheTransmitter(Prison& p) {
     return;
   }
   // The new icon is on the panel while he speaks.
-  p.inventoryAddRemove("KABEL", 1);
-  p.inventoryAddRemove("ZENDER", 1);
-  p.inventoryAddRemove("ZENDER & KABEL", 0);
+  p.removeItem("KABEL");
+  p.removeItem("ZENDER");
+  p.addItem("ZENDER & KABEL");
   p.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
               "Het lijkt nu wel een soort vislijn!"});
 }

@@ -1,5 +1,5 @@
 // The prison's figures: the guard's walk, the hero's poses with the small animations in which he
-// turns into the corridor's depth and steps to its side doors, and the hero's speech.
+// turns into the corridor's depth and steps to its side doors. The hero's speech is the engine's.
 #include "q9_6/prison.h"
 
 namespace q9 {

@@ -6,7 +6,7 @@
 //   frame.cpp              buffers, start values, the main loop's dispatch, the registration
 //   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
 //   save_layout.cpp        the story flags in the first episode's slot layout
-//   figures.cpp            the guard's walk, the hero's poses, the prison's speech
+//   figures.cpp            the guard's walk and the hero's poses
 //   cell.cpp               the cell: its picture, overlays and hotspots
 //   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
 //                          foreground of both scenes (the doorway and smoke, the tube lamps)
@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/part_program.h"
 #include "engine/slot_layout.h"
@@ -76,6 +77,15 @@ class Prison : public PartProgram {
   std::string_view startProgramName() const override { return "Q9_1"; }
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
+  // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
+  enum class Store {
+    RoomPiece, LampSwing, Smoke, CellDoor, Foam, OpenDoor, HeroMouth, Reach, Stoop, GuardMouth,
+    GuardSpray, GuardFall, DepthComingBack, DepthGoingAway,
+  };
+  SpriteBlock& store(Store which, int frame);
+  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
+  // icons and figure frames.
+  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
   void dispatch() override;
   std::string_view routeFor(int state) const override;
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
@@ -90,7 +100,7 @@ class Prison : public PartProgram {
   std::string cellHotspotAt(int x, int y) const;
   std::string corridorHotspotAt(int x, int y) const;
 
-  // ---- figures and speech (figures.cpp) ----
+  // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
   // The prison's own poses after the engine's two: the arm raised, and the small pictures in
   // which the hero turns into the corridor's depth and steps to its side doors.

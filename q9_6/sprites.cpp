@@ -1,6 +1,9 @@
 // The sheets and the tune of each scene: every sheet is drawn while the palette is black and the
 // pieces are cut from the screen. Rectangles include both corners.
+#include <algorithm>
+#include <array>
 #include <span>
+#include <vector>
 
 #include "platform/kit/kit.h"
 #include "q9_6/prison.h"
@@ -15,7 +18,30 @@ constexpr std::string_view kCorridorSheet = "q9_32.dat"; // the guard's fall, th
 constexpr int kHeroRow = 1, kGuardRow = 43;
 constexpr int kRight = 0, kLeft = 1;
 
-// "q9_1.dat", the cell.
+using S = Prison::Store;
+using Piece = SheetPiece<Prison::Store>;
+constexpr std::string_view kItemSheet = PartProgram::kItemSheet;
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
+
+// A row of pieces of one store, frames `first` on, one rectangle each.
+template <size_t N>
+constexpr std::array<Piece, N> row(std::string_view sheet, S store, int first, const Rect (&rects)[N]) {
+  std::array<Piece, N> out{};
+  for (size_t k = 0; k < N; ++k) out[k] = {sheet, rects[k], store, first + static_cast<int>(k)};
+  return out;
+}
+
+template <size_t... N>
+constexpr std::array<Piece, (N + ...)> join(const std::array<Piece, N>&... parts) {
+  std::array<Piece, (N + ...)> out{};
+  size_t i = 0;
+  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return out;
+}
+
+// "q9_1.dat", the cell: the swinging lamp, room pieces 0 to 4, the smoke and the ashes, the open
+// door, the foam.
 constexpr Rect kLampSwing[4] = {{1, 1, 27, 46}, {29, 1, 60, 47}, {62, 1, 90, 47}, {92, 1, 121, 46}};
 constexpr Rect kCellPieces[5] = {
     {123, 1, 127, 5},    // 0 broken lamp
@@ -24,11 +50,19 @@ constexpr Rect kCellPieces[5] = {
     {123, 21, 128, 25},  // 3 floor without the stone
     {123, 27, 128, 31},  // 4 flying stone
 };
-constexpr Rect kOpenCellDoor{0, 86, 82, 156};
+constexpr Rect kSmoke[7] = {{1, 49, 36, 84},    {38, 49, 73, 84},   {75, 49, 110, 84}, {112, 49, 147, 84},
+                            {149, 49, 184, 84}, {186, 49, 221, 84}, {223, 49, 258, 84}};
+constexpr Rect kOpenCellDoor[1] = {{0, 86, 82, 156}};
 constexpr Rect kFoam[5] = {
     {129, 1, 144, 10}, {146, 1, 162, 17}, {164, 1, 183, 30}, {185, 1, 207, 38}, {209, 1, 231, 38}};
+constexpr auto kCellItemPieces = join(row(kItemSheet, S::LampSwing, 0, kLampSwing),
+                                      row(kItemSheet, S::RoomPiece, 0, kCellPieces),
+                                      row(kItemSheet, S::Smoke, 0, kSmoke),
+                                      row(kItemSheet, S::CellDoor, 0, kOpenCellDoor),
+                                      row(kItemSheet, S::Foam, 0, kFoam));
 
-// "q9_1.dat", the corridor: room pieces 3 to 9 and the four open doors.
+// "q9_1.dat", the corridor: room pieces 3 to 9 and the four open doors (the second figure's
+// frames facing left).
 constexpr Rect kCorridorPieces[7] = {
     {123, 45, 176, 47},   // 3 dark upper tube lamp
     {123, 41, 160, 43},   // 4 dark lower tube lamp
@@ -44,17 +78,29 @@ constexpr Rect kOpenDoors[4] = {
     {102, 86, 106, 116}, // 2 right door at the back
     {108, 86, 123, 103}, // 3 rear door
 };
+constexpr auto kCorridorItemPieces =
+    join(row(kItemSheet, S::RoomPiece, 3, kCorridorPieces), row(kItemSheet, S::OpenDoor, 0, kOpenDoors));
 
-// "q9_31.dat" and "q9_33.dat".
+// "q9_31.dat" and "q9_33.dat": the hero's mouth, arm and stoop in both scenes; in the cell the
+// guard's mouth and spray, in the corridor the standing guard and the nearest depth frames.
+constexpr Rect kHeroMouthRight[1] = {{300, 1, 309, 11}}, kHeroMouthLeft[1] = {{189, 1, 198, 11}};
 constexpr Rect kReach[5] = {
     {1, 127, 16, 173}, {18, 127, 31, 173}, {33, 127, 43, 173}, {45, 127, 54, 173}, {56, 127, 65, 175}};
-constexpr Rect kStoopRight{272, 1, 298, 29}, kStoopLeft{189, 37, 215, 65};
-constexpr Rect kHeroMouthRight{300, 1, 309, 11}, kHeroMouthLeft{189, 1, 198, 11};
-constexpr Rect kGuardMouthRight{300, 13, 309, 23}, kGuardMouthLeft{189, 13, 198, 23};
-constexpr Rect kGuardSpray{296, 61, 317, 101};
-constexpr Rect kStandingGuard{1, 43, 10, 83};
+constexpr Rect kStoopRight[1] = {{272, 1, 298, 29}}, kStoopLeft[1] = {{189, 37, 215, 65}};
+constexpr Rect kGuardMouthRight[1] = {{300, 13, 309, 23}}, kGuardMouthLeft[1] = {{189, 13, 198, 23}};
+constexpr Rect kGuardSpray[1] = {{296, 61, 317, 101}};
+constexpr Rect kStandingGuard[1] = {{1, 43, 10, 83}};
 constexpr Rect kDepthBackNear[4] = {  // set 0, frames 11 to 14
     {217, 127, 229, 160}, {231, 127, 243, 160}, {245, 127, 259, 167}, {261, 127, 277, 167}};
+constexpr auto kRightPieces = join(row(kRightSheet, S::HeroMouth, 0, kHeroMouthRight),
+                                   row(kRightSheet, S::Reach, 0, kReach), row(kRightSheet, S::Stoop, 0, kStoopRight));
+constexpr auto kCellRightPieces =
+    join(row(kRightSheet, S::GuardMouth, 0, kGuardMouthRight), row(kRightSheet, S::GuardSpray, 0, kGuardSpray));
+constexpr auto kCorridorRightPieces = join(row(kRightSheet, S::RoomPiece, 0, kStandingGuard),
+                                           row(kRightSheet, S::DepthComingBack, 11, kDepthBackNear));
+constexpr auto kLeftPieces =
+    join(row(kLeftSheet, S::HeroMouth, 1, kHeroMouthLeft), row(kLeftSheet, S::Stoop, 1, kStoopLeft));
+constexpr auto kCellLeftPieces = row(kLeftSheet, S::GuardMouth, 1, kGuardMouthLeft);
 
 // "q9_32.dat", the corridor. The ninth fall frame is as wide as its neighbours allow.
 constexpr Rect kGuardFall[14] = {
@@ -71,62 +117,76 @@ constexpr Rect kDepthBackFar[11] = {  // set 0, frames 0 to 10
     {213, 181, 218, 195}, {220, 181, 225, 196}, {227, 181, 232, 196}, {234, 177, 240, 194},
     {242, 177, 248, 194}, {250, 175, 256, 196}, {258, 175, 264, 196}, {266, 151, 273, 174},
     {275, 151, 282, 174}, {284, 146, 294, 174}, {296, 146, 306, 174}};
+constexpr auto kCorridorFallPieces = join(row(kCorridorSheet, S::GuardFall, 0, kGuardFall),
+                                          row(kCorridorSheet, S::DepthGoingAway, 0, kDepthAway),
+                                          row(kCorridorSheet, S::DepthComingBack, 0, kDepthBackFar));
 
 }  // namespace
 
+SpriteBlock& Prison::store(Store which, int frame) {
+  const auto k = static_cast<size_t>(frame);
+  switch (which) {
+    case Store::RoomPiece: return roomPieces.at(k);
+    case Store::LampSwing: return lampSwingFrames.at(k);
+    case Store::Smoke: return smokeFrames.at(k);
+    case Store::CellDoor: return cellDoorPiece;
+    case Store::Foam: return foamFrames.at(k);
+    case Store::OpenDoor: return otherFrames[1].at(k);
+    case Store::HeroMouth: return playerMouths.at(k);
+    case Store::Reach: return reachFrames.at(k);
+    case Store::Stoop: return stoopFrames.at(k);
+    case Store::GuardMouth: return otherMouths.at(k);
+    case Store::GuardSpray: return guardSprayPiece;
+    case Store::GuardFall: return guardFallFrames.at(k);
+    case Store::DepthComingBack: return depthFrames[0].at(k);
+    case Store::DepthGoingAway: return depthFrames[1].at(k);
+  }
+  return cellDoorPiece;
+}
+
+std::vector<SheetPiece<Prison::Store>> Prison::sheetPieces(int scene) {
+  std::vector<Piece> all;
+  auto add = [&](const auto& table) { all.insert(all.end(), table.begin(), table.end()); };
+  if (scene == scene::kCell) {
+    add(kCellItemPieces), add(kRightPieces), add(kCellRightPieces), add(kLeftPieces), add(kCellLeftPieces);
+  } else if (scene == scene::kPrisonCorridor) {
+    add(kCorridorItemPieces), add(kRightPieces), add(kCorridorRightPieces), add(kLeftPieces);
+    add(kCorridorFallPieces);
+  } else {
+    add(kRightPieces), add(kLeftPieces);
+  }
+  return all;
+}
+
 void Prison::loadPrisonSprites() {
   GraphicsKit& screen = kit();
-  auto cut = [&](const Rect& r, SpriteBlock& into) { screen.getBlock(r.x1, r.y1, r.x2, r.y2, into); };
-  auto cutAll = [&](std::span<const Rect> rects, std::span<SpriteBlock> into) {
-    for (size_t k = 0; k < rects.size(); ++k) cut(rects[k], into[k]);
-  };
   const bool cell = sceneState == scene::kCell, corridor = sceneState == scene::kPrisonCorridor;
 
   screen.screenOff();
   cutInventorySlotBlanks();
   cutItemIcons();
-  if (corridor) {
-    cutAll(kCorridorPieces, std::span(roomPieces).subspan(3, 7));
-    cutAll(kOpenDoors, std::span(otherFrames[1]).first(4));
-  }
-  if (cell) {
-    cutAll(kLampSwing, lampSwingFrames);
-    cutAll(kCellPieces, std::span(roomPieces).first(5));
-    for (int k = 0; k < 7; ++k) cut({1 + 37 * k, 49, 36 + 37 * k, 84}, smokeFrames[static_cast<size_t>(k)]);
-    cut(kOpenCellDoor, cellDoorPiece);
-    cutAll(kFoam, foamFrames);
-  }
+  if (corridor) cutSheetPieces(*this, kCorridorItemPieces, kItemSheet);
+  if (cell) cutSheetPieces(*this, kCellItemPieces, kItemSheet);
 
-  screen.showGif(kFiguresRightSheet, 0, 0);
+  screen.showGif(kRightSheet, 0, 0);
   cutFigureFrames(kRight, kHeroRow, playerFrames[0]);
-  cut(kHeroMouthRight, playerMouths[0]);
-  cutAll(kReach, reachFrames);
-  cut(kStoopRight, stoopFrames[0]);
+  cutSheetPieces(*this, kRightPieces, kRightSheet);
   if (cell) {
     cutFigureFrames(kRight, kGuardRow, otherFrames[0]);
-    cut(kGuardMouthRight, otherMouths[0]);
-    cut(kGuardSpray, guardSprayPiece);
+    cutSheetPieces(*this, kCellRightPieces, kRightSheet);
   }
-  if (corridor) {
-    cut(kStandingGuard, roomPieces[0]);
-    cutAll(kDepthBackNear, std::span(depthFrames[0]).subspan(11, 4));
-  }
+  if (corridor) cutSheetPieces(*this, kCorridorRightPieces, kRightSheet);
 
-  screen.showGif(kFiguresLeftSheet, 0, 0);
+  screen.showGif(kLeftSheet, 0, 0);
   cutFigureFrames(kLeft, kHeroRow, playerFrames[1]);
-  cut(kHeroMouthLeft, playerMouths[1]);
-  cut(kStoopLeft, stoopFrames[1]);
+  cutSheetPieces(*this, kLeftPieces, kLeftSheet);
   if (cell) {
     cutFigureFrames(kLeft, kGuardRow, otherFrames[1]);
-    cut(kGuardMouthLeft, otherMouths[1]);
+    cutSheetPieces(*this, kCellLeftPieces, kLeftSheet);
   }
 
   screen.showGif(kCorridorSheet, 0, 0);
-  if (corridor) {
-    cutAll(kGuardFall, guardFallFrames);
-    cutAll(kDepthAway, depthFrames[1]);
-    cutAll(kDepthBackFar, std::span(depthFrames[0]).first(11));
-  }
+  if (corridor) cutSheetPieces(*this, kCorridorFallPieces, kCorridorSheet);
 
   // A scene state of another program has no tune here.
   if (cell) startTune("q9_13.dat");

@@ -58,7 +58,8 @@ void drawOptionsBox(Painter& p) {
 
 void drawQuitBox(Painter& p) {
   panelBox(p, 111, 89, 209, 109);
-  p.label(116, 94, "STOPPEN?", menuInk(), 0);
+  // Narrow letters, so that the question mark stands clear of the J button.
+  p.narrow(116, 94, "STOPPEN?", menuInk(), 0);
   p.bevel(175, 93, 185, 105, shade(Ramp::Green, 2), shade(Ramp::Green, 4), boxDark());
   p.label(177, 94, "J", menuInk(), 0);
   p.bevel(189, 93, 199, 105, shade(Ramp::Red, 2), shade(Ramp::Red, 4), boxDark());

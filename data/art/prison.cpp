@@ -435,6 +435,9 @@ void paintPrison(Studio& s) {
         pp.disc(bx, by, rad, rad, shade(Ramp::Cream, 2 + (i % 2)));
       }
       pp.outline(r.x1, r.y1, r.x2, r.y2, shade(Ramp::Grey, 6));
+      // The last cloud stays on screen when the fire is out, and the ashes drawn over it start
+      // two rows lower: its top two rows stay clear, so nothing of it is left above the ashes.
+      if (k == 4) pp.box(r.x1, r.y1, r.x2, r.y1 + 1, 0);
     });
 
   // --- The corridor and its pieces.

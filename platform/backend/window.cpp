@@ -88,6 +88,7 @@ class WindowBackend final : public Backend {
     if (!forInput && machine.kit().getVideoMode() != GraphicsKit::kGraphicsMode) return false;
     if (screen_.open(kDefaultWidth, kDefaultHeight)) {
       dirty_ = true;
+      machine.log().write("window", {{"width", kDefaultWidth}, {"height", kDefaultHeight}});
       return true;
     }
     screen_.close();

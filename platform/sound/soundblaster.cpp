@@ -272,6 +272,7 @@ void SoundBlaster::fmSetStatusAddress(uint32_t linearAddress) {
   s.catchUp();
   s.statusAddress = linearAddress;
   s.setStatus(s.status);
+  machine_.log().write("fm", {{"op", "status"}, {"address", linearAddress}});
 }
 
 void SoundBlaster::fmRestoreStatusAddress() {

@@ -132,6 +132,29 @@ TEST(Pictures, TakingTheCableLeavesPlainWallBehindIt) {
   }
 }
 
+// The last foam cloud stays on the screen when the fire is out (at y 75, the ashes over it from
+// y 77): its top two rows must be clear, or a fleck of it stays in the cell.
+TEST(Pictures, TheLastFoamCloudLeavesNothingAboveTheAshes) {
+  const test::Gif& sheet = picture("q9_1.dat");
+  for (int y = 1; y <= 2; ++y)
+    for (int x = 209; x <= 231; ++x) EXPECT_EQ(sheet.at(x, y), 0) << x << "," << y;
+}
+
+// The quit box of the start menu (drawn at (111, 89)) asks "STOPPEN?" left of its J button
+// (x 175 on): the question mark shows whole, with the box's face between it and the button.
+TEST(Pictures, TheQuitBoxsQuestionMarkStandsClearOfItsButtons) {
+  const test::Gif& menu = picture("q9_8.dat");
+  auto at = [&](int x, int y) { return menu.at(73 + x - 111, 148 + y - 89); };
+  const int face = at(114, 100);
+  int questionMark = 0, besideTheButton = 0;
+  for (int y = 94; y <= 103; ++y) {
+    for (int x = 156; x <= 164; ++x) questionMark += at(x, y) != face;
+    for (int x = 168; x <= 174; ++x) besideTheButton += at(x, y) != face;
+  }
+  EXPECT_GT(questionMark, 4);
+  EXPECT_EQ(besideTheButton, 0);
+}
+
 TEST(Pictures, OneLockFaceInEveryLockPictureAndOneGridInBothPanels) {
   const test::Gif& a = picture("q9_28.dat");
   for (const char* other : {"q9_29.dat", "slotc.gif", "c_gwp08.dat"}) {

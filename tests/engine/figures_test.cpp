@@ -230,15 +230,15 @@ TEST_F(FigureTest, TheInventoryShowsSixIconsFromTheFirstVisibleItem) {
   };
   for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
   for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
-  p.inventoryAddRemove("KEPI", 0);
-  p.inventoryAddRemove("BATTERIJEN", 0);
-  p.inventoryAddRemove("ONBEKEND", 0);  // no icon of its own: the stone's
+  p.addItem("KEPI");
+  p.addItem("BATTERIJEN");
+  p.addItem("ONBEKEND");  // no icon of its own: the stone's
   EXPECT_EQ(kit().getPixel(230, 153), 103);
   EXPECT_EQ(kit().getPixel(254 + 20, 153 + 20), 116);
   EXPECT_EQ(kit().getPixel(278, 153), 100);
   EXPECT_EQ(kit().getPixel(230, 177), 50);
   EXPECT_EQ(kit().getPixel(298, 197), 50);
-  p.inventoryAddRemove("KEPI", 1);
+  p.removeItem("KEPI");
   EXPECT_EQ(kit().getPixel(230, 153), 116);
   EXPECT_EQ(kit().getPixel(278, 153), 50);
 }
@@ -247,30 +247,30 @@ TEST(Inventory, ItemsAddedComeIntoViewAndRemovedOnesCloseTheGap) {
   PartRun r;
   TestPart p;
   p.attach(r.h.machine());
-  for (int i = 0; i < 6; ++i) p.inventoryAddRemove("ITEM" + std::to_string(i), 0);
+  for (int i = 0; i < 6; ++i) p.addItem("ITEM" + std::to_string(i));
   EXPECT_EQ(p.firstVisibleItem, 0);
-  p.inventoryAddRemove("ITEM6", 0);  // the 7th
+  p.addItem("ITEM6");  // the 7th
   EXPECT_EQ(p.itemCount, 7);
   EXPECT_EQ(p.firstVisibleItem, 3);
-  p.inventoryAddRemove("ITEM7", 0);
-  p.inventoryAddRemove("ITEM8", 0);
-  p.inventoryAddRemove("ITEM9", 0);  // the 10th
+  p.addItem("ITEM7");
+  p.addItem("ITEM8");
+  p.addItem("ITEM9");  // the 10th
   EXPECT_EQ(p.firstVisibleItem, 6);
 
-  p.inventoryAddRemove("ITEM2", 1);
+  p.removeItem("ITEM2");
   EXPECT_EQ(p.itemCount, 9);
   EXPECT_EQ(p.inventoryItems[2], "ITEM3");
   EXPECT_EQ(p.inventoryItems[8], "ITEM9");
   EXPECT_EQ(p.inventoryItems[9], "");
   EXPECT_EQ(p.firstVisibleItem, 6);  // the view stays
-  p.inventoryAddRemove("NIET", 1);
+  p.removeItem("NIET");
   EXPECT_EQ(p.itemCount, 9);
 
   PartRun r2;
   TestPart q;
   q.attach(r2.h.machine());
-  q.inventoryAddRemove("STEEN", 0);
-  q.inventoryAddRemove("STEEN", 1);
+  q.addItem("STEEN");
+  q.removeItem("STEEN");
   EXPECT_EQ(q.itemCount, 0);
   EXPECT_EQ(q.inventoryItems[0], "");
   EXPECT_EQ(r2.field("item", "op"), (std::vector<std::string>{"add", "remove"}));

@@ -320,3 +320,43 @@ TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
 
 }  // namespace
 }  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// One click on a row, or in the slot menu one key, chooses whenever it comes after the menu
+// is drawn (a tenth of a second after the click that opens it, and then at several offsets
+// into the menu's turn): the menus throw input away only after a choice.
+TEST(MenuInput, OneClickOrKeyChoosesAtAnyMoment) {
+  struct Case {
+    const char* name;
+    const char* open;    // the clicks that open the menu
+    const char* choose;  // the one input that chooses
+    const char* after;   // what follows the choice
+  };
+  const Case cases[] = {
+      {"slot row", "click 199 160\n", "click 100 133\n", "wait 0.05\ntype Kopie\nkey Enter\n"},
+      {"slot key", "click 199 160\n", "key 1\n", "wait 0.05\ntype Kopie\nkey Enter\n"},
+      {"dialogue row", "click 70 175\nwait 0.05\nclick 100 100\n", "click 100 145\n", ""},
+  };
+  for (const Case& c : cases) {
+    for (const char* offset : {"0.001", "0.013", "0.5", "2"}) {
+      PartRun r;
+      r.h.config.idleSeconds = 5;
+      r.h.script(std::string(c.open) + "wait 0.1\nwait " + offset + "\n" + c.choose + c.after);
+      r.handOver();
+      r.run();
+      const std::string what = std::string(c.name) + " after " + offset;
+      if (c.after[0] != '\0') {
+        EXPECT_EQ(r.field("save", "index"), std::vector<std::string>{"0"}) << what;
+        EXPECT_TRUE(r.h.fileExists("0.BEW")) << what;
+      } else {
+        const auto lines = r.lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "hero: Wie ben jij?"), lines.end()) << what;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -2,6 +2,7 @@
 
 #include "engine/formats.h"
 #include "platform/machine.h"
+#include "tests/support/harness.h"
 
 namespace q9::test {
 
@@ -22,7 +23,7 @@ void useStoneOnLamp(TestPart& p) {
     p.playerSay("Welke steen?");
     return;
   }
-  p.inventoryAddRemove("STEEN", 1);
+  p.removeItem("STEEN");
   p.lampOn = 0;
   p.playerSay("Kapot!");
 }
@@ -53,7 +54,7 @@ const Command<TestPart> kRoomCommands[] = {
     {{"BEKIJK LAMP"}, [](TestPart& p) { p.playerSay("Een lamp aan het plafond."); }},
     {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, useStoneOnLamp},
     {{"NEEM KAST"}, [](TestPart& p) {
-       p.inventoryAddRemove("STEEN", 0);
+       p.addItem("STEEN");
        p.playerSay("Een steen.");
      }},
     {{"PRAAT MET KAST"}, talkToCupboard},
@@ -65,21 +66,6 @@ const Command<TestPart> kRoomCommands[] = {
 
 const Command<TestPart> kHallCommands[] = {
     {{"GA NAAR DIT"}, backFromTheHall},
-};
-
-// The start program as far as these tests need it: it notes the hand-over line and ends.
-class StartStandIn : public Program {
- public:
-  explicit StartStandIn(Observer* observer) : observer_(observer) {}
-  void run(Machine& m) override {
-    int found = 0;
-    for (int row = 1; row <= TextScreen::kRows; ++row)
-      if (m.text().at(row, 1).ch == '[') found = row;
-    if (observer_) observer_->startLines.push_back(found ? m.text().rowText(found).substr(0, 32) : "");
-  }
-
- private:
-  Observer* observer_;
 };
 
 }  // namespace
@@ -184,7 +170,13 @@ void TestPart::useSolidFrames() {
 void registerTestPrograms(ProgramRegistry& registry, Observer& observer) {
   registry.add("testa", [&observer] { return std::make_unique<TestPart>(&observer, "testa"); });
   registry.add("testb", [&observer] { return std::make_unique<TestPart>(&observer, "testb"); });
-  registry.add("q9_1", [&observer] { return std::make_unique<StartStandIn>(&observer); });
+  // The start program as far as these tests need it: it notes the hand-over line and ends.
+  addStandIns(registry, {"q9_1"}, [&observer](const std::string&, Machine& m) {
+    int found = 0;
+    for (int row = 1; row <= TextScreen::kRows; ++row)
+      if (m.text().at(row, 1).ch == '[') found = row;
+    observer.startLines.push_back(found ? m.text().rowText(found).substr(0, 32) : "");
+  });
 }
 
 }  // namespace q9::test

@@ -12,14 +12,6 @@
 namespace q9 {
 namespace {
 
-class LambdaProgram : public Program {
- public:
-  explicit LambdaProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 class Window : public ::testing::Test {
  protected:
@@ -29,7 +21,7 @@ class Window : public ::testing::Test {
     h.config.headless = false;
   }
   void program(std::function<void(Machine&)> body) {
-    h.programs.add("p", [body] { return std::make_unique<LambdaProgram>(body); });
+    h.programs.add("p", [body] { return std::make_unique<test::BodyProgram>(body); });
   }
   static SDL_Window* theWindow() {
     for (Uint32 id = 1; id < 64; ++id)

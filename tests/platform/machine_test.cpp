@@ -14,18 +14,9 @@ namespace {
 
 using test::Harness;
 
-// A program made of a lambda, for the cases below.
-class LambdaProgram : public Program {
- public:
-  explicit LambdaProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 void addProgram(Harness& h, const std::string& name, std::function<void(Machine&)> body) {
-  h.programs.add(name, [body] { return std::make_unique<LambdaProgram>(body); });
+  h.programs.add(name, [body] { return std::make_unique<test::BodyProgram>(body); });
 }
 
 TEST(StartByName, CarriesTheTextScreenAndTheLastMarkedRowWins) {
@@ -134,19 +125,6 @@ TEST(Script, WhenUsedUpTheRunEndsAfterTheIdleTime) {
   double t = std::stod(end[0].substr(5));
   EXPECT_GE(t, 5.0);
   EXPECT_LT(t, 5.1);
-}
-
-TEST(Script, AClickOrKeyTheProgramNeverTakesEndsTheRunAsIdle) {
-  Harness h;
-  h.config.idleSeconds = 5;
-  h.script("key a\nclick 1 1\n");
-  addProgram(h, "p", [](Machine& m) {
-    m.waitKey();
-    while (true) m.waitKey();  // the click is never read
-  });
-  EXPECT_EQ(h.run("p"), 0);
-  EXPECT_EQ(h.field("end", "reason"), std::vector<std::string>{"idle"});
-  EXPECT_EQ(h.field("end", "detail"), std::vector<std::string>{"input of script line 2 not taken for 600.0 s"});
 }
 
 TEST(Script, APressedKeyWaitsInTheBufferWhileTheScriptGoesOn) {

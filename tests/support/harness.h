@@ -3,6 +3,8 @@
 // the run left behind: the text screen, the terminal output, the log lines, the files.
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,32 @@
 #include "platform/machine.h"
 
 namespace q9::test {
+
+// A program made of a lambda: a test's own program, or the stand-in for a program that the one
+// under test hands the game to (it notes what it found and ends).
+class BodyProgram : public Program {
+ public:
+  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
+  void run(Machine& m) override { body_(m); }
+
+ private:
+  std::function<void(Machine&)> body_;
+};
+
+// Registers `body` as the program `name`.
+inline void addBodyProgram(ProgramRegistry& registry, const std::string& name, std::function<void(Machine&)> body) {
+  registry.add(name, [body = std::move(body)] { return std::make_unique<BodyProgram>(body); });
+}
+
+// A stand-in for each program named: started, it hands its name and the machine to `noted`
+// (which notes the hand-over line, the automatic save, ...) and ends.
+inline void addStandIns(ProgramRegistry& registry, std::initializer_list<const char*> names,
+                        const std::function<void(const std::string& name, Machine&)>& noted) {
+  for (const char* name : names) {
+    const std::string program(name);
+    addBodyProgram(registry, program, [noted, program](Machine& m) { noted(program, m); });
+  }
+}
 
 class Harness {
  public:

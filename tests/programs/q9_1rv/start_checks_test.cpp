@@ -330,3 +330,24 @@ TEST(StartChecks, The11JulyNoticeWaitsForAKey) {
 
 }  // namespace
 }  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// A click while the 386 notice waits for a key is never taken: the run ends as idle, naming
+// the click and its line, instead of racing on for ever.
+TEST(StartChecks, AClickAtThe386NoticeEndsTheRunAsIdle) {
+  StartRun r;
+  r.h.config.profile.cpu = 386;
+  r.h.config.idleSeconds = 3;
+  r.h.script("# the notice\nclick 100 100\n");
+  asStartProgram(r.h, [](StartProgram& p, Machine&) { p.runStartChecks(); });
+  r.run(kLaunch);
+  EXPECT_EQ(r.endReason(), "idle");
+  const auto detail = r.field("end", "detail");
+  ASSERT_FALSE(detail.empty());
+  EXPECT_EQ(detail.back(), "script line 2 (click 100 100) not taken for 3.0 s");
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -17,15 +17,6 @@ namespace q9::test {
 
 inline const std::string kLaunch = std::string("START") + '\xff' + '$';
 
-// A program made of a lambda.
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 struct Started {
   std::string program;
@@ -40,13 +31,9 @@ class StartRun {
   StartRun() {
     h.config.idleSeconds = 5;
     registerStartProgram(h.programs);
-    for (const char* name : {"q9_2", "KAP2", "q9_6"}) {
-      h.programs.add(name, [this, name] {
-        return std::make_unique<BodyProgram>([this, name](Machine& m) {
-          started.push_back({name, m.text().rowText(10).substr(0, 32)});
-        });
-      });
-    }
+    addStandIns(h.programs, {"q9_2", "KAP2", "q9_6"}, [this](const std::string& name, Machine& m) {
+      started.push_back({name, m.text().rowText(10).substr(0, 32)});
+    });
   }
 
   // The line another program leaves when it sends the game back to the start program.

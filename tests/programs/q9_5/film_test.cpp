@@ -9,19 +9,7 @@
 #include <sstream>
 
 #include "tests/programs/q9_5/lock_run.h"
-
-namespace q9 {
-// The programs of the chain, when they are built (as the executables' registry declares them).
-#ifdef Q9_HAVE_START_PROGRAM
-void registerStartProgram(ProgramRegistry& registry);
-#endif
-#ifdef Q9_HAVE_COURT_PROGRAM
-void registerCourtProgram(ProgramRegistry& registry);
-#endif
-#ifdef Q9_HAVE_PRISON_PROGRAM
-void registerPrisonProgram(ProgramRegistry& registry);
-#endif
-}  // namespace q9
+#include "tests/support/game_programs.h"
 
 namespace q9::test {
 namespace {
@@ -63,9 +51,8 @@ class FilmRun : public LockRun {
  public:
   FilmRun() {
     h.config.idleSeconds = 120;  // the trial and the fire in the cell take long without a click
-#ifdef Q9_HAVE_PRISON_PROGRAM
-    registerPrisonProgram(h.programs);
-#endif
+    // The prison of the game: the locks' film runs go back and forth between the two.
+    havePrison = useGameProgram(h.programs, "q9_6");
     script = filmScript();
     film = scriptLines(script);
     h.writeFile("speelflm.dat", script);
@@ -75,15 +62,13 @@ class FilmRun : public LockRun {
 
   std::string script;
   Lines film;  // the script's lines
+  bool havePrison = false;
 };
 
 TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
-#if !defined(Q9_HAVE_START_PROGRAM) || !defined(Q9_HAVE_COURT_PROGRAM) || !defined(Q9_HAVE_PRISON_PROGRAM)
-  GTEST_SKIP() << "the start, court and prison programs are not built";
-#else
   FilmRun r;
-  registerStartProgram(r.h.programs);
-  registerCourtProgram(r.h.programs);
+  if (!r.havePrison || !useGameProgram(r.h.programs, "q9_1") || !useGameProgram(r.h.programs, "q9_2"))
+    GTEST_SKIP() << "the start, court and prison programs are not built";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   r.play({"wait 1", "key Esc", "wait 1", "key 3"});  // past the intro, then the film
   r.h.run("q9_1", std::string("START") + '\xff' + '$');
@@ -112,7 +97,6 @@ TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
   EXPECT_EQ(game.tailNumber(9 + 4 * 2), 0);
   // Every program counted its lines: the compound goes on after the corridor's exit.
   EXPECT_EQ(r.h.readFile("Q9.FLM"), " " + std::to_string(linesUpTo(r.film, "GA NAAR KAMER")) + "\r\n");
-#endif
 }
 
 // The film plays on its own, so a long command of the film is no wait for the player: the run

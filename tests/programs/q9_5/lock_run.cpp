@@ -7,14 +7,6 @@ namespace q9::test {
 
 namespace {
 
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev,
                                  std::string_view key) {
@@ -54,13 +46,9 @@ SaveSlot corridorSlot(int sceneState) {
 LockRun::LockRun() {
   h.config.idleSeconds = 2;
   registerDoorLockProgram(h.programs);
-  for (const char* name : {"q9_6", "q9_3", "kap2", "Q9_1", "q9_1"}) {
-    h.programs.add(name, [this, name] {
-      return std::make_unique<BodyProgram>([this, name](Machine& m) {
-        started.push_back({name, m.text().rowText(10).substr(0, 32), h.readFile("8.BEW")});
-      });
-    });
-  }
+  addStandIns(h.programs, {"q9_6", "q9_3", "kap2", "Q9_1", "q9_1"}, [this](const std::string& name, Machine& m) {
+    started.push_back({name, m.text().rowText(10).substr(0, 32), h.readFile("8.BEW")});
+  });
   Settings settings;
   settings.slotNames[1] = "Kompleks   ";
   h.writeFile("Q9.INI", settings.bytes());

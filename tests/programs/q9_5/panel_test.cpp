@@ -1,7 +1,12 @@
-// The panel keeps the uncut sentence beside the cut one, for clicks and for the film's lines.
+// The panel keeps the uncut sentence beside the cut one, for clicks and for the film's lines;
+// the close-up's pieces of the item sheet.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "tests/programs/q9_5/lock_run.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
 namespace {
@@ -46,6 +51,18 @@ TEST(LockPanel, ALongLineOfTheFilmArrivesWhole) {
   b.lock.handleClick(x, y);
   EXPECT_EQ(b.lock.fullSentence, "");
   EXPECT_EQ(b.lock.sentence, "DUW EEN HOGER");
+}
+
+}  // namespace
+}  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// The close-up cuts the data set's three lock pieces, and only those.
+TEST(LockSheet, TheCloseUpCutsTheLockPiecesOfTheDataSet) {
+  EXPECT_EQ(dataPiecesCut(DoorLock::sheetPieces()),
+            (std::set<std::string>{"lock.screwHole", "lock.relayLoose", "lock.socketEmpty"}));
 }
 
 }  // namespace

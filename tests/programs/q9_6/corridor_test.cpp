@@ -82,7 +82,7 @@ TEST(CorridorGuard, WhileHeStandsEveryLockAndDoorIsRefused) {
 TEST(CorridorGuard, TheThrownCableKnocksHimDownAndFreesTheCorridor) {
   PrisonRun r;
   Prison& p = r.prison(1);
-  p.inventoryAddRemove("KABEL", 0);
+  p.addItem("KABEL");
   r.newItems();
   PrisonRun::command(p, "GEBRUIK KABEL MET BEWAKER");
   EXPECT_EQ(r.newLines(), Lines{"other: Aargh..."});
@@ -115,7 +115,7 @@ TEST(CorridorGuard, EachObjectHeDroppedIsPickedUpFromBesideHim) {
 TEST(CorridorGuard, TheTransmitterAndTheCableMakeAFishingLine) {
   PrisonRun r;
   Prison& p = guardDown(r);
-  p.inventoryAddRemove("KABEL", 0);
+  p.addItem("KABEL");
   r.newItems();
   PrisonRun::command(p, "GEBRUIK KABEL MET ZENDER");  // it still lies on the floor
   EXPECT_EQ(r.newLines(), Lines{"hero: Welke zender?"});

@@ -7,16 +7,7 @@
 
 #include "engine/save_slot.h"
 #include "tests/programs/q9_6/prison_run.h"
-
-namespace q9 {
-// The programs before the prison in the chain, when they are built.
-#ifdef Q9_HAVE_START_PROGRAM
-void registerStartProgram(ProgramRegistry& registry);
-#endif
-#ifdef Q9_HAVE_COURT_PROGRAM
-void registerCourtProgram(ProgramRegistry& registry);
-#endif
-}  // namespace q9
+#include "tests/support/game_programs.h"
 
 namespace q9::test {
 namespace {
@@ -113,18 +104,15 @@ TEST(Film, ThePrisonPlaysItsShareAsTheTrialHandsItOver) {
 }
 
 TEST(Film, FromTheMenuThroughTheTrialIntoTheCorridor) {
-#if !defined(Q9_HAVE_START_PROGRAM) || !defined(Q9_HAVE_COURT_PROGRAM)
-  GTEST_SKIP() << "the start and court programs are not built";
-#else
   FilmRun r;
-  registerStartProgram(r.h.programs);
-  registerCourtProgram(r.h.programs);
+  // The programs before the prison in the chain.
+  if (!useGameProgram(r.h.programs, "q9_1") || !useGameProgram(r.h.programs, "q9_2"))
+    GTEST_SKIP() << "the start and court programs are not built";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   r.h.script(player({"wait 1", "key Esc", "wait 1", "key 3"}));  // past the intro, then the film
   r.h.run("q9_1", std::string("START") + '\xff' + '$');
   EXPECT_EQ(r.field("start", "program"), (Lines{"q9_1", "q9_2", "q9_6", "q9_5"}));
   expectThePrisonsShareOfTheFilm(r);
-#endif
 }
 
 }  // namespace

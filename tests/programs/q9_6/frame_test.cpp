@@ -64,7 +64,7 @@ TEST(PrisonSaves, TheStoryFlagsLieInTheFirstEpisodesLayout) {
   p.playerX = 300;
   p.otherX = 68;
   p.walkMaxX = 201;
-  p.inventoryAddRemove("KABEL", 0);
+  p.addItem("KABEL");
   p.saveGame(3);
 
   std::string want = raw("\x01\x00\x01\x0b\x0c\x0d\x0e\x0f\x10\x11\x12\x13\x00\x01\x14");  // head

@@ -21,15 +21,6 @@
 
 namespace q9::test {
 
-// A program made of a lambda.
-class BodyProgram : public Program {
- public:
-  explicit BodyProgram(std::function<void(Machine&)> body) : body_(std::move(body)) {}
-  void run(Machine& m) override { body_(m); }
-
- private:
-  std::function<void(Machine&)> body_;
-};
 
 // A program the prison handed the game to, as it found things on arrival.
 struct Arrival {
@@ -47,15 +38,11 @@ class PrisonRun {
   PrisonRun() {
     h.config.idleSeconds = 2;
     h.programs.add("q9_6", [this] { return std::make_unique<Watched>(&last); });
-    for (const char* name : {"q9_5", "q9_1"}) {
-      h.programs.add(name, [this, name] {
-        return std::make_unique<BodyProgram>([this, name](Machine& m) {
-          Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-          if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-          arrivals.push_back(a);
-        });
-      });
-    }
+    addStandIns(h.programs, {"q9_5", "q9_1"}, [this](const std::string& name, Machine& m) {
+      Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+      if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+      arrivals.push_back(a);
+    });
     Settings s;
     s.effectsOn = 1;
     h.writeFile("Q9.INI", s.bytes());

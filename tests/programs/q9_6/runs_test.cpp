@@ -82,8 +82,8 @@ TEST(PrisonSaves, AGameSavedOnThePanelIsLoadedAndSavedAgainByteForByte) {
     first.h.script(player({"click 200 160", "click 60 145", "type BEWAARD", "key Enter"}));  // "BEWAAR", slot 2
     Prison& p = first.prison(scene);
     p.stoneInCell = 0;
-    p.inventoryAddRemove("STEEN", 0);
-    p.inventoryAddRemove("SCHERVEN", 0);
+    p.addItem("STEEN");
+    p.addItem("SCHERVEN");
     p.otherPartFlags[3] = 1;  // a flag of the door-lock program, come along from there
     p.saveGame(8);
     first.handOver('9');
@@ -134,6 +134,24 @@ TEST(PrisonStory, APlayerClicksHisWayFromTheCellToTheLockOfHisCellDoor) {
   ASSERT_TRUE(r.arrivals[0].autoSave.has_value());
   EXPECT_EQ((*r.arrivals[0].autoSave)[0], 2);
   EXPECT_EQ(r.last->inventoryItems[0], "ZENDER & KABEL");
+}
+
+}  // namespace
+}  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// A key while the cell waits for a click is never taken: the run ends as idle, naming the key
+// and its line, instead of racing on for ever.
+TEST(PrisonRuns, AKeyWhileTheCellWaitsForAClickEndsTheRunAsIdle) {
+  PrisonRun r;
+  r.h.script("wait 1\nkey x\n");
+  r.handOver();
+  r.run();
+  EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+  EXPECT_EQ(r.field("end", "reason"), Lines{"idle"});
+  EXPECT_EQ(r.field("end", "detail"), Lines{"script line 2 (key x) not taken for 2.0 s"});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The pieces each scene cuts from its sheets are the pieces the data set draws for them.
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/inventory.h"
 #include "tests/programs/q9_6/prison_run.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
 namespace {
@@ -81,6 +85,23 @@ TEST(PrisonSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
       EXPECT_EQ(mine.width, want.width) << piece.id;
       EXPECT_EQ(mine.height, want.height) << piece.id;
       EXPECT_EQ(mine.pixels, want.pixels) << piece.id;
+    }
+  }
+}
+
+// The loader's tables hold only pieces of the data set, and in each scene every piece the data
+// set draws for that scene's room and its guard.
+TEST(PrisonSprites, TheSheetTablesAreTheDataSetsPieces) {
+  const std::pair<int, std::vector<std::string>> scenes[] = {{0, {"cell."}}, {1, {"corridor.", "depth"}}};
+  for (const auto& [scene, prefixes] : scenes) {
+    const std::set<std::string> cut = dataPiecesCut(Prison::sheetPieces(scene));
+    for (const data::Cut& d : data::cuts()) {
+      const std::string id(d.id);
+      for (const std::string& prefix : prefixes) {
+        if (id.starts_with(prefix) && d.within.empty()) {
+          EXPECT_TRUE(cut.count(id)) << id << " is never cut in scene " << scene;
+        }
+      }
     }
   }
 }

@@ -1,0 +1,223 @@
+// The laboratory's chain of commands, in the order they are tested: the batteries and the
+// flashlight, the way out, the looks, the bracelet, the conversation with the scientist and the
+// weapon. Then the engine's slot menus and default answers.
+#include <vector>
+
+#include "kap2_b/lab.h"
+#include "engine/tables.h"
+
+namespace q9 {
+
+namespace {
+
+constexpr int kCloseToTheScientist = 117;  // where the hero talks to him and threatens him
+constexpr int kDoorX = 71;
+constexpr int kCorridorRightDoorX = 240;  // where the hero comes into the base corridor
+constexpr int kShipPadX = 40;             // the ship's teleport pad
+constexpr int kBackedAwayX = 163;
+constexpr int kWeaponX = 117, kWeaponY = 71;
+
+void useTheBatteries(Lab& p) {
+  if (p.batteriesFilled == 0) {
+    p.heroSays({"De batterijen zijn leeg."});
+    return;
+  }
+  p.inventoryAddRemove("BATTERIJEN", 1);
+  p.heroSays({"Zo. De zaklamp kan nu werken!"});
+  p.lampWorks = 1;
+}
+
+void goOut(Lab& p) {
+  p.walkPlayerTo(kDoorX);
+  p.playerX = kCorridorRightDoorX;
+  p.playerFacing = Lab::kFacingLeft;
+  p.leaveFor(scene::kBaseCorridor);
+}
+
+void useTheWeapon(Lab& p) {
+  if (p.scientistState == Lab::Refused)
+    p.threatenScientist();
+  else if (p.scientistState == Lab::Threatened)
+    p.heroSays({"Dat is nu niet meer nodig!"});
+  else
+    p.heroSays({"Waarom zou ik dat doen?"});
+}
+
+std::function<void(Lab&)> says(std::initializer_list<std::string_view> lines) {
+  std::vector<std::string_view> kept(lines);
+  return [kept](Lab& p) {
+    for (std::string_view line : kept) p.playerSay(line);
+  };
+}
+
+const Command<Lab> kLabCommands[] = {
+    {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"GA NAAR BUITEN"}, goOut},
+    {{"BEKIJK ZAKLAMP"}, says({"Ze werkt niet eens!"})},
+    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, useTheBatteries},
+    {{"OPEN BATTERIJEN"}, [](Lab& p) {
+       p.batteriesOpened = 1;
+       p.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
+     }},
+    {{"BEKIJK GELEERDE"}, says({"Die ziet er vrij intelligent uit!"})},
+    {{"BEKIJK MACHINE"}, says({"Wow! Ongelooflijk!", "Hypermoderne discoverlichting!", "Of zoiets..."})},
+    // As soon as the bracelet is chosen: it takes no second object.
+    {{"GEBRUIK ARMBAND MET "}, [](Lab& p) { p.teleportAway(); }},
+    {{"PRAAT MET GELEERDE"}, [](Lab& p) { p.talkToScientist(); }},
+    {{"GEBRUIK WAPEN MET GELEERDE", "GEBRUIK GELEERDE MET WAPEN"}, useTheWeapon},
+    {{"BEKIJK ARMBAND"}, says({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
+    {{"BEKIJK AMULET"}, says({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+};
+
+// The answers to the dialogue's choices; 3 and 4 are the same question put two ways.
+void answerTheChoice(Lab& p, int choice) {
+  switch (choice) {
+    case 0:
+      p.scientistSays({"Dat is een energiebron.", "Deze machine voorziet...", "...heel de planeet van energie!"});
+      break;
+    case 1:
+      p.scientistSays({"Energie? Dat is m'n specialiteit!", "Of het nu gaat om kernenergie,",
+                       "zonne-energie, elektriciteit...", "Ik weet er alles van!"});
+      p.heroSays({"Vanwaar die bescheidenheid?"});
+      p.scientistSays({"Huh?"});
+      break;
+    case 2:
+      p.scientistSays({"Ik ken niets van ruimteschepen.", "Enkel van energiebronnen!",
+                       "Als je energieproblemen hebt...", "...met je schip, ja, dan wel!"});
+      break;
+    case 3:
+    case 4:
+      p.scientistSays({"Zeg...", "Wie ben jij eigenlijk?", "Wat kom jij hier doen?", "Ik wil niet meekomen!",
+                       "Jij bent toch niet die...", "...ontsnapte gevangene?"});
+      p.heroSays({"Toch wel!"});
+      p.scientistSays({"Help!", "H\x82\x82\x82lp!!!"});
+      p.heroSays({"Hou je mond, idioot!", "Niemand hoort je!"});
+      p.scientistSays({"Denk maar niet dat ik...", "...je zal helpen ontsnappen!"});
+      p.scientistState = Lab::Refused;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool Lab::runCommands(const std::string& text, int& x, int& y) {
+  (void)x, (void)y;
+  return runCommandTable(*this, kLabCommands, text);
+}
+
+void Lab::handleCommand(std::string text, int& x, int& y) {
+  const std::vector<int> before = storyValues(*this, labStoryBytes());
+  PartProgram::handleCommand(std::move(text), x, y);
+  logStoryChanges(*this, labStoryBytes(), before);
+}
+
+void Lab::leaveFor(int state) {
+  sceneState = state;
+  handOverSlot.assign(1, '9');  // the automatic save
+  leaveScene = 1;
+}
+
+void Lab::talkToScientist() {
+  walkPlayerTo(kCloseToTheScientist);
+  playerFacing = kFacingRight;
+  playerPose(HeroStanding);
+  heroSays({"H\x82!"});
+  otherFacing = kFacingLeft;
+  playerPose(ScientistRedrawn);  // he turns to the hero
+  if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
+  walkMaxX = kCloseToTheScientist;
+  if (scientistState == Refused) {
+    scientistSays({"Vergeet het!"});
+    return;
+  }
+  if (scientistState == Threatened) {
+    scientistSays({"Ja, ja! Ik zal je helpen!"});
+    return;
+  }
+  if (scientistState == NotMet) {
+    scientistSays({"Huh...", "Goedendag...", "Euh...", "Ken ik u?"});
+    heroSays({"Dat zou me verbazen!"});
+    scientistState = Introduced;
+  }
+  scientistSays({"Kan ik u helpen?"});
+  dialogueLines = {"Wat is dat voor een machine?", "Ken jij iets van energie?",
+                   "Kan jij m'n ruimteschip herstellen?", "Wil je met me meekomen?",
+                   "Ik heb je nodig!", "Laat maar."};
+  answerTheChoice(*this, chooseDialogueLine());
+}
+
+void Lab::threatenScientist() {
+  GraphicsKit& k = kit();
+  walkPlayerTo(kCloseToTheScientist);
+  playerFacing = kFacingRight;
+  playerPose(HeroStanding);
+  heroSays({"Je hebt het zelf gewild!"});
+  // The hero raises the weapon.
+  k.putBlock(otherX, playerY, actorBackgrounds[4]);
+  k.getBlock(kWeaponX, kWeaponY, kWeaponX + 29, kWeaponY + 20, weaponPoseBackground);
+  putOtherStanding();
+  k.putBlockTransparent(kWeaponX, kWeaponY, weaponPose);
+  scientistState = Threatened;
+  scientistSays({"Nee!"});
+  otherFacing = kFacingRight;
+  playerPose(ScientistRedrawn);
+  walkOtherTo(kBackedAwayX);  // he backs away
+  otherFacing = kFacingLeft;
+  playerPose(ScientistRedrawn);
+  scientistSays({"Alstublieft!", "Ik wil nog niet dood!"});
+  k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
+  heroSays({"Kom dan mee!"});
+  scientistSays({"Ja, goed. Ik ga al mee!"});
+}
+
+void Lab::teleportAway() {
+  GraphicsKit& k = kit();
+  playerFacing = kFacingRight;
+  playerPose(HeroStanding);
+  if (scientistPresent > 0) scientistState = NotMet;  // he has left already
+  const bool together = scientistState == Threatened;
+  if (together) {
+    heroSays({"Draai je om!"});
+    otherFacing = kFacingRight;
+    playerPose(ScientistRedrawn);
+    walkPlayerTo(140);
+  }
+  // Both are lifted out of the picture, the strips under them kept, and put back in.
+  k.putBlock(playerX, playerY, actorBackgrounds[0]);
+  if (together) k.putBlock(otherX, playerY, actorBackgrounds[4]);
+  auto strip = [&](int x, SpriteBlock& into) { k.getBlock(x - 1, playerY - 1, x + 10, playerY + 41, into); };
+  strip(playerX, teleportBackgrounds[0]);
+  if (together) strip(otherX, teleportBackgrounds[1]);
+  putHeroStanding();
+  if (together) putOtherStanding();
+  animateMachineLights(sceneState);
+  heroSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
+  logEvent("teleport", {{"scientist", together}});
+  waitSeconds(0.5);
+  auto stripsBack = [&] {
+    k.putBlock(playerX - 1, playerY - 1, teleportBackgrounds[0]);
+    if (together) k.putBlock(otherX - 1, playerY - 1, teleportBackgrounds[1]);
+  };
+  for (int frame = 5; frame >= 0; --frame) {
+    stripsBack();
+    k.putBlockTransparent(playerX - 1, playerY - 1, heroTeleportFrames[static_cast<size_t>(frame)]);
+    if (together)
+      k.putBlockTransparent(otherX - 1, playerY - 1, scientistTeleportFrames[static_cast<size_t>(frame)]);
+    animateMachineLights(sceneState);
+    waitSeconds(kFrameDelay);
+  }
+  stripsBack();  // they are gone
+  playerX = kShipPadX;
+  if (together) {
+    scientistArrives = 1;
+    scientistPresent = 1;
+  }
+  leaveFor(scene::kTeleportRoom);
+}
+
+}  // namespace q9

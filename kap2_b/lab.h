@@ -1,0 +1,141 @@
+#pragma once
+// KAP2_B, the laboratory (scene state 20): the scientist, his machine whose lights blink while
+// the player thinks, and the way back: the door to the base corridor, or the bracelet that
+// teleports the hero to the ship, alone or with the scientist.
+//
+// The folder, as a table of contents:
+//   frame.cpp        buffers, start values, the main loop's dispatch, the sprite loader, the
+//                    machine's lights (the foreground hook), the registration
+//   figures.cpp      the laboratory's forms of the walks, the lines and the poses
+//   lab_scene.cpp    the room: the scientist by his state, the walk bounds, the hotspots
+//   commands.cpp     the chain of commands, the conversation, the threat and the teleport
+//   save_layout.cpp  the story bytes of the second episode's slot that are the laboratory's
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/part_program.h"
+#include "engine/scene_states.h"
+#include "engine/slot_layout.h"
+
+namespace q9 {
+
+// Where each piece the laboratory cuts from its sheets goes.
+enum class LabStore { MachineLights, WeaponPose, PlayerMouth, OtherMouth, HeroTeleport, ScientistTeleport };
+// One piece: the sheet, the rectangle (bounds included), the store and its element.
+struct LabCut {
+  std::string_view sheet;
+  Rect rect;
+  LabStore store;
+  int index;
+};
+inline constexpr size_t kLabCutCount = 19;
+// The laboratory's own pieces, sheet by sheet.
+std::span<const LabCut> labSheetCuts();
+
+class Lab : public PartProgram {
+ public:
+  static constexpr int kLabState = scene::kLaboratory;
+  // The code of the lights' step alone, while the scene waits for a click.
+  static constexpr int kLightsOnly = 25;
+  static constexpr double kLightStepSeconds = 0.1;
+
+  // The scientist's story.
+  enum ScientistStory {
+    NotMet = 0,      // the hero has not spoken to him
+    Introduced = 1,  // they have been introduced
+    Refused = 2,     // he refused to come along and cried for help
+    Threatened = 3,  // the weapon made him come along
+  };
+  // The poses of this room: the hero standing, and the scientist redrawn.
+  enum LabPose { HeroStanding = kPoseStand, ScientistRedrawn = 4 };
+  static constexpr int kFacingRight = 0, kFacingLeft = 1;
+
+  // ---- story (saved as save_layout.cpp gives them) ----
+  int scientistArrives = 0;  // he teleported along; the ship lets him materialise
+  int scientistPresent = 0;  // 1 once he has left with the hero: he is on the ship
+  int batteriesOpened = 0;
+  int lampWorks = 0;
+  int batteriesFilled = 0;   // only the ship fills them
+  int scientistState = NotMet;
+
+  // ---- the machine's lights (not saved) ----
+  int lightFrame = 0;  // 0 to 2, drawn next
+  int lightStep = 1;   // +1 or -1
+  double lightTickTime = 0;  // the time of day of the last step
+
+  // ---- sprite stores of the laboratory ----
+  std::array<SpriteBlock, 2> teleportBackgrounds;  // under the hero (0) and the scientist (1)
+  SpriteBlock weaponPoseBackground;
+  std::array<SpriteBlock, 6> heroTeleportFrames;
+  std::array<SpriteBlock, 6> scientistTeleportFrames;
+  std::array<SpriteBlock, 3> machineLightFrames;   // 0 as the room shows them, 1 and 2 cut
+  SpriteBlock weaponPose;
+  SpriteBlock labForeground;                       // the door post in front of the figures
+
+  // ---- the frame (frame.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void setStartValues() override;
+  std::string_view startProgramName() const override { return "Q9_1"; }
+  void loadSprites() override { loadLabSprites(); }
+  void loadLabSprites();
+  SpriteBlock& store(LabStore s, int index);
+  void dispatch() override;
+  std::string_view routeFor(int state) const override;
+  // The lights; during the hero's walk the scientist is put back first, so that the hero
+  // walks behind nobody.
+  void redrawForeground(int scene) override;
+  // Code 20 puts the door post back and steps the lights, 25 only steps them (the cursor hidden
+  // around the drawing); at most one step every 0.1 seconds, whoever calls.
+  void animateMachineLights(int code);
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- figures and speech (figures.cpp) ----
+  bool scientistHere() const { return scientistPresent == 0; }
+  void walkPlayerTo(int x) override;
+  void playerPose(int pose) override;
+  // Nobody draws the scientist once he has left; his background is still kept.
+  void putOtherStanding() override;
+  // He steps in front of the hero: the hero is not lifted out while his new place is saved.
+  void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftHeroOnSteps = false}); }
+  void playerSay(std::string_view text) override;
+  bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
+  void heroLiftedForLine() override;
+  void redrawDuringHeroLine(int scene) override { (void)scene; }  // the lights wait for the line
+
+  // ---- the room (lab_scene.cpp) ----
+  void labScene();
+  std::string labHotspotAt(int x, int y) const;
+  // The scientist's place and the walk bounds by his story.
+  void placeScientist();
+
+  // ---- the commands (commands.cpp) ----
+  void handleCommand(std::string text, int& x, int& y) override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+  void talkToScientist();
+  void threatenScientist();
+  void teleportAway();
+  void leaveFor(int state);
+
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  void scientistSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) otherSay(line);
+  }
+
+ private:
+  bool heroWalking_ = false;
+};
+
+// The laboratory's bytes of the second episode's slot, in the layout's order.
+std::span<const StoryByte<Lab>> labStoryBytes();
+
+void registerLabProgram(ProgramRegistry& registry);
+
+}  // namespace q9

@@ -1,0 +1,55 @@
+// The hand-over to the ship followed to its arrival, with every program of the build: the
+// scientist who came along stands in the ship's teleport room, where he can be looked at.
+#include "engine/formats.h"
+#include "tests/programs/kap2_b/lab_run.h"
+
+namespace q9 {
+void registerGamePrograms(ProgramRegistry& registry);
+}  // namespace q9
+
+namespace q9::test {
+namespace {
+
+TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
+  {
+    ProgramRegistry all;
+    registerGamePrograms(all);
+    if (all.find("KAP2") == nullptr) GTEST_SKIP() << "the ship program KAP2 is not in the build's registry yet";
+  }
+  for (int state : {Lab::Threatened, Lab::Refused}) {
+    SCOPED_TRACE(state);
+    Harness h;
+    h.config.idleSeconds = 5;
+    registerGamePrograms(h.programs);
+    h.writeFile("Q9.INI", Settings().bytes());
+    ASSERT_TRUE(copyDataSet(h.config.currentDirectory));
+    // The ship's story as the base leaves it: Osna teleported away, the panel closed.
+    SaveSlot s = labSlot(state);
+    for (int b : {5, 7, 8, 9, 14, 16}) s.setHead(b, 0);
+    s.setHead(5, 3);
+    for (int b = 1; b <= 41; ++b) s.setTail(b, 0);
+    s.setTail(4, 30), s.setTail(5, 100), s.setTail(6, 97);
+    h.writeFile(slotFileName("", kAutoSaveIndex), s.encode());
+    TextScreen& t = h.machine().text();
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(handOverLineText('\0', 0, 3, "9"));
+    // The bracelet in the laboratory; once the ship's teleport room waits, a look at where the
+    // scientist comes to stand.
+    h.script(
+        "click 130 160\nwait 0.05\nclick 240 163\nwait 20\n"
+        "click 70 190\nwait 0.05\nclick 114 90\nwait 0.05\n");
+    h.run("kap2_b");
+    EXPECT_EQ(h.field("start", "program"), Lines({"kap2_b", "kap2"}));
+    EXPECT_EQ(h.field("teleport", "scientist").front(), state == Lab::Threatened ? "true" : "false");
+    const auto sentences = h.field("sentence", "text");
+    ASSERT_FALSE(sentences.empty());
+    if (state == Lab::Threatened)
+      EXPECT_EQ(sentences.back(), "BEKIJK GELEERDE");
+    else
+      EXPECT_NE(sentences.back(), "BEKIJK GELEERDE");
+  }
+}
+
+}  // namespace
+}  // namespace q9::test
