@@ -1,14 +1,15 @@
-// A slot file as LoadGame reads it: the first episode's through the prison (its own story bytes
-// included), the second's through a part program of that layout; a game that loads is saved
-// again, as the next hand-over would.
+// A slot file as LoadGame reads it: the first episode's through the prison, the second's through
+// the laboratory (each with its own story bytes); a game that loads is saved again, as the next
+// hand-over would.
 #include "fuzz/fuzz_machine.h"
+#include "kap2_b/lab.h"
 #include "q9_6/prison.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace q9;
   Machine& m = fuzz::machine();
   static Prison prison;
-  static fuzz::BarePart episodeTwo(SlotLayout::EpisodeTwo);
+  static Lab episodeTwo;
   static const bool attached = [&] {
     for (PartProgram* p : {static_cast<PartProgram*>(&prison), static_cast<PartProgram*>(&episodeTwo)}) {
       p->attach(m);
