@@ -2,6 +2,9 @@
 // line, the main loop, the hand-over to the next program, and the scene loop.
 #include "engine/part_program.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/tokens.h"
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
@@ -29,7 +32,7 @@ void PartProgram::main() {
   sentence = kWalkSentence;
 
   if (loadSlot != "0") {
-    loadGame(roundHalfEven(basicVal(loadSlot)) - 1);
+    if (!loadGame(roundHalfEven(basicVal(loadSlot)) - 1)) startUpLoadFailed();
     handOverSlot = loadSlot;
     loadSlot = "0";
   }
@@ -119,7 +122,7 @@ void PartProgram::handOverTo(std::string_view program) {
   Machine& m = machine();
   if (program != startProgramName()) {
     m.files().closeAll();
-    if (handOverSlot == "9") saveGame(kAutoSaveIndex);
+    if (handOverSlot == "9" && writesAutoSaveFor(program)) saveGame(kAutoSaveIndex);
     loadSlot = handOverSlot;
   }
   if (filmMode) {
@@ -133,6 +136,14 @@ void PartProgram::handOverTo(std::string_view program) {
   // A part program never sends 0, for which the start program would play its full intro.
   if (entryCode == 0) entryCode = 3;
   printHandOverLineAndStart(program, driveByte);
+}
+
+void PartProgram::backToStartMenu() {
+  entryCode = entry_code::kStartMenu;
+  loadSlot = "0";
+  handOverSlot = "0";
+  handOverTo(startProgramName());
+  std::abort();  // a hand-over never comes back
 }
 
 // ---- the scene loop --------------------------------------------------------------------------
@@ -176,13 +187,31 @@ void PartProgram::leaveCurrentScene() {
   setPaletteRange(gamePalette, 0, 255, -10);
 }
 
-void PartProgram::saveHeroBackground() {
-  kit().getBlock(playerX, playerY, playerX + 32, playerY + 40, actorBackgrounds[0]);
+void PartProgram::saveFigureBox(int x, int y, SpriteBlock& block) {
+  // The kit refuses a box that leaves the screen and keeps the old one, which a later put would
+  // paint as a stale strip; a put clips at the edges, so the save does too.
+  const int x1 = std::max(x, 0), y1 = std::max(y, 0);
+  const int x2 = std::min(x + 32, GraphicsKit::kWidth - 1), y2 = std::min(y + 40, GraphicsKit::kHeight - 1);
+  if (x1 >= x2 || y1 >= y2) return;
+  SpriteBlock part;
+  kit().getBlock(x1, y1, x2, y2, part);
+  if (x1 == x && y1 == y) {
+    block = std::move(part);
+    return;
+  }
+  // Cut on the left or at the top: the block still starts at (x, y), with the part off the
+  // screen left as colour 0, which no put shows on the screen.
+  block.width = x2 - x + 1;
+  block.height = y2 - y + 1;
+  block.pixels.assign(static_cast<size_t>(block.width) * static_cast<size_t>(block.height), 0);
+  for (int row = 0; row < part.height; ++row)
+    std::copy_n(&part.pixels[static_cast<size_t>(row * part.width)], part.width,
+                &block.pixels[static_cast<size_t>((row + y1 - y) * block.width + (x1 - x))]);
 }
 
-void PartProgram::saveOtherBackground() {
-  kit().getBlock(otherX, playerY, otherX + 32, playerY + 40, actorBackgrounds[4]);
-}
+void PartProgram::saveHeroBackground() { saveFigureBox(playerX, playerY, actorBackgrounds[0]); }
+
+void PartProgram::saveOtherBackground() { saveFigureBox(otherX, playerY, actorBackgrounds[4]); }
 
 void PartProgram::putHeroStanding() {
   kit().putBlockTransparent(playerX, playerY, playerFrames[static_cast<size_t>(playerFacing & 1)][0]);

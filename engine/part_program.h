@@ -143,6 +143,17 @@ class PartProgram : public GameProgram {
   virtual void startUpFromHandOver();
   // Starts the next program with the game; never returns.
   [[noreturn]] virtual void handOverTo(std::string_view program);
+  // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
+  // program that passes on a game it cannot hold hands it on as it came).
+  virtual bool writesAutoSaveFor(std::string_view program) const {
+    (void)program;
+    return true;
+  }
+  // The start-up could not load the slot that the hand-over line names. A program with starting
+  // values plays on with them; one without has no game to play (see backToStartMenu).
+  virtual void startUpLoadFailed() {}
+  // Back to the start program's menu without writing anything.
+  [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
   virtual std::string_view startProgramName() const { return "q9_1"; }
   // Loads the sheets of the current scene state into the sprite stores and starts its tune.
@@ -177,6 +188,9 @@ class PartProgram : public GameProgram {
   }
   void saveHeroBackground();
   void saveOtherBackground();
+  // The box under a figure standing at (x, y), cut at the screen's edges as a put is, so that a
+  // figure half off the screen still has its background saved.
+  void saveFigureBox(int x, int y, SpriteBlock& block);
   void putHeroStanding();
   // The second figure's standing frame: the speech and the walk of the second figure put him
   // through this (a program whose second figure may be away puts nothing then).

@@ -159,7 +159,9 @@ void PartProgram::runSaveMenu() {
   const int i = choice[0] - '1';
   const int rowY = 129 + 10 * i;
   drawSlotMenu(i);
-  k.getBlock(6, rowY, 160, rowY + 13, actorBackgrounds[1]);
+  // The row's background down to the last line of the text's shadow (rowY + 14), so that the
+  // shadow of the cursor "_" is taken away with the rest when the name is shown again.
+  k.getBlock(6, rowY, 160, rowY + 14, actorBackgrounds[1]);
   const std::string oldName = saveSlotNames[static_cast<size_t>(i)];
   std::string name = oldName == kEmptySlotName ? std::string() : oldName;
   while (!name.empty() && name.back() == ' ') name.pop_back();

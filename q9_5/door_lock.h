@@ -59,6 +59,8 @@ class DoorLock : public PartProgram {
   std::string_view routeFor(int state) const override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
+  // The program has no game of its own to fall back on.
+  void startUpLoadFailed() override { backToStartMenu(); }
 
   // ---- the panel: several commands of the close-up are longer than the panel's 38
   // characters; they reach the handler whole ----

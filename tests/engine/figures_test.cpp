@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/engine/fixture.h"
+#include "tests/support/shot.h"
 
 namespace q9::test {
 namespace {
@@ -138,6 +139,11 @@ TEST(Speech, LinesStayOnTheScreenAndTheMouthCyclesByLength) {
       {{300, 10}, {231, 0}},   // 260 + 80 is past 311
       {{160, 10}, {120, 0}},   // centred on the sprite's left edge
       {{20, 1}, {16, 0}},
+      {{48, 10}, {8, 0}},      // the first x that stays
+      {{47, 10}, {10, 0}},     // 7: below 8
+      {{271, 10}, {231, 0}},   // ends at 311 exactly: stays
+      {{273, 10}, {231, 0}},   // ends at 313
+      {{180, 38}, {7, 0}},     // too long for either clamp: the right one comes last
   };
   for (const auto& c : places) EXPECT_EQ(PartProgram::speechX(c[0].first, c[0].second), c[1].first);
   const std::pair<int, int> cycles[] = {{1, 0}, {5, 2}, {7, 4}, {10, 5}, {20, 10}};
@@ -181,16 +187,46 @@ TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
   EXPECT_EQ(run.lines(), (std::vector<std::string>{"hero: A", "hero: Kapot", "hero: Een lampje"}));
 }
 
-TEST_F(FigureTest, TheSecondFigureSpeaksInNineWithoutTheHook) {
+// The same figures, with the script taking a screenshot a quarter of a second into the run's
+// first wait: the screen as it stands in the middle of a line.
+class FigureShotTest : public FigureTest {
+ protected:
+  void SetUp() override {
+    run.h.config.shotsDir = (run.h.dir() / "shots").string();
+    run.h.script("wait 0.25\nshot during\n");
+    FigureTest::SetUp();
+  }
+  Shot during() {
+    auto shot = readShot(run.h.dir() / "shots" / "during.png");
+    EXPECT_TRUE(shot.has_value());
+    return shot.value_or(Shot{});
+  }
+};
+
+TEST_F(FigureShotTest, TheSecondFigureSpeaksInNineWithoutTheHook) {
   placeHero(100, 0);
   placeOther(200, 1);
   p.recordRedraws = true;
-  int colourSeen = -1;
-  p.onRedraw = [&] { colourSeen = boxOf(9)[2]; };
   p.otherSay("Wie is daar?");
   EXPECT_EQ(p.redraws.size(), 1u);  // only before the line is drawn
-  EXPECT_EQ(colourSeen, -1);
-  EXPECT_EQ(boxOf(9)[2], -1);
+  // While the line stands, every pixel of its letters is 9, from x 200 - 4 * 12 at y 71 - 15;
+  // nothing on the screen is in the hero's colour.
+  Shot shot = during();
+  ASSERT_EQ(shot.width, 320);
+  SpriteBlock letters;
+  kit().renderText("Wie is daar?", 9, letters);
+  int ink = 0, wrong = 0, hers = 0;
+  for (int j = 0; j < letters.height; ++j)
+    for (int i = 0; i < letters.width; ++i)
+      if (letters.pixels[static_cast<size_t>(j * letters.width + i)] != 0) {
+        ++ink;
+        wrong += shot.at(152 + i, 56 + j) != 9;
+      }
+  for (int c : shot.indices) hers += c == 14;
+  EXPECT_GT(ink, 50);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(hers, 0);
+  EXPECT_EQ(boxOf(9)[2], -1);  // erased afterwards
   EXPECT_EQ(run.lines(), std::vector<std::string>{"other: Wie is daar?"});
 }
 
@@ -206,19 +242,34 @@ TEST_F(FigureTest, AnOffscreenLineIsHighAndShort) {
 }
 
 TEST_F(FigureTest, TheSentenceStandsAt6132AndARedrawLeavesNothingOfTheOldOne) {
+  // What the panel row must hold: on the screen's colour 1, the sentence in 230 at (7,133) and
+  // in 228 over it at (6,132).
+  auto expected = [&](const std::string& text) {
+    std::vector<int> row(320 * 20, 1);
+    SpriteBlock letters;
+    auto put = [&](int colour, int x0, int y0) {
+      kit().renderText(text, colour, letters);
+      for (int j = 0; j < letters.height; ++j)
+        for (int i = 0; i < letters.width; ++i)
+          if (int c = letters.pixels[static_cast<size_t>(j * letters.width + i)]; c != 0 && x0 + i < 320)
+            row[static_cast<size_t>((y0 - 130 + j) * 320 + x0 + i)] = c;
+    };
+    put(230, 7, 133);
+    put(228, 6, 132);
+    return row;
+  };
+  auto shown = [&] {
+    std::vector<int> row;
+    for (int y = 130; y < 150; ++y)
+      for (int x = 0; x < 320; ++x) row.push_back(kit().getPixel(x, y));
+    return row;
+  };
   p.sentence = "GEBRUIK SCHROEVENDRAAIER MET ";
   p.drawSentence();
-  auto text = boxOf(228), shadow = boxOf(230);
-  EXPECT_GE(text[0], 6);
-  EXPECT_GE(text[1], 132);
-  EXPECT_LE(text[3], 132 + 13);
-  EXPECT_GE(shadow[0], 7);
-  EXPECT_GE(shadow[1], 133);
-  EXPECT_LE(shadow[3], 133 + 13);
+  EXPECT_EQ(shown(), expected(p.sentence));
   p.sentence = "GA NAAR ";
   p.drawSentence();
-  EXPECT_LE(boxOf(228)[2], 6 + 8 * 8);
-  EXPECT_LE(boxOf(230)[2], 7 + 8 * 8);
+  EXPECT_EQ(shown(), expected(p.sentence));
 }
 
 TEST_F(FigureTest, TheInventoryShowsSixIconsFromTheFirstVisibleItem) {
@@ -283,6 +334,68 @@ TEST(Inventory, IconNumbers) {
       {"ONBEKEND", 0}, {"steen", 0},
   };
   for (auto [name, icon] : icons) EXPECT_EQ(PartProgram::itemIconIndex(name), icon) << name;
+}
+
+// Each of the six slots shows the icon of its own item, the sixth as much as the first.
+TEST_F(FigureTest, EverySlotOfTheInventoryShowsItsItemsIcon) {
+  auto solid = [](int colour) {
+    SpriteBlock b;
+    b.width = b.height = 21;
+    b.pixels.assign(21 * 21, static_cast<uint8_t>(colour));
+    return b;
+  };
+  for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
+  for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
+  const std::pair<const char*, int> items[] = {{"STEEN", 100},    {"SCHERVEN", 101},  {"DYNAMIET", 108},
+                                               {"KEPI", 103}, {"BATTERIJEN", 116}, {"ZENDER & KABEL", 113}};
+  for (auto [name, colour] : items) p.inventoryAddRemove(name, 0);
+  for (int k = 0; k < 6; ++k) {
+    const int x = 230 + 24 * (k % 3), y = k < 3 ? 153 : 177;
+    EXPECT_EQ(coloursIn(x, y, x + 20, y + 20), std::vector<int>{items[k].second}) << "slot " << k;
+  }
+}
+
+// The second figure walks like the hero: the turn, legs 1 to 4 on one step and 5 to 8 on the
+// next, in the frames of the way it faces, drawn at each new place; then it stands.
+TEST_F(FigureTest, TheSecondFiguresLegFramesBothWays) {
+  placeHero(20, 0);
+  placeOther(200, 1);
+  std::vector<int> seen;
+  p.onRedraw = [&] { seen.push_back(kit().getPixel(p.otherX + 5, p.playerY + 5)); };
+  p.walkOtherTo(154);  // two steps left
+  EXPECT_EQ(seen, (std::vector<int>{90, 91, 92, 93, 94, 95, 96, 97, 98, 90}));
+  EXPECT_EQ(p.otherX, 154);
+  seen.clear();
+  p.walkOtherTo(200);  // two steps right
+  EXPECT_EQ(seen, (std::vector<int>{70, 71, 72, 73, 74, 75, 76, 77, 78, 70}));
+  EXPECT_EQ(p.otherX, 200);
+}
+
+// The hero's line as it stands: at PlayerX 40 a line of 10 starts at x 10 (40 - 40 is below
+// 8), its top at PlayerY - 15, in 14 with an outline of 254 a pixel around every letter.
+TEST_F(FigureShotTest, TheHerosLineStandsInFourteenWithItsOutline) {
+  placeHero(40, 0);
+  p.playerSay("Een lampje");
+  Shot shot = during();
+  ASSERT_EQ(shot.width, 320);
+  std::vector<int> want(320 * 17, 1);  // rows 55 to 71 on the screen of colour 1
+  SpriteBlock letters;
+  auto put = [&](int colour, int x0, int y0) {
+    kit().renderText("Een lampje", colour, letters);
+    for (int j = 0; j < letters.height; ++j)
+      for (int i = 0; i < letters.width; ++i)
+        if (letters.pixels[static_cast<size_t>(j * letters.width + i)] != 0)
+          want[static_cast<size_t>((y0 + j - 55) * 320 + x0 + i)] = colour;
+  };
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx != 0 || dy != 0) put(254, 10 + dx, 56 + dy);
+  put(14, 10, 56);
+  std::vector<int> shown;
+  for (int y = 55; y < 71; ++y)
+    for (int x = 0; x < 320; ++x) shown.push_back(shot.at(x, y));
+  want.resize(shown.size());
+  EXPECT_EQ(shown, want);
 }
 
 }  // namespace

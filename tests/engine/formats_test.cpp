@@ -1,6 +1,8 @@
 // The formats that cross between programs, and the language's conversions behind them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/formats.h"
 #include "engine/game_program.h"
 #include "engine/tokens.h"
@@ -148,7 +150,20 @@ TEST(RandomBetween, TheSameSequenceFromEveryStart) {
   ChanceProgram a, b;
   EXPECT_EQ(a.randomBetween(0, 1000), 706);
   EXPECT_EQ(b.randomBetween(0, 1000), 706);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.randomBetween(0, 9), b.randomBetween(0, 9));
+  // The draws after it follow x := (x * 1140671485 + 12820163) mod 2^24 from x 327680, whose
+  // r = x / 2^24 is scaled to the range and rounded down.
+  uint64_t x = 327680;
+  auto next = [&](int low, int high) {
+    x = (x * 1140671485u + 12820163u) % 16777216u;
+    return static_cast<int>(std::floor(static_cast<double>(x) / 16777216.0 * (high - low + 1) + low));
+  };
+  EXPECT_EQ(next(0, 1000), 706);
+  // The widest range gives x itself.
+  const std::pair<int, int> ranges[] = {{0, 9}, {0, 1}, {1, 6}, {-3, 3}, {0, 1000}, {0, 10}, {0, 16777215}};
+  for (int i = 0; i < 40; ++i) {
+    auto [low, high] = ranges[i % std::size(ranges)];
+    EXPECT_EQ(b.randomBetween(low, high), next(low, high)) << "draw " << i + 2;
+  }
   for (int i = 0; i < 20; ++i) EXPECT_EQ(a.randomBetween(5, 5), 5);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/part_program.h"
 #include "engine/scene_states.h"
+#include "q9_3/compound.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
 
@@ -33,6 +34,7 @@ std::vector<Built> builtPrograms() {
   std::vector<Built> built;
   built.push_back({std::string(part_name::kPrison), std::make_unique<Prison>()});
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
+  built.push_back({std::string(part_name::kCompound), std::make_unique<Compound>()});
   return built;
 }
 
@@ -51,8 +53,8 @@ std::string reached(const std::vector<Built>& built, std::string name, int state
 
 TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   namespace n = part_name;
-  // The program each state reaches while only the prison and the door locks are built; the
-  // rows change as the compound, the ship, the base and the laboratory join.
+  // The program each state reaches while the prison, the door locks and the compound are built;
+  // the rows change as the ship, the base and the laboratory join.
   const std::pair<int, std::string_view> expected[] = {
       {scene::kCell, n::kPrison},
       {scene::kPrisonCorridor, n::kPrison},
@@ -84,7 +86,9 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   for (const auto& [state, program] : expected) {
     for (const Built& from : built) {
       const std::string got = reached(built, from.name, state);
-      EXPECT_EQ(got, program) << "state " << state << " from " << from.name;
+      // After the bracelet the compound names a program outside the game for state 12.
+      const bool outside = state == scene::kTeleportRoom && from.name == part_name::kCompound;
+      EXPECT_EQ(got, outside ? part_name::kOutside : program) << "state " << state << " from " << from.name;
       // A built program that runs a scene owns it, but for the base's locks shown by the door locks.
       const bool builtHere = std::any_of(built.begin(), built.end(), [&](const Built& b) { return b.name == got; });
       if (builtHere && state != scene::kBaseLeftLock && state != scene::kBaseRightLock) {

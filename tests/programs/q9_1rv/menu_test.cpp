@@ -7,6 +7,7 @@
 
 #include "platform/sound/voice_driver_file.h"
 #include "tests/programs/q9_1rv/start_run.h"
+#include "tests/support/shot.h"
 
 namespace q9::test {
 namespace {
@@ -178,6 +179,64 @@ TEST(MainMenu, ThePicturePagesAndTheClosingPictureComeBackToTheMenu) {
                                                     "q9_22.dat", "q9_17.dat", "q9_22.dat", "q9_36.dat",
                                                     "q9_22.dat"}));
   EXPECT_EQ(r.endReason(), "idle");
+}
+
+// The closing picture stands in the bank's fifth palette, and the menu after it in the third.
+TEST(MainMenu, TheClosingPictureIsShownInItsOwnPalette) {
+  StartRun r;
+  std::string bank;
+  for (int k = 1; k <= 5; ++k) bank += std::string(768, static_cast<char>(10 * k));  // palette k: all 10k
+  r.h.writeFile("q9_19.dat", bank);
+  r.h.config.shotsDir = (r.h.dir() / "shots").string();
+  r.handOverLine(0, 3);
+  r.h.script("wait 2\nkey 5\nwait 2\nshot closing\nkey b\nwait 2\nshot menu\n");
+  r.run("");
+  EXPECT_EQ(r.choices(), std::vector<std::string>{"main:5"});
+  auto level = [](int v) { return (v * 255 + 31) / 63; };
+  for (auto [name, palette] : {std::pair{"closing", 5}, std::pair{"menu", 3}}) {
+    auto shot = readShot(r.h.dir() / "shots" / (std::string(name) + ".png"));
+    ASSERT_TRUE(shot.has_value()) << name;
+    ASSERT_EQ(shot->rgb.size(), 768u) << name;
+    EXPECT_EQ(shot->rgb[3 * 7], level(10 * palette)) << name;
+    EXPECT_EQ(shot->rgb[3 * 200 + 2], level(10 * palette)) << name;
+  }
+}
+
+// The rows and halves of the menu and its boxes, probed on either side of each bound.
+TEST(MainMenu, TheBoundsOfTheMenusRowsAndTheBoxesHalves) {
+  struct Case {
+    const char* opens;  // the key that opens the box; "" for the menu itself
+    int x, y;
+    const char* choice;
+  };
+  const Case cases[] = {
+      {"", 160, 56, "main:1"},     {"", 160, 57, "main:2"},     {"", 160, 73, "main:2"},
+      {"", 160, 74, "main:3"},     {"", 160, 90, "main:3"},     {"", 160, 91, "main:4"},
+      {"", 160, 107, "main:4"},    {"", 160, 108, "main:5"},    {"", 160, 124, "main:5"},
+      {"", 160, 125, "main:6"},    {"", 160, 141, "main:6"},    {"", 160, 142, "main:7"},
+      {"", 160, 158, "main:7"},    {"", 160, 159, "main:8"},
+      {"1", 150, 117, "new:1"},    {"1", 150, 118, "new:3"},    {"1", 159, 100, "new:1"},
+      {"1", 160, 100, "new:2"},
+      {"2", 150, 78, "load:1"},    {"2", 150, 79, "load:2"},    {"2", 150, 88, "load:2"},
+      {"2", 150, 89, "load:3"},    {"2", 150, 98, "load:3"},    {"2", 150, 99, "load:4"},
+      {"2", 150, 108, "load:4"},   {"2", 150, 109, "load:5"},   {"2", 150, 118, "load:5"},
+      {"2", 150, 119, "load:6"},
+      {"4", 150, 88, "options:1"}, {"4", 150, 89, "options:2"}, {"4", 150, 99, "options:2"},
+      {"4", 150, 100, "options:3"}, {"4", 150, 108, "options:3"}, {"4", 150, 109, "options:Enter"},
+      {"8", 186, 100, "quit:j"},   {"8", 187, 100, "quit:n"},
+  };
+  for (const Case& c : cases) {
+    StartRun r;
+    r.handOverLine(0, 3);
+    std::string script = "wait 2\n";
+    if (*c.opens) script += std::string("key ") + c.opens + "\nwait 1\n";
+    r.h.script(script + "click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+    r.run("");
+    auto choices = r.choices();
+    const size_t at = *c.opens ? 1 : 0;
+    ASSERT_GT(choices.size(), at) << c.choice;
+    EXPECT_EQ(choices[at], c.choice) << c.x << "," << c.y;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // clicks on the close-up and the panel; the hand-over back and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/tokens.h"
 #include "tests/programs/q9_5/lock_run.h"
 
@@ -172,6 +174,20 @@ TEST(CloseUp, LoadingACompoundGameFromThePanelHandsOverByTheSlotsDigit) {
   EXPECT_EQ(r.field("load", "index"), (Lines{"8", "1"}));
 }
 
+// Without the game the line names there is nothing to show: back to the menu, and the automatic
+// save is not written over with an empty game.
+TEST(CloseUp, AGameThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
+  LockRun r;
+  r.handOver(0, 1);
+  r.run();
+  EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_1");
+  EXPECT_EQ(r.started[0].line, lineFor(0, 3, '0'));
+  EXPECT_EQ(r.started[0].autoSave, "");
+  EXPECT_TRUE(r.field("save", "index").empty());
+}
+
 TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
   {
     LockRun r;
@@ -184,6 +200,54 @@ TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
     r.h.profile("memory=100");
     r.h.run("q9_5", kMemoryProbeToken);
     EXPECT_EQ(readMemoryProbeLine(r.h.machine().text()), std::string(kMemoryProbeLine).substr(1));
+  }
+}
+
+// Each of the program's story values has a byte of its own in the slot: a distinct value in
+// every one comes back in its own flag, and goes back into its own byte.
+TEST(CloseUp, EveryStoryValueHasItsOwnByteInTheSlot) {
+  SaveSlot in(SlotLayout::EpisodeOne);
+  for (int b = 1; b <= 4; ++b) in.setTail(b, 10 + b);
+  for (int k = 0; k < 5; ++k) in.setTailNumber(9 + 4 * k, 1000 * (k + 1) + k);
+  for (int b = 29; b <= 35; ++b) in.setTail(b, 20 + b);
+  DoorLock d;
+  d.readStory(in);
+  const std::pair<int DoorLock::*, int> values[] = {
+      {&DoorLock::rearDoorClosed, 11},      {&DoorLock::otherCellDoorClosed, 12}, {&DoorLock::backRoomDoorClosed, 13},
+      {&DoorLock::roomDoorClosed, 14},      {&DoorLock::screwOutTopLeft, 49},     {&DoorLock::screwOutTopRight, 50},
+      {&DoorLock::screwOutBottomLeft, 51},  {&DoorLock::screwOutBottomRight, 52}, {&DoorLock::relayLoosened, 53},
+      {&DoorLock::relayTaken, 54},          {&DoorLock::lockCoverOpen, 55},
+  };
+  for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(d.*values[i].first, values[i].second) << "value " << i;
+  EXPECT_EQ(d.lockCounters, (std::array<int, 5>{1000, 2001, 3002, 4003, 5004}));
+  SaveSlot out(SlotLayout::EpisodeOne);
+  d.writeStory(out);
+  EXPECT_EQ(out.encode(), in.encode());
+}
+
+// The lock's three pieces where the item sheet holds them, written out here: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(CloseUp, TheLocksPiecesStandWhereTheSheetHoldsThem) {
+  struct Pin {
+    DoorLock::LockSprite store;
+    Rect rect;
+  };
+  const Pin pins[] = {
+      {DoorLock::LockSprite::ScrewHole, {123, 111, 133, 119}},
+      {DoorLock::LockSprite::LooseRelay, {135, 111, 139, 115}},
+      {DoorLock::LockSprite::EmptySocket, {189, 98, 212, 108}},
+  };
+  const auto pieces = DoorLock::sheetPieces();
+  ASSERT_EQ(pieces.size(), std::size(pins));
+  for (const Pin& pin : pins) {
+    const SheetPiece<DoorLock::LockSprite>* found = nullptr;
+    for (const auto& piece : pieces)
+      if (piece.store == pin.store) found = &piece;
+    ASSERT_NE(found, nullptr) << static_cast<int>(pin.store);
+    EXPECT_EQ(found->sheet, "q9_1.dat");
+    EXPECT_EQ(std::tie(found->rect.x1, found->rect.y1, found->rect.x2, found->rect.y2),
+              std::tie(pin.rect.x1, pin.rect.y1, pin.rect.x2, pin.rect.y2))
+        << static_cast<int>(pin.store);
   }
 }
 

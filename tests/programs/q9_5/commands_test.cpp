@@ -49,30 +49,56 @@ TEST(LockCounter, TheBaseLocksShowTheCountersOfTheFirstTwoRooms) {
   EXPECT_EQ(b.field("counter", "room"), (Lines{"17", "18"}));
 }
 
-// The display shows four digits, padded with zeros, over the display's own background.
+// The display shows four digits, padded with zeros, over the display's own background: a step
+// leaves nothing of the digits before it, and the sentence on the panel keeps its own saved
+// background through it.
 TEST(LockCounter, TheDisplayShowsFourDigits) {
-  for (int value : {7, 0, 4385}) {
+  struct Case {
+    int start, step;
+    const char* shows;
+  };
+  const Case cases[] = {{7, 1, "0008"}, {0, 0, "0000"}, {4385, 0, "4385"}, {10, -1, "0009"}, {9999, 1, "9999"}};
+  for (const auto& c : cases) {
     LockBench b(3);
     GraphicsKit& k = b.lock.kit();
     k.setGraphicsMode();
+    SpriteBlock background;  // the display's own
+    background.width = 41;
+    background.height = 23;
+    background.pixels.assign(41 * 23, 7);
+    auto panel = [&] {
+      k.fillScreen(5);
+      k.putBlock(140, 26, background);
+    };
+    panel();
     k.getBlock(140, 26, 180, 48, b.lock.lockSprites[3]);
-    b.lock.lockCounters[1] = value;
+    k.fillScreen(5);
+    b.lock.sentence = "DUW EEN HOGER";
+    b.lock.drawSentence();
+    b.lock.lockCounters[1] = c.start;
     b.lock.stepLockCounter(0);
-    SpriteBlock shown;
+    b.lock.stepLockCounter(c.step);
+    b.lock.sentence = "GA NAAR ";
+    b.lock.drawSentence();
+    SpriteBlock shown, row;
     k.getBlock(140, 26, 180, 48, shown);
+    k.getBlock(0, 128, 319, 150, row);
 
-    std::string digits = std::to_string(value);
-    digits.insert(0, 4 - digits.size(), '0');
-    k.putBlock(140, 26, b.lock.lockSprites[3]);
+    panel();
     SpriteBlock text;
-    k.renderText(digits, 80, text);
+    k.renderText(c.shows, 80, text);
     k.putBlockTransparent(145, 31, text);  // the shadow one pixel right and down
-    k.renderText(digits, 108, text);
+    k.renderText(c.shows, 108, text);
     k.putBlockTransparent(144, 30, text);
-    SpriteBlock expected;
+    k.renderText("GA NAAR ", 230, text);
+    k.putBlockTransparent(7, 133, text);
+    k.renderText("GA NAAR ", 228, text);
+    k.putBlockTransparent(6, 132, text);
+    SpriteBlock expected, expectedRow;
     k.getBlock(140, 26, 180, 48, expected);
-    EXPECT_EQ(shown.pixels, expected.pixels) << digits;
-    EXPECT_NE(shown.pixels, b.lock.lockSprites[3].pixels);
+    k.getBlock(0, 128, 319, 150, expectedRow);
+    EXPECT_EQ(shown.pixels, expected.pixels) << c.shows;
+    EXPECT_EQ(row.pixels, expectedRow.pixels) << c.shows;
   }
 }
 

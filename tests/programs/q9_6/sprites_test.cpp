@@ -89,6 +89,59 @@ TEST(PrisonSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
   }
 }
 
+// A few pieces of each scene cut from rectangles written out here, where the scene's sheets
+// fix them: a rectangle copied wrong into the program and the data set alike shows.
+TEST(PrisonSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  struct Pin {
+    int scene;
+    const char* id;
+    const char* sheet;
+    Rect rect;
+  };
+  const Pin pins[] = {
+      {0, "cell.shards", "q9_1.dat", {123, 14, 129, 19}},
+      {0, "cell.doorOpen", "q9_1.dat", {0, 86, 82, 156}},
+      {0, "cell.foam0", "q9_1.dat", {129, 1, 144, 10}},
+      {0, "cell.lamp3", "q9_1.dat", {92, 1, 121, 46}},
+      {0, "guard.spray", "q9_31.dat", {296, 61, 317, 101}},
+      {0, "guard.mouthLeft", "q9_33.dat", {189, 13, 198, 23}},
+      {0, "guard.left2", "q9_33.dat", {42, 43, 68, 83}},
+      {0, "hero.mouthRight", "q9_31.dat", {300, 1, 309, 11}},
+      {0, "hero.crouchLeft", "q9_33.dat", {189, 37, 215, 65}},
+      {0, "hero.reach4", "q9_31.dat", {56, 127, 65, 175}},
+      {0, "hero.right8", "q9_31.dat", {238, 1, 270, 41}},
+      {1, "corridor.extinguisherFloor", "q9_1.dat", {108, 105, 122, 109}},
+      {1, "corridor.rearDoorOpen", "q9_1.dat", {108, 86, 123, 103}},
+      {1, "corridor.fall12", "q9_32.dat", {105, 51, 136, 106}},
+      {1, "depth1.0", "q9_32.dat", {259, 151, 264, 165}},
+      {1, "depth0.10", "q9_32.dat", {296, 146, 306, 174}},
+      {1, "depth0.11", "q9_31.dat", {217, 127, 229, 160}},
+      {1, "guard.right0", "q9_31.dat", {1, 43, 10, 83}},
+  };
+  for (int scene : {0, 1}) {
+    PrisonRun r;
+    if (!r.haveData()) GTEST_SKIP() << "no data set";
+    const Prison& p = r.prison(scene);
+    GraphicsKit& kit = r.h.machine().kit();
+    const auto pieces = piecesOf(scene);
+    for (const Pin& pin : pins) {
+      if (pin.scene != scene) continue;
+      const std::string id = pin.id;
+      const Piece* piece = nullptr;
+      for (const Piece& candidate : pieces)
+        if (candidate.id == id) piece = &candidate;
+      ASSERT_NE(piece, nullptr) << id;
+      kit.showGif(pin.sheet, 0, 0);
+      SpriteBlock want;
+      kit.getBlock(pin.rect.x1, pin.rect.y1, pin.rect.x2, pin.rect.y2, want);
+      const SpriteBlock& mine = piece->store(p);
+      EXPECT_EQ(mine.width, pin.rect.x2 - pin.rect.x1 + 1) << id;
+      EXPECT_EQ(mine.height, pin.rect.y2 - pin.rect.y1 + 1) << id;
+      EXPECT_EQ(mine.pixels, want.pixels) << id;
+    }
+  }
+}
+
 // The loader's tables hold only pieces of the data set, and in each scene every piece the data
 // set draws for that scene's room and its guard.
 TEST(PrisonSprites, TheSheetTablesAreTheDataSetsPieces) {

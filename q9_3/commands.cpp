@@ -1,0 +1,159 @@
+// The compound's command handler: the engine's walk, slot menus and default answers around the
+// chain below, tested in its order, first match wins; then the log of the story flags that the
+// sentence changed. The two offices' drawers, the things in them, the fishing line and every
+// look are here; the gate, the endings and the exit are in gate.cpp.
+#include <span>
+
+#include "q9_3/commands.h"
+#include "q9_3/save_layout.h"
+
+namespace q9 {
+
+using namespace compound;
+
+namespace {
+
+constexpr auto kRight = Compound::Right;
+
+// A look: the lines said one after the other.
+auto says(std::initializer_list<std::string_view> lines) {
+  std::vector<std::string_view> l(lines);
+  return [l](Compound& c) {
+    for (std::string_view line : l) c.playerSay(line);
+  };
+}
+
+// The reach picture over the hero standing at the drawers, then a wait.
+void reach(Compound& c, double seconds) {
+  c.kit().putBlockTransparent(203, 65, c.reachFrame);
+  c.wait(seconds);
+}
+
+// Erase the hero, put a drawer piece, and save what is now under him.
+void putDrawer(Compound& c, int piece, int x, int y) {
+  c.eraseHero();
+  c.kit().putBlockTransparent(x, y, c.roomPieces[static_cast<size_t>(piece)]);
+  c.saveHeroBackground();
+}
+
+void openUpperDrawer(Compound& c) {
+  if (c.upperDrawerOpen != 0) {
+    c.playerSay("Die is al open!");
+    return;
+  }
+  c.upperDrawerOpen = 1;
+  c.walkPlayerTo(203);
+  reach(c, 0.3);
+  putDrawer(c, 0, 210, 80);
+  reach(c, Compound::kFrameDelay);
+  c.playerPose(Compound::kPoseStand);
+}
+
+void openLowerDrawer(Compound& c) {
+  if (c.lowerDrawerOpen != 0) {
+    c.playerSay("Die is al open!");
+    return;
+  }
+  c.lowerDrawerOpen = 1;
+  c.walkPlayerTo(203);
+  c.eraseHero();
+  c.kit().putBlockTransparent(204, 83, c.crouchFrames[kRight]);
+  c.wait(0.3);
+  putDrawer(c, 1, 210, 93);
+  c.playerPose(Compound::kPoseStand);
+}
+
+void takeTheDynamite(Compound& c) {
+  c.dynamiteTaken = 1;
+  c.walkPlayerTo(203);
+  reach(c, 0.3);
+  putDrawer(c, 2, 213, 80);
+  reach(c, Compound::kFrameDelay);
+  c.playerPose(Compound::kPoseStand);
+  c.addItem("DYNAMIET");
+}
+
+void takeTheScrewdriver(Compound& c) {
+  c.screwdriverTaken = 1;
+  c.walkPlayerTo(203);
+  c.eraseHero();
+  reach(c, 0.3);
+  putDrawer(c, 3, 212, 93);
+  c.playerPose(Compound::kPoseStand);
+  c.addItem("SCHROEVENDRAAIER");
+}
+
+void joinTransmitterAndCable(Compound& c) {
+  c.removeItem("KABEL");
+  c.removeItem("ZENDER");
+  c.addItem("ZENDER & KABEL");
+  c.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
+              "Het lijkt nu wel een soort vislijn!"});
+}
+
+bool inState(const Compound& c, int state) { return c.sceneState == state; }
+
+const Command<Compound> kCompoundCommands[] = {
+    {{"BEKIJK GERAAMTE"}, [](Compound& c) {
+       c.walkPlayerTo(185);
+       c.face(Compound::Left);
+       c.playerPose(Compound::kPoseStandUnderHead);
+       c.heroSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
+     }},
+    {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",
+                               "klonen of androides of zo?"})},
+    {{"BEKIJK POORT"}, says({"Hoe moet ik die in godsnaam...", "...open krijgen?"})},
+    {{"BEKIJK DYNAMIET OP GROND", "BEKIJK DYNAMIET"}, says({"Gewoon een bundeltje...", "...ouderwetse dynamietstaven."})},
+    {{"GEBRUIK DYNAMIET MET POORT", "GEBRUIK POORT MET DYNAMIET"}, layTheDynamite},
+    // The panel cuts these two at 38 characters, and only the cut forms are compared.
+    {{"GEBRUIK AANSTEKER MET DYNAMIET OP GRON", "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"}, useTheLighter},
+    {{"BEKIJK KLOOF"}, [](Compound& c) {
+       c.walkAndFaceLeft(168);
+       c.heroSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
+                   "Ik durf er *zeker* niet over!"});
+     }},
+    {{"BEKIJK ARMBAND"}, [](Compound& c) {
+       c.walkAndFaceLeft(168);
+       c.heroSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
+     }},
+    {{"GEBRUIK ZENDER & KABEL MET ARMBAND", "GEBRUIK ARMBAND MET ZENDER & KABEL"}, fishTheBracelet},
+    {{"BEKIJK BUREAU"}, says({"Zo te zien zijn er hier...", "...dus niet enkel cellen!", "De Federatie is wel bekend...",
+                              "...om haar bureaucratie!"})},
+    {{"BEKIJK KABEL"}, [](Compound& c) {
+       if (c.prisonCableState != 0) c.walkPlayerTo(231);
+       c.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+     }},
+    {{"GA NAAR GANG"}, leaveForTheCorridor},
+    {{"OPEN BOVENSTE SCHUIF"}, openUpperDrawer, [](const Compound& c) { return inState(c, scene::kUpperOffice); }},
+    {{"OPEN ONDERSTE SCHUIF"}, openLowerDrawer, [](const Compound& c) { return inState(c, scene::kLowerOffice); }},
+    {{"NEEM DYNAMIET"}, takeTheDynamite},
+    {{"NEEM SCHROEVENDRAAIER"}, takeTheScrewdriver},
+    {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+                              "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
+    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
+    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, joinTransmitterAndCable},
+    {{"BEKIJK ZENDER & KABEL"}, says({"Het lijkt een beetje op een vislijn!"})},
+    {{"PRAAT MET BEWAKER"}, talkToTheGuard},
+    {{"GEEF KEPI AAN BEWAKER"}, giveTheKepi},
+};
+
+}  // namespace
+
+bool Compound::runCommands(const std::string& text, int& x, int& y) {
+  (void)x, (void)y;
+  return runCommandTable(*this, kCompoundCommands, text);
+}
+
+std::vector<int> Compound::storyNow() const { return storyValues(*this, compoundStory()); }
+
+void Compound::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, compoundStory(), before); }
+
+void Compound::handleCommand(std::string text, int& x, int& y) {
+  const std::vector<int> before = storyNow();
+  PartProgram::handleCommand(std::move(text), x, y);
+  logStoryChangesSince(before);
+}
+
+}  // namespace q9

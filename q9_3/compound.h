@@ -1,0 +1,114 @@
+#pragma once
+// Q9_3, the prison compound: the two offices behind the corridor's right doors (scene states 7
+// and 9, one picture), the cell with the skeleton (8), the gate and its guard (10) and the hot
+// chasm behind the gate (11). Both endings of the first episode start here: the blast at the
+// gate goes to the escape in the court-and-escape program, which comes back into the chasm; the
+// bracelet fished out of the chasm goes to the start program's interlude.
+//
+// The folder, as a table of contents:
+//   frame.cpp        buffers, the main loop's dispatch, hand-overs, the registration
+//   sprites.cpp      the sheets and tunes of each state, and where each piece is cut
+//   save_layout.cpp  the story flags in the first episode's slot layout
+//   rooms.cpp        the four rooms: pictures, overlays, hotspots, entry sequences, foreground
+//   commands.cpp     the command handler: its chain, the drawers, the joined fishing line
+//   gate.cpp         the guard's dialogues, the kepi, the dynamite, and both endings
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/part_program.h"
+
+namespace q9 {
+
+class Compound : public PartProgram {
+ public:
+  static constexpr int kGuardAtPost = 68;   // where the prison program left the gate guard
+  static constexpr int kGuardGone = 229;    // where he walks off to and stays
+  // The second episode's program, spelled as this program names it.
+  static constexpr std::string_view kSecondEpisode = "KAP2";
+
+  enum Facing : int { Right = 0, Left = 1 };
+
+  // ---- story flags (saved as save_layout.cpp gives them) ----
+  int chasmVisited = 0;
+  int lowerDrawerOpen = 0;
+  int upperDrawerOpen = 0;
+  int dynamiteTaken = 0;
+  int screwdriverTaken = 0;
+  int dynamiteAtGate = 0;
+  int kepiGiven = 0;
+  // The prison's cable state as the slot brought it (0 taken); only read.
+  int prisonCableState = 0;
+
+  // ---- sprite stores beyond the engine's ----
+  std::array<SpriteBlock, 11> roomPieces;  // by state, see sprites.cpp
+  SpriteBlock doorwayBlock;  // the open cell door, then the piece of the room before the figures
+  SpriteBlock reachFrame;
+  std::array<SpriteBlock, 2> crouchFrames;  // by facing
+  std::array<SpriteBlock, 6> fishingFrames;
+
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void loadSprites() override { loadCompoundSprites(); }
+  void loadCompoundSprites();
+  // The stores the sheets' pieces are cut into, and the pieces of each state (sprites.cpp).
+  enum class Store { RoomPiece, Doorway, PlayerMouth, OtherMouth, Reach, Crouch, OtherFrame, Fishing };
+  SpriteBlock& store(Store which, int frame);
+  static std::vector<SheetPiece<Store>> sheetPieces(int state);
+  void dispatch() override;
+  std::string_view routeFor(int state) const override;
+  void chasmEntry();
+  bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
+  void startUpLoadFailed() override { backToStartMenu(); }
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- rooms (rooms.cpp) ----
+  void officeScene();
+  void skeletonCellScene();
+  void gateScene();
+  void hotChasmScene();
+  void redrawForeground(int scene) override;
+
+  // ---- figures and speech: the engine's, with the hooks this program needs ----
+  // The guard passes in front of the hero when he leaves his post.
+  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
+  bool speechRestartsTune() const override { return false; }
+  bool sceneShowsHero() const override { return true; }  // every line above the hero, in every room
+
+  // ---- the command handler (commands.cpp, gate.cpp) ----
+  void handleCommand(std::string text, int& x, int& y) override;
+  // The story flags now, to log those that changed since.
+  std::vector<int> storyNow() const;
+  void logStoryChangesSince(const std::vector<int>& before);
+  bool runCommands(const std::string& text, int& x, int& y) override;
+
+  // ---- steps the commands share ----
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  void guardSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) otherSay(line);
+  }
+  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
+  void face(int facing) { playerFacing = facing; }
+  // Walks to x, turns left and stands.
+  void walkAndFaceLeft(int x) {
+    walkPlayerTo(x);
+    face(Left);
+    playerPose(kPoseStand);
+  }
+  void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
+  // How many of the five things the blast needs are carried, each name once.
+  int blastItemCount() const;
+  // Every ending and exit: the next state, with the automatic save unless said otherwise.
+  void leaveFor(int state);
+};
+
+void registerCompoundProgram(ProgramRegistry& registry);
+
+}  // namespace q9

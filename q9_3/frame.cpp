@@ -1,0 +1,70 @@
+// The compound's frame: its buffers in their order, the main loop's dispatch of the scene
+// states, and the registration. The program has no starting values of its own: the game comes
+// from the slot that the hand-over line names.
+#include "q9_3/compound.h"
+
+namespace q9 {
+
+namespace {
+
+namespace pb = part_buffers;
+
+constexpr BufferSpec kCompoundBuffers[] = {
+    pb::kDialogueLines,
+    pb::kMusicBuffer,
+    pb::kItemIcons,
+    pb::kInventorySlotBlanks,
+    pb::kSaveSlotNames,
+    pb::kActorBackgrounds,
+    {"RoomPieces", wordArray(681 * 11)},
+    pb::kPlayerFrames,
+    pb::kPlayerMouths,
+    {"DoorwayBlock", wordArray(2951)},
+    pb::kOtherFrames,
+    pb::kOtherMouths,
+    {"ReachFrame", wordArray(380)},
+    {"CrouchFrames", wordArray(396 * 2)},
+    {"FishingFrames", wordArray(809 * 6)},
+    pb::kInventoryItems,
+    pb::kTextBackgrounds,
+    pb::kTextBlock,
+};
+
+// The prison's states go back to the prison and the locks' to the door-lock program. The state
+// after the bracelet names a program outside the game, as it always did. A state of the second
+// episode can only come from a slot of that episode: it goes on to the second episode as it
+// came, by its slot's digit, and is not written back in this episode's layout.
+constexpr Route<Compound> kCompoundRoutes[] = {
+    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, nullptr, part_name::kDoorLock},
+    {scene::kUpperOffice, scene::kUpperOffice, &Compound::officeScene},
+    {scene::kSkeletonCell, scene::kSkeletonCell, &Compound::skeletonCellScene},
+    {scene::kLowerOffice, scene::kLowerOffice, &Compound::officeScene},
+    {scene::kGate, scene::kGate, &Compound::gateScene},
+    {scene::kHotChasm, scene::kHotChasm, &Compound::chasmEntry},
+    {scene::kTeleportRoom, scene::kTeleportRoom, nullptr, part_name::kOutside},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, nullptr, part_name::kDoorLock},
+};
+
+}  // namespace
+
+void Compound::allocateAllBuffers() { allocateBuffers(kCompoundBuffers); }
+
+void Compound::dispatch() { dispatchBy(*this, kCompoundRoutes, kSecondEpisode); }
+
+std::string_view Compound::routeFor(int state) const { return routeOf(kCompoundRoutes, state, kSecondEpisode); }
+
+void Compound::chasmEntry() {
+  entryCode = entry_code::kNewGame;
+  hotChasmScene();
+}
+
+void Compound::leaveFor(int state) {
+  sceneState = state;
+  handOverSlot.assign(1, '9');  // the automatic save
+  leaveScene = 1;
+}
+
+void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>("q9_3"); }
+
+}  // namespace q9

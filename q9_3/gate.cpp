@@ -1,0 +1,255 @@
+// The gate and the ends of the compound: the guard's three dialogues, the kepi that makes him
+// take the hero for a colleague, the dynamite laid at the gate, the blast that goes to the
+// escape, the bracelet fished out of the chasm that goes to the interlude, and the way back to
+// the corridor.
+#include <array>
+#include <cstdlib>
+
+#include "q9_3/commands.h"
+
+namespace q9::compound {
+
+namespace {
+
+constexpr auto kLeft = Compound::Left;
+constexpr int kAtTheGate = 91;
+constexpr int kCrouchX = 73, kCrouchY = 83;
+constexpr int kDynamiteX = 69, kDynamiteY = 103;
+
+// The hero crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
+void crouchAtTheGate(Compound& c) {
+  GraphicsKit& k = c.kit();
+  c.eraseHero();
+  k.getBlock(kCrouchX, kCrouchY, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  k.putBlockTransparent(kCrouchX, kCrouchY, c.crouchFrames[kLeft]);
+  c.wait(0.2);
+}
+
+void standUpAgain(Compound& c) {
+  c.saveHeroBackground();
+  c.playerPose(Compound::kPoseStand);
+}
+
+// The game goes on in another program: the story as the ending leaves it, the screen faded out.
+[[noreturn]] void endTheEpisodeIn(Compound& c, int state, int x, std::string_view program) {
+  c.leaveFor(state);
+  c.entryCode = entry_code::kFirstEpisodeEnd;
+  c.playerX = x;
+  c.playerFacing = kLeft;
+  c.setPaletteRange(c.gamePalette, 0, 255, -10);
+  c.handOverTo(program);
+  std::abort();  // a hand-over never comes back
+}
+
+using Menu = std::array<std::string_view, 6>;
+
+int choose(Compound& c, const Menu& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) c.dialogueLines[i] = lines[i];
+  return c.chooseDialogueLine();
+}
+
+constexpr Menu kFirstMenu = {"Ik maak zomaar een wandeling!",   "Open de poort eens voor me!",
+                             "Jullie zijn allemaal even lelijk!", "Ik heb dringend je hulp nodig!",
+                             "Echt een beroep voor idioten!",    "Ik ga terug naar m'n cel!"};
+constexpr Menu kSecondMenu = {"Je collega is dood!",       "Maar ik ben je collega!", "Doe gewoon de poort open!",
+                              "Help me hier uit a.u.b.!", "Laat me toch gaan!",      "Ik ben al weg!"};
+constexpr Menu kThirdMenu = {"Laat me nu buiten!", "Open de poort nu!",    "Er is een opstand!",
+                             "Laat je me nu door?", "Jou dienst zit erop!", "Laat maar!"};
+
+void secondMenu(Compound& c) {
+  switch (choose(c, kSecondMenu)) {
+    case 0:
+      c.guardSays({"Je liegt!", "En daarbij, dat zijn...", "...mijn zaken niet!", "Ik word betaald om...",
+                   "...deze poort te bewaken.", "De rest kan me niets schelen.", "Eigenlijk kan het me zelfs...",
+                   "...niet schelen dat jij uit...", "...je cel bent, maar je hindert...",
+                   "...me in mijn concentratie!", "Trap het dus af!"});
+      break;
+    case 1:
+      c.guardSays({"Ik mag dan wel kleurenblind...", "...zijn, maar ik zie wel dat...", "...jij geen uniform draagt!"});
+      break;
+    case 5:
+      c.guardSays({"Goed zo!"});
+      break;
+    default:
+      c.guardSays({"Je hebt me gehoord!", "Ik help je niet!"});
+      break;
+  }
+}
+
+void firstMenu(Compound& c) {
+  switch (choose(c, kFirstMenu)) {
+    case 0:
+      c.guardSays({"Zomaar een wandeling?", "Dat gaat 'zomaar' niet!", "Jij gaat als de bliksem...",
+                   "...je cel terug inwandelen!"});
+      break;
+    case 1:
+      c.guardSays({"Waarom zou ik de poort openen voor je?", "Maak dat je wegkomt!"});
+      break;
+    case 2:
+      c.guardSays({"Je kan beter je excuses aanbieden!"});
+      break;
+    case 3:
+      c.guardSays({"Dat zal wel!", "Maar ik help geen gevangenen!", "En nu terug je cel in!"});
+      secondMenu(c);
+      break;
+    case 4:
+      c.guardSays({"Wel, wel...", "Ik ben tenminste nog vrij!", "Hoe ben jij trouwens uit je kot...",
+                   "...geraakt? Maak dat je weer...", "...in je cel zit!"});
+      break;
+    default:
+      c.guardSays({"Dat is je geraden, ja!"});
+      break;
+  }
+}
+
+void thirdMenu(Compound& c) {
+  switch (choose(c, kThirdMenu)) {
+    case 2:
+      c.guardSays({"Waar?"});
+      c.heroSays({"In het achterste cellenblok!"});
+      c.guardSays({"Hou even de poort in de gaten.", "Ik ga zien of ik kan helpen!"});
+      // He walks off to the right and stays away.
+      c.walkOtherTo(Compound::kGuardGone);
+      break;
+    case 5:
+      c.guardSays({"Ok\x82!"});
+      break;
+    default:
+      c.guardSays({"Je weet dat we niet...", "...weg mogen voor onze dienst...", "...erop zit. En dat duurt nog...",
+                   "...wel enkele uren!"});
+      break;
+  }
+}
+
+}  // namespace
+
+void talkToTheGuard(Compound& c) {
+  c.walkAndFaceLeft(kAtTheGate);
+  if (c.kepiGiven == 0)
+    firstMenu(c);
+  else
+    thirdMenu(c);
+}
+
+void giveTheKepi(Compound& c) {
+  GraphicsKit& k = c.kit();
+  c.walkAndFaceLeft(kAtTheGate);
+  k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
+  c.wait(0.3);
+  k.putBlock(85, 65, c.actorBackgrounds[1]);
+  c.heroSays({"Kijk, hier is m'n kepi!"});
+  c.guardSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
+  c.heroSays({"'t Is niets!"});
+  c.kepiGiven = 1;
+  c.removeItem("KEPI");
+}
+
+void layTheDynamite(Compound& c) {
+  if (c.otherX != Compound::kGuardGone) {
+    c.playerSay("Die man zou dat toch zien!");
+    return;
+  }
+  GraphicsKit& k = c.kit();
+  c.walkAndFaceLeft(kAtTheGate);
+  crouchAtTheGate(c);
+  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  c.wait();
+  k.putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
+  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  standUpAgain(c);
+  c.dynamiteAtGate = 1;
+  c.removeItem("DYNAMIET");
+}
+
+void useTheLighter(Compound& c) {
+  if (c.blastItemCount() != 4) {
+    c.heroSays({"Waarschijnlijk kom ik hier", "...nooit meer terug.", "Misschien moet ik eerst",
+                "...nog wat rondkijken!"});
+    return;
+  }
+  c.walkAndFaceLeft(kAtTheGate);
+  crouchAtTheGate(c);
+  c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
+  standUpAgain(c);
+  c.walkAndFaceLeft(137);
+  // Nothing of the blast is drawn here: the escape shows it.
+  endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
+}
+
+void fishTheBracelet(Compound& c) {
+  GraphicsKit& k = c.kit();
+  c.walkAndFaceLeft(168);
+  c.wait(0.3);
+  c.eraseHero();
+  for (const SpriteBlock& frame : c.fishingFrames) {
+    k.putBlock(111, 93, frame);
+    c.wait();
+  }
+  k.putBlock(111, 93, c.doorwayBlock);
+  c.playerPose(Compound::kPoseStand);
+  c.addItem("ARMBAND");
+  c.heroSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
+  c.wait(1.0);
+  c.heroSays({"H\x82... Wat gebeurt er met me?"});
+  // The bracelet takes him away.
+  c.eraseHero();
+  k.getBlock(167, 70, 178, 112, c.doorwayBlock);
+  for (int f = 0; f < 6; ++f) {
+    k.putBlock(167, 70, c.doorwayBlock);
+    k.putBlockTransparent(167, 70, c.otherFrames[0][static_cast<size_t>(f)]);
+    c.wait();
+  }
+  k.putBlock(167, 70, c.doorwayBlock);
+  c.wait(1.0);
+  // The start program plays the interlude; no automatic save is written for it.
+  endTheEpisodeIn(c, scene::kTeleportRoom, 306, c.startProgramName());
+}
+
+void leaveForTheCorridor(Compound& c) {
+  // The hero's x in the corridor tells the prison where he comes in.
+  switch (c.sceneState) {
+    case scene::kSkeletonCell:
+      c.walkPlayerTo(254);
+      c.playerX = 1;
+      c.playerFacing = Compound::Right;
+      break;
+    case scene::kUpperOffice:
+      c.walkPlayerTo(65);
+      c.playerX = 201;
+      c.playerFacing = kLeft;
+      break;
+    case scene::kLowerOffice:
+      c.walkPlayerTo(65);
+      c.playerX = 2;
+      break;
+    case scene::kGate:
+      c.walkPlayerTo(206);
+      c.playerFacing = Compound::Right;
+      c.playerPose(Compound::kPoseStand);
+      c.redrawForeground(scene::kGate);
+      c.playerX = 0;
+      break;
+    default:
+      break;
+  }
+  c.leaveFor(scene::kPrisonCorridor);
+}
+
+}  // namespace q9::compound
+
+namespace q9 {
+
+int Compound::blastItemCount() const {
+  int count = 0;
+  for (std::string_view name : {"WAPEN", "ZENDER", "BLUSAPPARAAT", "RELAIS", "ZENDER & KABEL"}) {
+    for (int i = 0; i < itemCount; ++i)
+      if (inventoryItems[static_cast<size_t>(i)] == name) {
+        ++count;
+        break;
+      }
+  }
+  return count;
+}
+
+}  // namespace q9

@@ -1,0 +1,31 @@
+// The compound's story in the first episode's slot layout. Every other byte of the slot belongs
+// to the prison or the door-lock program and travels on as it was read: the engine writes the
+// slot over the one it read.
+#include "q9_3/save_layout.h"
+
+namespace q9 {
+
+namespace one = episode_one;
+
+std::span<const StoryByte<Compound>> compoundStory() {
+  static const StoryByte<Compound> kStory[] = {
+      {one::kChasmVisited, &Compound::chasmVisited},
+      {one::kLowerDrawerOpen, &Compound::lowerDrawerOpen},
+      {one::kUpperDrawerOpen, &Compound::upperDrawerOpen},
+      {one::kDynamiteTaken, &Compound::dynamiteTaken},
+      {one::kScrewdriverTaken, &Compound::screwdriverTaken},
+      {one::kDynamiteAtGate, &Compound::dynamiteAtGate},
+      {one::kKepiGiven, &Compound::kepiGiven},
+  };
+  return kStory;
+}
+
+void Compound::writeStory(SaveSlot& slot) const { writeStoryTable(*this, compoundStory(), slot); }
+
+void Compound::readStory(const SaveSlot& slot) {
+  readStoryTable(*this, compoundStory(), slot);
+  // The prison's; "BEKIJK KABEL" looks at it.
+  prisonCableState = one::kCableState.read(slot);
+}
+
+}  // namespace q9

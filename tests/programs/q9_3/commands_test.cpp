@@ -1,0 +1,227 @@
+// The compound's commands: the drawers and what lies in them, the fishing line, the kepi, the
+// dynamite at the gate, the way back to the corridor, and both endings with their hand-overs.
+#include "tests/programs/q9_3/compound_run.h"
+
+namespace q9::test {
+namespace {
+
+constexpr std::string_view kUse = "click 130 160";   // "GEBRUIK "
+constexpr std::string_view kDynamiteOnTheGround = "click 70 106";
+constexpr std::string_view kBracelet = "click 113 110";
+std::string slotClick(int k) {
+  return "click " + std::to_string(240 + 24 * (k % 3)) + " " + std::to_string(k < 3 ? 163 : 187);
+}
+
+Lines itemsOf(const Compound& c) {
+  return Lines(c.inventoryItems.begin(), c.inventoryItems.begin() + c.itemCount);
+}
+
+TEST(OfficeCommands, EachOfficeOpensOnlyItsOwnDrawerAndOnlyOnce) {
+  struct Case {
+    int state, upper, lower;
+    std::string_view sentence;
+    Lines said, flags;
+    int x;  // where the hero stands afterwards
+  };
+  const Case cases[] = {
+      {7, 0, 0, "OPEN BOVENSTE SCHUIF", {}, {"upperDrawerOpen=1"}, 203},
+      {7, 1, 0, "OPEN BOVENSTE SCHUIF", {"hero: Die is al open!"}, {}, 88},
+      {7, 0, 0, "OPEN ONDERSTE SCHUIF", {"hero: Het gaat niet open."}, {}, 88},
+      {9, 0, 0, "OPEN ONDERSTE SCHUIF", {}, {"lowerDrawerOpen=1"}, 203},
+      {9, 0, 1, "OPEN ONDERSTE SCHUIF", {"hero: Die is al open!"}, {}, 88},
+      {9, 0, 0, "OPEN BOVENSTE SCHUIF", {"hero: Het gaat niet open."}, {}, 88},
+      {7, 0, 0, "SLUIT BOVENSTE SCHUIF", {"hero: Ik kan dat niet sluiten."}, {}, 88},
+  };
+  for (const Case& c : cases) {
+    CompoundRun r;
+    SaveSlot s = compoundSlot(c.state);
+    s.setTail(39, c.upper);
+    s.setTail(38, c.lower);
+    Compound& p = r.bench(s);
+    EXPECT_EQ(r.command(c.sentence), c.said) << c.state << " " << c.sentence;
+    EXPECT_EQ(r.flags(), c.flags) << c.state << " " << c.sentence;
+    EXPECT_EQ(p.playerX, c.x) << c.state << " " << c.sentence;
+  }
+}
+
+TEST(OfficeCommands, TakingTheDynamiteAndTheScrewdriver) {
+  const std::tuple<int, std::string_view, std::string_view, std::string_view> cases[] = {
+      {7, "NEEM DYNAMIET", "dynamiteTaken=1", "DYNAMIET"},
+      {9, "NEEM SCHROEVENDRAAIER", "screwdriverTaken=1", "SCHROEVENDRAAIER"},
+  };
+  for (const auto& [state, sentence, flag, item] : cases) {
+    CompoundRun r;
+    SaveSlot s = compoundSlot(state);
+    s.items = {"KABEL"};
+    Compound& p = r.bench(s);
+    EXPECT_TRUE(r.command(sentence).empty());
+    EXPECT_EQ(r.flags(), Lines{std::string(flag)});
+    EXPECT_EQ(itemsOf(p), (Lines{"KABEL", std::string(item)}));
+  }
+}
+
+TEST(CompoundCommands, TheTransmitterAndTheCableMakeAFishingLineAtTheEnd) {
+  CompoundRun r;
+  SaveSlot s = compoundSlot(10);
+  s.items = {"KABEL", "KEPI", "ZENDER", "RELAIS"};
+  Compound& p = r.bench(s);
+  EXPECT_EQ(r.command("GEBRUIK KABEL MET ZENDER"),
+            (Lines{"hero: Ziezo!", "hero: De kabel is nu vastgebonden...", "hero: ...aan de antenne van de zender.",
+                   "hero: Het lijkt nu wel een soort vislijn!"}));
+  EXPECT_EQ(itemsOf(p), (Lines{"KEPI", "RELAIS", "ZENDER & KABEL"}));
+}
+
+TEST(CompoundCommands, TheCableIsLookedAtFromBesideItWhileThePrisonStillHasIt) {
+  for (int cable : {0, 2}) {
+    CompoundRun r;
+    SaveSlot s = compoundSlot(8);
+    s.setHead(7, cable);
+    Compound& p = r.bench(s);
+    EXPECT_EQ(r.command("BEKIJK KABEL"), (Lines{"hero: Het is gewoon een...", "hero: ...elektrisch snoer."}));
+    EXPECT_EQ(p.playerX, cable == 0 ? 88 : 226) << cable;  // as near 231 as the steps go
+  }
+}
+
+SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
+  SaveSlot s = compoundSlot(scene::kGate);
+  s.playerX = 206;
+  s.otherX = guardX;
+  s.setTail(43, 1);
+  s.setTail(42, dynamiteAtGate);
+  s.items = {"KABEL", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER", "DYNAMIET", "RELAIS"};
+  return s;
+}
+
+TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
+  for (int guardX : {Compound::kGuardAtPost, Compound::kGuardGone}) {
+    CompoundRun r;
+    Compound& p = r.bench(atTheGate(guardX));
+    const Lines said = r.command("GEBRUIK POORT MET DYNAMIET");
+    const bool gone = guardX == Compound::kGuardGone;
+    EXPECT_EQ(said, gone ? Lines{} : Lines{"hero: Die man zou dat toch zien!"});
+    EXPECT_EQ(r.flags(), gone ? Lines{"dynamiteAtGate=1"} : Lines{});
+    EXPECT_EQ(p.carries("DYNAMIET"), !gone);
+  }
+}
+
+TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
+  CompoundRun r;
+  SaveSlot s = atTheGate(Compound::kGuardAtPost);
+  s.setTail(43, 0);
+  s.items.push_back("KEPI");
+  Compound& p = r.bench(s);
+  EXPECT_EQ(r.command("GEEF KEPI AAN BEWAKER"),
+            (Lines{"hero: Kijk, hier is m'n kepi!", "other: Oeps!", "other: Je bent dus toch...", "other: ...m'n collega!",
+                   "other: Het spijt me van daarnet!", "hero: 't Is niets!"}));
+  EXPECT_EQ(r.flags(), Lines{"kepiGiven=1"});
+  EXPECT_FALSE(p.carries("KEPI"));
+  EXPECT_EQ(p.playerX, 91);
+}
+
+// The things the blast needs count once each, by name.
+TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
+  const std::pair<Lines, int> cases[] = {
+      {{"WAPEN", "BLUSAPPARAAT", "RELAIS", "ZENDER"}, 4},
+      {{"ZENDER & KABEL", "RELAIS", "KEPI", "BLUSAPPARAAT", "WAPEN"}, 4},
+      {{"WAPEN", "WAPEN"}, 1},
+      {{"RELAIS", "WAPEN", "ZENDER", "RELAIS"}, 3},
+      {{"WAPEN", "BLUSAPPARAAT", "RELAIS", "ZENDER", "ZENDER & KABEL"}, 5},
+  };
+  for (const auto& [items, count] : cases) {
+    CompoundRun r;
+    SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+    s.items = items;
+    Compound& p = r.bench(s);
+    EXPECT_EQ(p.blastItemCount(), count) << items.size();
+  }
+  // Anything but four: the hero will not.
+  CompoundRun r;
+  SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+  s.items = {"WAPEN", "BLUSAPPARAAT", "RELAIS", "AANSTEKER"};
+  Compound& p = r.bench(s);
+  EXPECT_EQ(r.command("GEBRUIK AANSTEKER MET DYNAMIET OP GRON"),
+            (Lines{"hero: Waarschijnlijk kom ik hier", "hero: ...nooit meer terug.", "hero: Misschien moet ik eerst",
+                   "hero: ...nog wat rondkijken!"}));
+  EXPECT_EQ(p.leaveScene, 0);
+  EXPECT_EQ(p.sceneState, scene::kGate);
+}
+
+// The sentence of the lighter and the dynamite is cut by the panel in either click order; the
+// blast hands the game to the escape with the automatic save of the chasm.
+TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
+  const std::pair<std::vector<std::string>, std::string> orders[] = {
+      {{std::string(kUse), slotClick(1), std::string(kDynamiteOnTheGround)}, "GEBRUIK AANSTEKER MET DYNAMIET OP GRON"},
+      {{std::string(kUse), std::string(kDynamiteOnTheGround), slotClick(1)}, "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"},
+  };
+  for (const auto& [clicks, sentence] : orders) {
+    CompoundRun r;
+    SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+    in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
+    r.save(in);
+    r.handOver('9', 3);
+    std::string script;
+    for (const auto& c : clicks) script += "wait 1\n" + c + "\n";
+    r.h.script(script);
+    r.run();
+    EXPECT_EQ(r.field("sentence", "text").back(), sentence);
+    ASSERT_EQ(r.arrivals.size(), 1u) << sentence;
+    EXPECT_EQ(r.arrivals[0].program, "q9_2");
+    EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "9"));
+    ASSERT_TRUE(r.arrivals[0].autoSave);
+    // Only the compound's bytes differ from the game as it came: the chasm, the hero at its
+    // entrance facing left, the gate's walk bounds.
+    SaveSlot want = in;
+    want.setHead(1, scene::kHotChasm);
+    want.setHead(2, 1);
+    want.playerX = 283;
+    want.walkMinX = 68;
+    want.walkMaxX = 206;
+    EXPECT_EQ(*r.arrivals[0].autoSave, want.encode());
+  }
+}
+
+TEST(ChasmCommands, TheBraceletGoesToTheInterludeWithoutASave) {
+  CompoundRun r;
+  SaveSlot in = compoundSlot(scene::kHotChasm);
+  in.playerX = 283;
+  in.setTail(1, 1);
+  in.items = {"ZENDER & KABEL", "WAPEN", "RELAIS", "BLUSAPPARAAT"};
+  r.save(in);
+  r.handOver('9', 1);
+  r.play({"wait 1", std::string(kUse), slotClick(0), std::string(kBracelet)});
+  r.run();
+  EXPECT_EQ(r.field("sentence", "text").back(), "GEBRUIK ZENDER & KABEL MET ARMBAND");
+  const Lines said = r.lines();
+  EXPECT_EQ(Lines(said.end() - 4, said.end()), (Lines{"hero: Wat is dat voor een...", "hero: ...vreemd ding?",
+                                                       "hero: Een soort armband of zo?",
+                                                       "hero: H\u00e9... Wat gebeurt er met me?"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_1");
+  EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "0"));
+  EXPECT_EQ(r.arrivals[0].autoSave, in.encode());
+  EXPECT_TRUE(r.field("save", "index").empty());
+}
+
+TEST(CompoundCommands, BackToTheCorridorTheHerosXTellsThePrisonWhichDoorHeComesThrough) {
+  struct Case {
+    int state, x, facing;
+  };
+  const Case cases[] = {{8, 1, 0}, {7, 201, 1}, {9, 2, 1}, {10, 0, 0}};
+  for (const Case& c : cases) {
+    CompoundRun r;
+    SaveSlot s = compoundSlot(c.state);
+    s.playerX = 150;
+    s.setTail(43, 1);
+    s.otherX = Compound::kGuardGone;
+    Compound& p = r.bench(s);
+    r.command("GA NAAR GANG");
+    EXPECT_EQ(p.playerX, c.x) << c.state;
+    EXPECT_EQ(p.playerFacing, c.facing) << c.state;  // the office of state 9 keeps his walk's
+    EXPECT_EQ(p.sceneState, 1);
+    EXPECT_EQ(p.handOverSlot, "9");
+    EXPECT_EQ(p.leaveScene, 1);
+  }
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -1,0 +1,148 @@
+#include "tests/programs/q9_3/compound_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace q9::test {
+
+namespace {
+
+bool copyData(Harness& h) {
+  namespace fs = std::filesystem;
+  const char* dir = std::getenv("Q9_TEST_DATA");
+  std::error_code ec;
+  if (dir == nullptr || !fs::exists(fs::path(dir) / "q9_24.dat", ec)) return false;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
+                    fs::copy_options::overwrite_existing, ec);
+  return true;
+}
+
+}  // namespace
+
+class CompoundRun::Watched : public Compound {
+ public:
+  explicit Watched(std::optional<Compound>* last) : last_(last) {}
+  ~Watched() override { *last_ = static_cast<const Compound&>(*this); }
+
+ private:
+  std::optional<Compound>* last_;
+};
+
+SaveSlot compoundSlot(int sceneState) {
+  SaveSlot s(SlotLayout::EpisodeOne);
+  s.setHead(1, sceneState);
+  s.setHead(2, 1);  // facing left
+  s.setHead(3, 0);  // the guard's facing
+  for (int b = 4; b <= 12; ++b) s.setHead(b, 20 + b);  // the prison's
+  s.setHead(7, 0);  // the cable taken
+  s.setHead(13, 0);
+  s.setHead(15, 40);
+  s.playerX = 88;
+  s.otherX = Compound::kGuardAtPost;
+  s.walkMinX = 109;
+  s.walkMaxX = 201;
+  s.items = {"KABEL", "KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER", "SCHROEVENDRAAIER", "RELAIS"};
+  for (int b = 2; b <= 8; ++b) s.setTail(b, 50 + b);
+  for (int k = 0; k < 5; ++k) s.setTailNumber(9 + 4 * k, 4385 - 111 * k);
+  for (int b = 29; b <= 37; ++b) s.setTail(b, 70 + b);
+  return s;
+}
+
+CompoundRun::CompoundRun() {
+  h.config.idleSeconds = 2;
+  h.programs.add("q9_3", [this] { return std::make_unique<Watched>(&last); });
+  addStandIns(h.programs, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, [this](const std::string& name, Machine& m) {
+    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+    arrivals.push_back(a);
+  });
+  Settings settings;
+  settings.slotNames[1] = "Kompleks   ";
+  h.writeFile("Q9.INI", settings.bytes());
+  haveData_ = copyData(h);
+}
+
+void CompoundRun::handOver(char slot, int entryCode) {
+  line_ = handOverLineText('\0', 0, entryCode, std::string(1, slot));
+}
+
+void CompoundRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
+
+void CompoundRun::play(std::initializer_list<std::string_view> events) {
+  std::string text;
+  for (std::string_view e : events) text += std::string(e) + "\nwait 0.05\n";
+  h.script(text);
+}
+
+int CompoundRun::run() {
+  TextScreen& t = h.machine().text();
+  if (!line_.empty()) {
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(line_);
+    t.color(7);
+  }
+  return h.run("q9_3");
+}
+
+void CompoundRun::writeShortTune(const std::string& name) {
+  // One note of a fifth of a second.
+  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+  std::string f = "CTMF" + le16(0x0101) + le16(40) + le16(56) + le16(48) + le16(100) + le16(0) + le16(0) +
+                  le16(0) + std::string(16, '\1') + le16(1) + le16(120);
+  f += std::string("\x21\x21\x18\0\xf3\xf3\x35\x35\0\0\x06\0\0\0\0\0", 16);
+  f += std::string("\0\xc0\0" "\0\x90\x3c\x64" "\x14" "\x80\x3c\0" "\0\xff\x2f\0", 15);
+  h.writeFile(name, f);
+}
+
+Lines CompoundRun::lines() const {
+  const Lines who = field("say", "who"), text = field("say", "text");
+  Lines out;
+  for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
+  return out;
+}
+
+Lines CompoundRun::flags() const {
+  const Lines name = field("flag", "name"), value = field("flag", "value");
+  Lines out;
+  for (size_t i = 0; i < name.size(); ++i) out.push_back(name[i] + "=" + value[i]);
+  return out;
+}
+
+std::optional<SaveSlot> CompoundRun::autoSave() const {
+  if (!h.fileExists("8.BEW")) return std::nullopt;
+  return SaveSlot::decode(SlotLayout::EpisodeOne, h.readFile("8.BEW"));
+}
+
+Compound& CompoundRun::bench(const SaveSlot& slot) {
+  save(slot);
+  direct_ = std::make_unique<Compound>();
+  Compound& c = *direct_;
+  c.attach(h.machine());
+  c.iniPath = "Q9.INI";
+  for (auto& name : c.saveSlotNames) name = kEmptySlotName;
+  c.kit().setGraphicsMode();
+  c.loadGame(kAutoSaveIndex);
+  c.playerY = 71;
+  c.loadCompoundSprites();
+  c.kit().showGif(PartProgram::kPanelPicture, 0, PartProgram::kPanelTop);
+  return c;
+}
+
+Lines CompoundRun::command(std::string_view sentence) {
+  Compound& c = *direct_;
+  const size_t before = h.log.size();
+  c.sentence = std::string(sentence);
+  c.sentenceComplete = sentence.ends_with(" MET ") || sentence.ends_with(" AAN ") ? 0 : 1;
+  int x = 160, y = 199;
+  c.callCommandHandler(std::string(sentence), x, y);
+  Lines out;
+  const std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
+  const Lines who = logField(logEvents(since, "say"), "who"), text = logField(logEvents(since, "say"), "text");
+  for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
+  return out;
+}
+
+}  // namespace q9::test
