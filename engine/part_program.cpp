@@ -122,7 +122,8 @@ void PartProgram::handOverTo(std::string_view program) {
   Machine& m = machine();
   if (program != startProgramName()) {
     m.files().closeAll();
-    if (handOverSlot == "9" && writesAutoSaveFor(program)) saveGame(kAutoSaveIndex);
+    // A game read for another program is in its file already, in that program's layout.
+    if (handOverSlot == "9" && !handingOnSlot_ && writesAutoSaveFor(program)) saveGame(kAutoSaveIndex);
     loadSlot = handOverSlot;
   }
   if (filmMode) {

@@ -291,7 +291,9 @@ class PartProgram : public GameProgram {
   // The slot file, then the settings file with the slot's name; false when they could not be
   // written (both files are then as they were, and the game goes on).
   virtual bool saveGame(int index);
-  // False when the file is missing or cannot be a game: then nothing changes.
+  // False when the file is missing or cannot be a game: then nothing changes. A slot whose
+  // state another program runs (routeFor) gives its state alone, read in the layout of that
+  // state's episode (or the program's own, when that one cannot read it), and the hand-over passes the file on without an automatic save over it.
   virtual bool loadGame(int index);
   // The program's story bytes into a slot being written, and out of a slot read. The slot
   // already holds the bytes of the last slot read (zeros before the first), so the bytes of
@@ -330,6 +332,8 @@ class PartProgram : public GameProgram {
 
   SaveSlot lastSlot_;
   bool lastSlotSet_ = false;
+  // The game in hand is a slot read for another program: its file goes on as it is.
+  bool handingOnSlot_ = false;
 };
 
 }  // namespace q9

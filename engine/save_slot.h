@@ -15,6 +15,15 @@ namespace q9 {
 
 enum class SlotLayout { EpisodeOne, EpisodeTwo };
 
+// The layout that the programs owning a scene state read their slots in: states 0 to 11 are the
+// first episode's, 12 to 21 the second's; nothing for a state that no program owns. Both layouts
+// begin with the scene state, so a slot's first byte tells which layout the rest is in.
+constexpr std::optional<SlotLayout> slotLayoutOfState(int state) {
+  if (state >= 0 && state <= 11) return SlotLayout::EpisodeOne;
+  if (state >= 12 && state <= 21) return SlotLayout::EpisodeTwo;
+  return std::nullopt;
+}
+
 // The encodings of the slot files.
 namespace slot_code {
 // X: values up to 255 as the value and 0; larger ones as 255 and value - 255.

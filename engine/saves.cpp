@@ -36,12 +36,30 @@ bool PartProgram::saveGame(int index) {
 
 bool PartProgram::loadGame(int index) {
   std::optional<SaveSlot> slot;
-  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) slot = SaveSlot::decode(slotLayout(), *bytes);
+  // Both layouts begin with the scene state. A state that another program runs is that
+  // program's to read, in its own episode's layout: this program takes the state alone and hands
+  // the slot on as it is, so that a game of the other episode is not read a byte out of place.
+  bool handedOn = false;
+  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) {
+    SlotLayout layout = slotLayout();
+    if (!bytes->empty()) {
+      const int state = static_cast<uint8_t>((*bytes)[0]);
+      if (!routeFor(state).empty()) {
+        handedOn = true;
+        layout = slotLayoutOfState(state).value_or(layout);
+      }
+    }
+    slot = SaveSlot::decode(layout, *bytes);
+    // Refused only when neither layout can read it.
+    if (!slot && layout != slotLayout()) slot = SaveSlot::decode(slotLayout(), *bytes);
+  }
   if (slot && !slotValuesPossible(*slot)) slot.reset();
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;
   sceneState = slot->head(SaveSlot::kSceneStateByte);
+  handingOnSlot_ = handedOn;
+  if (handedOn) return true;
   playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
   otherFacing = slot->head(SaveSlot::kOtherFacingByte);
   firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);

@@ -8,6 +8,7 @@
 //   };
 //   const Command<Prison> kCellCommands[] = {
 //       {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, &Prison::cutCable},
+//       {{"X/Y-ROOSTER"}, &Ship::setTheGrid, nullptr, Match::Contains},
 //   };
 //   constexpr Route<Prison> kPrisonRoutes[] = {{scene::kCell, scene::kCell, &Prison::cellScene}, ...};
 
@@ -39,19 +40,30 @@ std::string hotspotAt(const Table& table, const P& program, int x, int y) {
   return {};
 }
 
+// How a row names its sentences: the whole sentence, or a name that stands anywhere in it (a
+// grid or a screen choice that any verb, or a sentence still waiting for its second object,
+// reaches alike).
+enum class Match { Whole, Contains };
+
 template <class P>
 struct Command {
   std::vector<std::string_view> sentences;  // any of them matches
   std::function<void(P&)> action;
   std::function<bool(const P&)> when = nullptr;  // the row holds only while this holds
+  Match match = Match::Whole;
 };
+
+// Whether a row's text names the sentence.
+inline bool namesSentence(std::string_view text, std::string_view sentence, Match match) {
+  return match == Match::Whole ? text == sentence : sentence.find(text) != std::string_view::npos;
+}
 
 // Runs the first row that matches the sentence; false when none does.
 template <class P, class Table>
 bool runCommandTable(P& program, const Table& table, std::string_view sentence) {
   for (const auto& c : table) {
     bool named = false;
-    for (std::string_view s : c.sentences) named |= s == sentence;
+    for (std::string_view s : c.sentences) named |= namesSentence(s, sentence, c.match);
     if (named && (!c.when || c.when(program))) {
       c.action(program);
       return true;

@@ -24,6 +24,11 @@ class Clock {
   static constexpr int kRetraceHz = 70;
   // How far the virtual clock moves on each poll of time or input.
   static constexpr int64_t kPollStepMicros = 1000;
+  // Where the virtual clock starts when the machine's profile gives no date or time: always the
+  // same moment, so that two runs of one script give the same log (a wait on the time of day
+  // ends at a tick, and where the first tick falls depends on the time the run began).
+  static constexpr int kVirtualStartSecondsOfDay = 10 * 3600;
+  static constexpr CalendarDate kVirtualStartDate{1994, 3, 15};
 
   Clock(Kind kind, int startSecondsOfDay, CalendarDate startDate);
 

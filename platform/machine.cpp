@@ -32,6 +32,20 @@ int hostSecondsOfDay() {
   return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
 }
 
+// The moment the machine starts at when its profile does not say: the host's date and time on
+// the real clock, a fixed moment on the virtual one.
+CalendarDate startDate(const MachineConfig& c) {
+  if (c.profile.date) return *c.profile.date;
+  if (c.clock == Clock::Kind::Virtual) return Clock::kVirtualStartDate;
+  return hostDate();
+}
+
+int startSecondsOfDay(const MachineConfig& c) {
+  if (c.profile.timeOfDay) return *c.profile.timeOfDay;
+  if (c.clock == Clock::Kind::Virtual) return Clock::kVirtualStartSecondsOfDay;
+  return hostSecondsOfDay();
+}
+
 std::string getenvString(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -106,8 +120,7 @@ MachineConfig MachineConfig::fromEnvironment() {
 Machine::Machine(MachineConfig config, const ProgramRegistry& programs)
     : config_(std::move(config)),
       programs_(programs),
-      clock_(config_.clock, config_.profile.timeOfDay.value_or(hostSecondsOfDay()),
-             config_.profile.date.value_or(hostDate())),
+      clock_(config_.clock, startSecondsOfDay(config_), startDate(config_)),
       memory_(std::make_unique<DosMemory>(config_.profile.memoryKiB)),
       dos_(config_.currentDirectory, config_.drives),
       files_(dos_, [this](int code, const std::string& what) { raise(code, what); }) {

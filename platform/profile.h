@@ -24,8 +24,8 @@ struct Profile {
   int irq = 5;               // 0: the card's interrupt line cannot be found
   bool fmDriver = true;      // the resident FM music driver is loaded
   int memoryKiB = 600;       // free conventional memory when a program starts
-  std::optional<CalendarDate> date;   // unset: the host's date
-  std::optional<int> timeOfDay;       // seconds since midnight; unset: the host's time
+  std::optional<CalendarDate> date;   // unset: the host's date (a fixed one on the virtual clock)
+  std::optional<int> timeOfDay;       // seconds since midnight; unset: the host's time (or fixed)
 
   // Parses the comma-separated key=value form; throws ConfigError on an unknown key or a bad
   // value. An empty text gives the full machine.

@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "bench/kit/scene.h"
-#include "platform/backend/window_screen.h"
+#include "platform/backend/host.h"
+#include "platform/backend/window_picture.h"
 
 namespace q9 {
 namespace {
@@ -67,18 +68,25 @@ void BM_PresentInTheWindow(benchmark::State& state) {
   kit.mouseReset();
   kit.mouseStart();
   kit.mouseShow();
-  WindowScreen screen;
-  if (!screen.open(960, 720)) {
+  const HostLibrary* host = hostLibrary();
+  std::unique_ptr<HostWindow> screen = host ? host->makeWindow() : nullptr;
+  if (!screen || !screen->open(960, 720)) {
     state.SkipWithError("no window");
     return;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(SDL_GetRenderer(screen.window()), &info);
-  state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + ", " + (info.name ? info.name : "?"));
-  screen.present(kit);
+  state.SetLabel(screen->describe());
+  GraphicsKit::View view;
+  std::vector<uint32_t> argb;
+  auto upload = [&] {
+    kit.view(view);
+    viewToArgb(view, argb);
+    screen->upload(argb.data(), view.width, view.height);
+  };
+  upload();
+  screen->show();
   for (auto _ : state) {
-    if (state.range(0) != 2) screen.upload(kit);
-    if (state.range(0) != 1) screen.show();
+    if (state.range(0) != 2) upload();
+    if (state.range(0) != 1) screen->show();
   }
 }
 BENCHMARK(BM_PresentInTheWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,8 @@
 
 namespace q9 {
 
+class AudioDevice;
+class AudioRing;
 class Machine;
 struct MachineConfig;
 
@@ -23,11 +25,14 @@ class Backend {
   virtual void finish(Machine& machine) = 0;
   // Whether this backend shows a window (a program that only prints opens none).
   virtual bool windowed() const = 0;
+  // The host's audio device beside the window, playing what the sound card puts into `ring`;
+  // nullptr when there is none (headless, no window, a machine without sound).
+  virtual std::unique_ptr<AudioDevice> openAudio(int sampleRate, AudioRing& ring) = 0;
 };
 
 // No window, no audio device: everything stays in memory.
 std::unique_ptr<Backend> makeHeadlessBackend();
-// The window (SDL), opened when first needed; falls back to headless with a note on stderr when
+// The window, opened when first needed (the host module with it); falls back to headless with a note on stderr when
 // no display can be had (and ends the run, reason "closed", when no script could go on without it).
 std::unique_ptr<Backend> makeWindowBackend(const MachineConfig& config);
 

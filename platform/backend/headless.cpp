@@ -1,5 +1,7 @@
 #include "platform/backend/backend.h"
 
+#include "platform/sound/audio_out.h"
+
 namespace q9 {
 namespace {
 
@@ -9,6 +11,7 @@ class HeadlessBackend final : public Backend {
   void retrace(Machine&) override {}
   void finish(Machine&) override {}
   bool windowed() const override { return false; }
+  std::unique_ptr<AudioDevice> openAudio(int, AudioRing&) override { return nullptr; }
 };
 
 }  // namespace

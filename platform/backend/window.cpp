@@ -2,57 +2,43 @@
 // DOS machine's, presents at most at the display rate, and idles between events so that a scene
 // waiting for a click costs almost nothing.
 //
-// Video and input only: the audio device is the sound card's.
-#include <SDL.h>
-
+// The host's side of both, and of the audio device it opens for the sound card, is the host
+// module's (host.h), loaded when the window first opens.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/window_screen.h"
+#include "platform/backend/host.h"
+#include "platform/backend/window_picture.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
+#include "platform/sound/audio_out.h"
 
 namespace q9 {
+
+void viewToArgb(const GraphicsKit::View& view, std::vector<uint32_t>& argb) {
+  uint32_t colour[256];
+  for (size_t i = 0; i < 256; ++i)
+    colour[i] = 0xFF000000u | uint32_t{view.rgb[i * 3]} << 16 | uint32_t{view.rgb[i * 3 + 1]} << 8 | view.rgb[i * 3 + 2];
+  argb.resize(view.indices.size());
+  for (size_t i = 0; i < view.indices.size(); ++i) argb[i] = colour[view.indices[i]];
+}
+
 namespace {
 
 constexpr int kDefaultWidth = 960, kDefaultHeight = 720;
 // Presenting more often than the display's rate shows nothing new.
 constexpr auto kFrameInterval = std::chrono::microseconds(1000000 / Clock::kRetraceHz - 2000);
-// The longest a poll may sleep while nothing happens; short against the programs' timer ticks
-// (55 ms) and the tenth of a second between animation frames.
-constexpr int kIdleWaitInputMs = 15, kIdleWaitTimerMs = 5;
-
-// DOS keys for the host's keys that are not text.
-bool dosKeyOf(SDL_Keycode sym, Key& key) {
-  switch (sym) {
-    case SDLK_ESCAPE: key = {27, scan::kEsc}; return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: key = {13, scan::kEnter}; return true;
-    case SDLK_BACKSPACE: key = {8, scan::kBackspace}; return true;
-    case SDLK_TAB: key = {9, scan::kTab}; return true;
-    case SDLK_UP: key = {0, scan::kUp}; return true;
-    case SDLK_DOWN: key = {0, scan::kDown}; return true;
-    case SDLK_LEFT: key = {0, scan::kLeft}; return true;
-    case SDLK_RIGHT: key = {0, scan::kRight}; return true;
-    case SDLK_HOME: key = {0, scan::kHome}; return true;
-    case SDLK_END: key = {0, scan::kEnd}; return true;
-    case SDLK_PAGEUP: key = {0, scan::kPageUp}; return true;
-    case SDLK_PAGEDOWN: key = {0, scan::kPageDown}; return true;
-    case SDLK_INSERT: key = {0, scan::kInsert}; return true;
-    case SDLK_DELETE: key = {0, scan::kDelete}; return true;
-    default: break;
-  }
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-    key = {0, static_cast<uint8_t>(scan::kF1 + (sym - SDLK_F1))};
-    return true;
-  }
-  return false;
-}
+// The longest a poll may sleep while nothing happens. A host event ends the sleep at once, so
+// a click or a key is answered without delay; the sleep of a program waiting for input is
+// bounded by the sound (the audio device plays 110 ms behind the card, and takes 50 ms at a
+// time), that of a program waiting on the clock by the timer's ticks (55 ms) and the tenth of a
+// second between animation frames.
+constexpr int kIdleWaitInputMs = 40, kIdleWaitTimerMs = 5;
 
 class WindowBackend final : public Backend {
  public:
@@ -76,89 +62,91 @@ class WindowBackend final : public Backend {
     presentIfDue(machine);
   }
 
-  void finish(Machine&) override { screen_.close(); }
+  void finish(Machine&) override {
+    if (screen_) screen_->close();
+  }
 
   bool windowed() const override { return !failed_; }
+
+  std::unique_ptr<AudioDevice> openAudio(int sampleRate, AudioRing& ring) override {
+    if (failed_) return nullptr;
+    return AudioDevice::open(sampleRate, ring);
+  }
 
  private:
   // The window opens when first needed: a graphics mode, or a program waiting for input.
   bool ensureOpen(Machine& machine, bool forInput) {
-    if (screen_.isOpen()) return true;
+    if (screen_ && screen_->isOpen()) return true;
     if (failed_) return false;
     if (!forInput && machine.kit().getVideoMode() != GraphicsKit::kGraphicsMode) return false;
-    if (screen_.open(kDefaultWidth, kDefaultHeight)) {
-      dirty_ = true;
-      machine.log().write("window", {{"width", kDefaultWidth}, {"height", kDefaultHeight}});
-      return true;
+    std::string why = "the window and sound module is missing";
+    if (const HostLibrary* host = hostLibrary()) {
+      if (!screen_) screen_ = host->makeWindow();
+      if (screen_->open(kDefaultWidth, kDefaultHeight)) {
+        dirty_ = true;
+        machine.log().write("window", {{"width", kDefaultWidth}, {"height", kDefaultHeight}});
+        return true;
+      }
+      why = screen_->error();
+      screen_->close();
     }
-    screen_.close();
     failed_ = true;
-    std::fprintf(stderr, "q9: no window can be opened (%s)\n", SDL_GetError());
+    std::fprintf(stderr, "q9: no window can be opened (%s)\n", why.c_str());
     // Without a window and without a script nothing could ever reach the program.
-    if (!scripted_) throw RunEnded{"closed", std::string("no window: ") + SDL_GetError()};
+    if (!scripted_) throw RunEnded{"closed", "no window: " + why};
     std::fprintf(stderr, "q9: running without a window\n");
     return false;
   }
 
-  // One pump of the host's events a poll (each pump reads the display's connection, so a poll
-  // that pumped for every event it takes would cost several times as much while idling).
+  // One read of the host's events a poll (each read goes to the display's connection, so a poll
+  // that read for every event it takes would cost several times as much while idling).
   void pumpEvents(Machine& machine, int waitMs) {
-    SDL_Event e;
-    if (waitMs > 0) {
-      if (SDL_WaitEventTimeout(&e, waitMs)) handle(machine, e);
-    } else {
-      SDL_PumpEvents();
-    }
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(machine, e);
+    HostEvent e;
+    for (int wait = waitMs; screen_->nextEvent(e, wait); wait = 0) handle(machine, e);
     followProgramsMouse(machine);
   }
 
-  void handle(Machine& machine, const SDL_Event& e) {
+  void handle(Machine& machine, const HostEvent& e) {
     MouseDevice& mouse = machine.mouseDevice();
-    switch (e.type) {
-      case SDL_QUIT:
+    switch (e.kind) {
+      case HostEvent::Kind::Closed:
         throw RunEnded{"closed", "the window was closed"};
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw RunEnded{"closed", "the window was closed"};
-        dirty_ = true;  // resized, exposed, restored: draw again
+      case HostEvent::Kind::Redraw:
+        dirty_ = true;
         break;
-      case SDL_KEYDOWN: {
-        const SDL_Keycode sym = e.key.keysym.sym;
-        if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
-          if (!e.key.repeat) toggleFullScreen();
-          break;
-        }
-        Key key;
-        if (dosKeyOf(sym, key)) machine.keyboard().push(key);
+      case HostEvent::Kind::FullScreen:
+        fullScreen_ = !fullScreen_;
+        screen_->setFullScreen(fullScreen_);
+        dirty_ = true;
         break;
-      }
-      case SDL_TEXTINPUT:
-        for (char c : cp437::fromUtf8(e.text.text)) {
+      case HostEvent::Kind::Key:
+        machine.keyboard().push(e.key);
+        break;
+      case HostEvent::Kind::Text:
+        for (char c : cp437::fromUtf8(e.text)) {
           const auto byte = static_cast<uint8_t>(c);
           if (byte >= 0x20) machine.keyboard().push(Key{byte, static_cast<uint8_t>(byte == ' ' ? 0x39 : 0)});
         }
         break;
-      case SDL_MOUSEMOTION:
-        moveTo(mouse, e.motion.x, e.motion.y);
+      case HostEvent::Kind::MouseMove:
+        moveTo(mouse, e.x, e.y);
         break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        moveTo(mouse, e.button.x, e.button.y);
-        const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
-        if (e.type == SDL_MOUSEBUTTONDOWN) mouse.buttons |= bit;
-        else mouse.buttons &= ~bit;
+      case HostEvent::Kind::MouseDown:
+        moveTo(mouse, e.x, e.y);
+        mouse.buttons |= e.button;
         break;
-      }
-      default:
+      case HostEvent::Kind::MouseUp:
+        moveTo(mouse, e.x, e.y);
+        mouse.buttons &= ~e.button;
         break;
     }
   }
 
   // Window coordinates to the screen's pixels; the host cursor is hidden over the picture.
   void moveTo(MouseDevice& mouse, int wx, int wy) {
-    const PictureRect r = screen_.pictureInWindow();
+    const PictureRect r = screen_->pictureInWindow();
     const bool inside = wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h;
-    SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
+    screen_->showHostCursor(!inside);
     mouse.x = std::clamp(static_cast<int>(int64_t{wx - r.x} * GraphicsKit::kWidth / r.w), 0, GraphicsKit::kWidth - 1);
     mouse.y = std::clamp(static_cast<int>(int64_t{wy - r.y} * GraphicsKit::kHeight / r.h), 0, GraphicsKit::kHeight - 1);
     hostX_ = mouse.x;
@@ -172,16 +160,10 @@ class WindowBackend final : public Backend {
     if (mouse.x == hostX_ && mouse.y == hostY_) return;
     hostX_ = mouse.x;
     hostY_ = mouse.y;
-    if (SDL_GetMouseFocus() != screen_.window()) return;
-    const PictureRect r = screen_.pictureInWindow();
-    SDL_WarpMouseInWindow(screen_.window(), r.x + static_cast<int>((mouse.x * 2 + 1) * int64_t{r.w} / (2 * GraphicsKit::kWidth)),
+    if (!screen_->hasMouseFocus()) return;
+    const PictureRect r = screen_->pictureInWindow();
+    screen_->warpMouse(r.x + static_cast<int>((mouse.x * 2 + 1) * int64_t{r.w} / (2 * GraphicsKit::kWidth)),
                           r.y + static_cast<int>((mouse.y * 2 + 1) * int64_t{r.h} / (2 * GraphicsKit::kHeight)));
-  }
-
-  void toggleFullScreen() {
-    fullScreen_ = !fullScreen_;
-    SDL_SetWindowFullscreen(screen_.window(), fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    dirty_ = true;
   }
 
   void presentIfDue(Machine& machine) {
@@ -202,13 +184,18 @@ class WindowBackend final : public Backend {
     shownCursor_ = cursor;
     shownCursorX_ = cx;
     shownCursorY_ = cy;
-    screen_.present(kit);
+    kit.view(view_);
+    viewToArgb(view_, argb_);
+    screen_->upload(argb_.data(), view_.width, view_.height);
+    screen_->show();
   }
 
  private:
   bool scripted_;
   bool failed_ = false;
-  WindowScreen screen_;
+  std::unique_ptr<HostWindow> screen_;
+  GraphicsKit::View view_;
+  std::vector<uint32_t> argb_;
   bool fullScreen_ = false;
   bool dirty_ = true;
   uint64_t lastBreatheRevision_ = ~uint64_t{0};

@@ -1,6 +1,7 @@
 #include "platform/sound/audio_out.h"
 
-#include <SDL.h>
+#include "platform/backend/host.h"
+
 
 #include <algorithm>
 #include <cstring>
@@ -41,40 +42,26 @@ void AudioRing::drain(int16_t* stereo, size_t frames) {
     tail = tail + 1 == frames_.size() ? 0 : tail + 1;
   }
   tail_.store(tail, std::memory_order_release);
+  if (!priming_ && n < frames) gaps_.fetch_add(1, std::memory_order_relaxed);
   priming_ = n < frames;
   if (n < frames) std::memset(stereo + 2 * n, 0, (frames - n) * 2 * sizeof(int16_t));
 }
 
 namespace {
 
-void audioCallback(void* user, Uint8* stream, int bytes) {
-  static_cast<AudioRing*>(user)->drain(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 4);
-}
+void drainRing(void* ring, int16_t* stereo, size_t frames) { static_cast<AudioRing*>(ring)->drain(stereo, frames); }
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, AudioRing& ring) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  SDL_AudioSpec want{};
-  want.freq = sampleRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 1024;
-  want.callback = audioCallback;
-  want.userdata = &ring;
-  SDL_AudioSpec have{};
-  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (id == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  SDL_PauseAudioDevice(id, 0);
-  return std::unique_ptr<AudioDevice>(new AudioDevice(id));
-}
+AudioDevice::AudioDevice(std::unique_ptr<HostAudio> host) : host_(std::move(host)) {}
+AudioDevice::~AudioDevice() = default;
 
-AudioDevice::~AudioDevice() {
-  SDL_CloseAudioDevice(id_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+std::unique_ptr<AudioDevice> AudioDevice::open(int sampleRate, AudioRing& ring) {
+  const HostLibrary* library = hostLibrary();
+  if (!library) return nullptr;
+  std::unique_ptr<HostAudio> host = library->openAudio(sampleRate, kBufferFrames, &drainRing, &ring);
+  if (!host) return nullptr;
+  return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(host)));
 }
 
 WavWriter::~WavWriter() {

@@ -11,6 +11,8 @@
 
 namespace q9 {
 
+class HostAudio;
+
 // Stereo 16-bit frames from the machine's thread (which makes them as its clock moves) to the
 // audio device's thread. Neither side ever waits for the other.
 class AudioRing {
@@ -24,6 +26,9 @@ class AudioRing {
   // Device side: fills all `frames`, with silence where nothing is waiting.
   void drain(int16_t* stereo, size_t frames);
   size_t waiting() const;
+  // How often the device found the ring short while it was playing: each is a gap the player
+  // heard (the machine did not make samples in time).
+  uint64_t gaps() const { return gaps_.load(std::memory_order_relaxed); }
 
  private:
   std::vector<uint32_t> frames_;
@@ -31,19 +36,24 @@ class AudioRing {
   std::atomic<size_t> tail_{0};  // next frame to read (device side)
   size_t lead_;
   bool priming_ = true;  // device side only
+  std::atomic<uint64_t> gaps_{0};
 };
 
 // The host's audio device, playing from a ring. Opening fails on a machine without sound.
 class AudioDevice {
  public:
+  // Frames the device takes from the ring at a time: 50 ms at 44100 Hz, so that its thread
+  // wakes 20 times a second (a whole number of milliseconds, which drivers that pace themselves
+  // by sleeping, such as SDL's dummy one, keep exactly).
+  static constexpr int kBufferFrames = 2205;
   static std::unique_ptr<AudioDevice> open(int sampleRate, AudioRing& ring);
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
  private:
-  explicit AudioDevice(uint32_t id) : id_(id) {}
-  uint32_t id_;
+  explicit AudioDevice(std::unique_ptr<HostAudio> host);
+  std::unique_ptr<HostAudio> host_;
 };
 
 // A 16-bit stereo WAV file whose header is brought up to date on every flush.

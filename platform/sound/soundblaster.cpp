@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <cstring>
 #include <vector>
@@ -72,7 +73,9 @@ class MemorySource final : public VoiceSource {
 }  // namespace
 
 struct SoundBlaster::State {
-  explicit State(Machine& m) : machine(m), ring(8192, 2048) {}
+  // The device plays 110 ms behind the card: room for a sleep of the window backend (40 ms) and
+  // a device buffer (50 ms) besides the host's own delays.
+  explicit State(Machine& m) : machine(m), ring(16384, 4851) {}
 
   Machine& machine;
   const Profile& profile() const { return machine.profile(); }
@@ -134,8 +137,8 @@ struct SoundBlaster::State {
   void openDevice() {
     if (deviceTried) return;
     deviceTried = true;
-    if (machine.config().headless || !profile().card || !machine.backend().windowed()) return;
-    device = AudioDevice::open(kSampleRate, ring);
+    if (!profile().card) return;
+    device = machine.backend().openAudio(kSampleRate, ring);
     wanted = device || wav.isOpen();
   }
 
@@ -211,7 +214,14 @@ SoundBlaster::SoundBlaster(Machine& machine) : machine_(machine), state_(new Sta
   s.wanted = s.wav.isOpen();
 }
 
-SoundBlaster::~SoundBlaster() { delete state_; }
+SoundBlaster::~SoundBlaster() {
+  // A gap in the sound is not something the program sees, so it is not an event of the log; the
+  // player (or a benchmark) hears of it here.
+  if (state_->device && state_->ring.gaps() > 0)
+    std::fprintf(stderr, "q9: the sound ran short %llu times (the machine made its samples too late)\n",
+                 static_cast<unsigned long long>(state_->ring.gaps()));
+  delete state_;
+}
 
 void SoundBlaster::useChip(std::unique_ptr<OplChip> chip) {
   state_->chip = std::move(chip);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/slot_layout.h"
 #include "tests/engine/fixture.h"
 
 namespace q9::test {
@@ -192,6 +193,46 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
   EXPECT_TRUE(p.loadGame(0));
   EXPECT_EQ(p.sceneState, 5);
   EXPECT_EQ(p.playerX, 0);
+}
+
+// The room's program, which hands every state but the room's on.
+class RoomOnly : public TestPart {
+ public:
+  std::string_view routeFor(int state) const override { return state == 0 ? std::string_view{} : "testb"; }
+};
+
+TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisodesLayout) {
+  // A game of the second episode that the first layout cannot read: its bytes there are no
+  // game of the first episode (the teleport's aim where the first has flags, and so on); the
+  // second can.
+  SaveSlot game(SlotLayout::EpisodeTwo);
+  game.setHead(1, 16);
+  game.setHead(14, 1);
+  game.items = {"AMULET", "ZAKLAMP"};
+  episode_two::kTeleportX.write(game, episode_two::kStartTeleportX);
+  episode_two::kTeleportY.write(game, episode_two::kStartTeleportY);
+  episode_two::kTeleportZ.write(game, episode_two::kStartTeleportZ);
+  game.setTailNumber(13, 1234);
+  auto asFirst = SaveSlot::decode(SlotLayout::EpisodeOne, game.encode());
+  ASSERT_FALSE(asFirst && slotValuesPossible(*asFirst));
+  PartRun r;
+  r.h.writeFile("0.BEW", game.encode());
+  RoomOnly p;
+  p.attach(r.h.machine());
+  p.playerX = 77;
+  p.lampOn = 0;
+  EXPECT_TRUE(p.loadGame(0));
+  EXPECT_EQ(p.sceneState, 16);
+  // Nothing else is read: the program that runs the state reads the slot itself.
+  EXPECT_EQ(p.playerX, 77);
+  EXPECT_EQ(p.itemCount, 0);
+  EXPECT_EQ(p.lampOn, 0);
+  EXPECT_EQ(p.counter, 4385);
+  // A state that no program owns is read in the program's own layout, and this one cannot be.
+  game.setHead(1, 30);
+  r.h.writeFile("0.BEW", game.encode());
+  EXPECT_FALSE(p.loadGame(0));
+  EXPECT_EQ(p.sceneState, 16);
 }
 
 TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
-#include "platform/backend/window_screen.h"
+#include "platform/backend/host.h"
 #include "platform/kit/kit.h"
 #include "tests/support/harness.h"
 
@@ -97,6 +99,38 @@ TEST_F(Window, OpensForGraphicsOrInputNotForPrintingAndTakesTheHostsInput) {
   EXPECT_EQ(keys, (std::vector<Key>{{27, 0x01}, {0, 0x44}, {0x82, 0}, {' ', 0x39}}));
   EXPECT_NE(h.events("end").back().find(R"("reason":"closed")"), std::string::npos);
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// The window sleeps while a program waits for a key, but a key that comes during the sleep ends
+// it: the program has it well before the sleep would have run out.
+TEST_F(Window, AKeyDuringTheIdleSleepIsTakenAtOnce) {
+  using Steady = std::chrono::steady_clock;
+  h.config.clock = Clock::Kind::Real;
+  double fastestMs = 1e9;
+  program([&](Machine& m) {
+    m.kit().setGraphicsMode();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      while (!m.inkey().empty()) {
+      }
+      Steady::time_point pushed;
+      std::thread host([&pushed] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the program is asleep by now
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        pushed = Steady::now();
+        SDL_PushEvent(&e);
+      });
+      while (m.inkey().empty()) {
+      }
+      const Steady::time_point taken = Steady::now();
+      host.join();
+      fastestMs = std::min(fastestMs, std::chrono::duration<double, std::milli>(taken - pushed).count());
+    }
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep is 40 ms
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
+#include "platform/sound/soundblaster.h"
+#include "tests/sound/fixtures.h"
 #include "tests/platform/chain_programs.h"
 #include "tests/support/harness.h"
 
@@ -190,6 +193,34 @@ TEST(Settings, IdleTimesThatNeverEndAndShotsThatCannotBeWrittenAreRefused) {
   setenv("Q9_IDLE", "2.5", 1);
   EXPECT_EQ(MachineConfig::fromEnvironment().idleSeconds, 2.5);
   unsetenv("Q9_IDLE");
+}
+
+// A headless run never loads the window system: not for the graphics mode, not for input, not
+// for a tune that plays, not for a voice.
+TEST(Headless, LoadsNeitherTheHostModuleNorSdl) {
+  Harness h;
+  h.config.idleSeconds = 1;
+  addProgram(h, "p", [](Machine& m) {
+    m.kit().setGraphicsMode();
+    m.kit().mouseReset();
+    SoundBlaster& sb = m.sound();
+    sb.fmDetect();
+    std::string music = test::hex({0x00, 0xC0, 0x00, 0x00, 0x90, 69, 0x7F}) + test::delta(100) +
+                        test::hex({0x80, 69, 0x00, 0x00}) + test::kEndOfTrack;
+    std::string tune = test::cmfFile({test::toneInstrument()}, music, 140);
+    uint16_t seg = m.memory().allocBytes(static_cast<uint32_t>(tune.size()));
+    std::copy(tune.begin(), tune.end(), m.memory().at(seg, 0));
+    sb.fmSetInstruments(1, seg, 40);
+    sb.fmPlay(seg, 56);
+    while (true) m.readMouse();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_EQ(h.field("fm", "op"), (std::vector<std::string>{"play", "stop"}));
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream loaded;
+  loaded << maps.rdbuf();
+  EXPECT_EQ(loaded.str().find("libSDL2"), std::string::npos);
+  EXPECT_EQ(loaded.str().find("libq9_host_sdl"), std::string::npos);
 }
 
 TEST(Keyboard, HoldsFifteenKeys) {

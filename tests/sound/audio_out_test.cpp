@@ -46,6 +46,23 @@ TEST(AudioRing, DropsWhatDoesNotFit) {
   EXPECT_EQ(out, frames(1, 4));
 }
 
+// Running short while playing is a gap; waiting for the lead at the start or after one is not.
+TEST(AudioRing, CountsTheGapsThePlayerHears) {
+  AudioRing ring(16, 4);
+  std::vector<int16_t> out(2 * 4);
+  ring.push(frames(1, 2).data(), 2);
+  ring.drain(out.data(), 2);  // priming: silence
+  EXPECT_EQ(ring.gaps(), 0u);
+  ring.push(frames(1, 6).data(), 6);
+  ring.drain(out.data(), 4);  // plays
+  ring.drain(out.data(), 4);  // four frames asked, four waiting
+  EXPECT_EQ(ring.gaps(), 0u);
+  ring.drain(out.data(), 4);  // none waiting: a gap
+  EXPECT_EQ(ring.gaps(), 1u);
+  ring.drain(out.data(), 4);  // priming again
+  EXPECT_EQ(ring.gaps(), 1u);
+}
+
 // The device's own thread drains the ring (SDL's dummy driver stands in for a sound card).
 TEST(AudioDevice, DrainsTheRingFromItsOwnThread) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

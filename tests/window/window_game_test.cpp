@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -72,8 +73,12 @@ class Child {
     if (posix_spawn(&pid_, a[0], &actions, nullptr, a.data(), e.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
+  // Asked to end first, so that a server takes its lock and socket away with it.
   ~Child() {
-    if (pid_ > 0 && !status_) {
+    if (pid_ <= 0 || status_) return;
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100 && !poll(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!status_) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
@@ -185,22 +190,34 @@ std::string field(const std::string& line, const std::string& key) {
   return line.substr(at, line.find_first_of(",}", at) - at);
 }
 
+// A virtual X display on a number the server picks itself (so that runs beside each other, or
+// the leftovers of a run that was killed, never stand in each other's way).
 class VirtualDisplay {
  public:
   explicit VirtualDisplay(const fs::path& xvfb, const fs::path& logFile) {
-    for (int n = 87; n < 99 && !child_; ++n) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        continue;
-      name_ = ":" + std::to_string(n);
-      const std::string geometry = std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight) + "x24";
-      child_ = std::make_unique<Child>(
-          std::vector<std::string>{xvfb.string(), name_, "-screen", "0", geometry, "-nolisten", "tcp"},
-          std::map<std::string, std::string>{}, logFile);
-      const auto deadline = Clock::now() + std::chrono::seconds(10);
-      while (Clock::now() < deadline && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !child_->poll())
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) child_.reset();
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string geometry = std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight) + "x24";
+    child_ = std::make_unique<Child>(std::vector<std::string>{xvfb.string(), "-displayfd", std::to_string(fds[1]),
+                                                              "-screen", "0", geometry, "-nolisten", "tcp"},
+                                     std::map<std::string, std::string>{}, logFile);
+    ::close(fds[1]);
+    // The server writes its display number and a new line once it takes connections.
+    std::string number;
+    pollfd in{fds[0], POLLIN, 0};
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline && (number.empty() || number.back() != '\n')) {
+      if (::poll(&in, 1, 100) <= 0) continue;
+      char c;
+      if (::read(fds[0], &c, 1) != 1) break;
+      number += c;
     }
+    ::close(fds[0]);
+    if (number.empty() || number.back() != '\n') {
+      child_.reset();
+      return;
+    }
+    name_ = ":" + number.substr(0, number.size() - 1);
   }
   bool ready() const { return child_ != nullptr; }
   const std::string& name() const { return name_; }

@@ -12,6 +12,7 @@
 #include "engine/part_program.h"
 #include "engine/scene_states.h"
 #include "q9_3/compound.h"
+#include "kap2/ship.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
 
@@ -35,6 +36,7 @@ std::vector<Built> builtPrograms() {
   built.push_back({std::string(part_name::kPrison), std::make_unique<Prison>()});
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
   built.push_back({std::string(part_name::kCompound), std::make_unique<Compound>()});
+  built.push_back({std::string(part_name::kShip), std::make_unique<Ship>()});
   return built;
 }
 
@@ -53,8 +55,8 @@ std::string reached(const std::vector<Built>& built, std::string name, int state
 
 TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   namespace n = part_name;
-  // The program each state reaches while the prison, the door locks and the compound are built;
-  // the rows change as the ship, the base and the laboratory join.
+  // The program each state reaches while the prison, the door locks, the compound and the ship
+  // are built; the rows change as the base and the laboratory join.
   const std::pair<int, std::string_view> expected[] = {
       {scene::kCell, n::kPrison},
       {scene::kPrisonCorridor, n::kPrison},
@@ -71,24 +73,28 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
       {scene::kTeleportRoom, n::kShip},
       {scene::kControlPanel, n::kShip},
       {scene::kComputerRoom, n::kShip},
-      {scene::kComputerScreen, n::kShip},  // the ship passes it on to the base
-      {scene::kBaseCorridor, n::kShip},
+      {scene::kComputerScreen, n::kBase},
+      {scene::kBaseCorridor, n::kBase},
       // A game saved at the base's locks and loaded in the first episode is shown by the door
-      // locks' close-up.
+      // locks' close-up (from the second episode's programs it reaches the base).
       {scene::kBaseLeftLock, n::kDoorLock},
       {scene::kBaseRightLock, n::kDoorLock},
-      {scene::kControlRoom, n::kShip},
-      {scene::kLaboratory, n::kShip},
-      {scene::kDesert, n::kShip},
+      {scene::kControlRoom, n::kBase},
+      {scene::kLaboratory, n::kBase},  // the base passes it on to the laboratory
+      {scene::kDesert, n::kBase},
   };
   static_assert(std::size(expected) == scene::kLast + 1);
   const std::vector<Built> built = builtPrograms();
   for (const auto& [state, program] : expected) {
     for (const Built& from : built) {
       const std::string got = reached(built, from.name, state);
-      // After the bracelet the compound names a program outside the game for state 12.
+      // After the bracelet the compound names a program outside the game for state 12; the
+      // base's locks, shown by the door locks in the first episode, are the base's from the ship.
       const bool outside = state == scene::kTeleportRoom && from.name == part_name::kCompound;
-      EXPECT_EQ(got, outside ? part_name::kOutside : program) << "state " << state << " from " << from.name;
+      const bool secondEpisode = from.name.starts_with("kap2");
+      const bool baseLock = state == scene::kBaseLeftLock || state == scene::kBaseRightLock;
+      EXPECT_EQ(got, outside ? part_name::kOutside : secondEpisode && baseLock ? part_name::kBase : program)
+          << "state " << state << " from " << from.name;
       // A built program that runs a scene owns it, but for the base's locks shown by the door locks.
       const bool builtHere = std::any_of(built.begin(), built.end(), [&](const Built& b) { return b.name == got; });
       if (builtHere && state != scene::kBaseLeftLock && state != scene::kBaseRightLock) {

@@ -30,15 +30,15 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
     for (int b = 1; b <= 41; ++b) s.setTail(b, 0);
     s.setTail(4, 30), s.setTail(5, 100), s.setTail(6, 97);
     h.writeFile(slotFileName("", kAutoSaveIndex), s.encode());
+    // The bracelet in the laboratory; once the ship's teleport room waits, a look at where the
+    // scientist comes to stand. (The script goes in before the machine is made.)
+    h.script(
+        "click 130 160\nwait 0.05\nclick 240 163\nwait 20\n"
+        "click 70 190\nwait 0.05\nclick 114 90\nwait 0.05\n");
     TextScreen& t = h.machine().text();
     t.locate(kHandOverRow, 1);
     t.color(0);
     t.print(handOverLineText('\0', 0, 3, "9"));
-    // The bracelet in the laboratory; once the ship's teleport room waits, a look at where the
-    // scientist comes to stand.
-    h.script(
-        "click 130 160\nwait 0.05\nclick 240 163\nwait 20\n"
-        "click 70 190\nwait 0.05\nclick 114 90\nwait 0.05\n");
     h.run("kap2_b");
     EXPECT_EQ(h.field("start", "program"), Lines({"kap2_b", "kap2"}));
     EXPECT_EQ(h.field("teleport", "scientist").front(), state == Lab::Threatened ? "true" : "false");

@@ -1,0 +1,116 @@
+// The ship's command handler: the walk of "GA NAAR" (none on the control panel), the chain in
+// its order, and the log of the story bytes a sentence changed.
+#include <functional>
+#include <vector>
+
+#include "kap2/commands.h"
+#include "kap2/save_layout.h"
+
+namespace q9 {
+
+namespace {
+
+using namespace ship;
+
+// A row whose hero only speaks.
+std::function<void(Ship&)> says(std::initializer_list<std::string_view> lines) {
+  std::vector<std::string_view> kept(lines);
+  return [kept](Ship& s) {
+    for (std::string_view line : kept) s.playerSay(line);
+  };
+}
+// A row whose hero speaks offscreen.
+std::function<void(Ship&)> saysOffscreen(std::initializer_list<std::string_view> lines) {
+  std::vector<std::string_view> kept(lines);
+  return [kept](Ship& s) {
+    for (std::string_view line : kept) s.playerSayOffscreen(line);
+  };
+}
+
+bool inTheTeleportRoom(const Ship& s) { return s.sceneState == scene::kTeleportRoom; }
+bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
+
+// The whole chain, tested in this order; the first row that matches runs.
+const Command<Ship> kShipCommands[] = {
+    {{"BEKIJK TELEPORT"}, lookAtTheTeleport},
+    {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"BEKIJK SPIEGEL"}, says({"Eek!"})},
+    {{"BEKIJK ZAKLAMP"}, says({"Ze werkt niet eens!"})},
+    {{"BEKIJK COMPUTERS", "GA NAAR COMPUTERS"}, toTheComputers},
+    {{"GA NAAR DEZE PLAATS"}, walkHere},
+    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, putTheBatteriesInTheLamp},
+    {{"GA NAAR GANG NAAR TELEPORT"}, backAlongTheCorridor},
+    {{"GEBRUIK BATTERIJEN MET GLAZEN", "GEBRUIK GLAZEN MET BATTERIJEN"}, fillTheBatteries},
+    {{"BEKIJK GLAZEN"}, lookAtTheGlasses},
+    {{"BEKIJK ZEN"},
+     saysOffscreen({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.", "Hij lijkt wel niet operationeel."})},
+    {{"OPEN BATTERIJEN"}, openTheBatteries},
+    // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
+    {{"X/Y-ROOSTER"}, setTheXYGrid, nullptr, Match::Contains},
+    {{"Z-ROOSTER"}, setTheZGrid, nullptr, Match::Contains},
+    {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1", "GEBRUIK SCHROEF 1 MET SCHROEVENDRAAIER"},
+     [](Ship& s) { takeOutScrew(s, 1); }},
+    {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2", "GEBRUIK SCHROEF 2 MET SCHROEVENDRAAIER"},
+     [](Ship& s) { takeOutScrew(s, 2); }},
+    {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 3", "GEBRUIK SCHROEF 3 MET SCHROEVENDRAAIER"},
+     [](Ship& s) { takeOutScrew(s, 3); }},
+    {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 4", "GEBRUIK SCHROEF 4 MET SCHROEVENDRAAIER"},
+     [](Ship& s) { takeOutScrew(s, 4); }},
+    {{"OPEN BEDIENINGSPANEEL"}, openThePanel},
+    {{"SLUIT BEDIENINGSPANEEL"}, closeThePanel},
+    {{"GEBRUIK RELAIS MET UITSPARING", "GEBRUIK UITSPARING MET RELAIS"}, installTheRelay},
+    // The sentences as the panel cuts them, to 38 characters.
+    {{"GEBRUIK KABEL MET GEINSTALLEERDE RELAI", "GEBRUIK GEINSTALLEERDE RELAIS MET KABE"}, connectTheCable},
+    {{"BEKIJK KNOP"}, saysOffscreen({"Ze zijn wel kleurrijk!"})},
+    {{"BEKIJK UITSPARING"}, saysOffscreen({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
+    {{"BEKIJK GEINSTALLEERDE RELAIS"}, saysOffscreen({"Volgens mij ontbreekt er nog iets."})},
+    {{"GA NAAR BEDIENINGSPANEEL"}, backToTheTeleportRoom},
+    {{"BEKIJK LUIK"}, lookAtTheHatch},
+    {{"BEKIJK GANG"}, says({"Die gang zal wel dieper...", "...het schip inleiden."})},
+    {{"BEKIJK TELEPORTBEDIENING", "GEBRUIK TELEPORTBEDIENING MET ", "GA NAAR TELEPORTBEDIENING"}, toTheControlPanel},
+    {{"BEKIJK OSNA"}, says({"Hij is dood!"})},
+    {{"BEKIJK GELEERDE"}, says({"Hij lijkt niet erg ondernemend!"})},
+    {{"GEBRUIK TELEPORT MET ", "GEBRUIK ARMBAND MET "}, useTheTeleport, inTheTeleportRoom},
+    {{"GA NAAR GANG"}, intoTheCorridor},
+    {{"PRAAT MET GELEERDE"}, talkToTheScientist},
+    {{"GEEF ZAKLAMP AAN GELEERDE"}, giveTheLamp},
+    {{"GEEF SCHROEVENDRAAIER AAN GELEERDE"}, giveTheScrewdriver},
+    {{"GEEF BLUSAPPARAAT AAN GELEERDE"}, giveTheExtinguisher},
+    {{"TREK OSNA"}, dragOsna, osnaLiesAtHisPlace},
+    {{"BEKIJK ARMBAND"},
+     says({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
+    {{"BEKIJK KABEL"}, says({"Het is gewoon een...", "...elektrisch snoer."})},
+    {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+                              "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
+    {{"PRAAT MET OSNA"}, talkToOsna},
+    {{"BEKIJK AMULET"}, says({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+};
+
+}  // namespace
+
+void Ship::commandHead(const std::string& text, int& x, int y) {
+  // The close-up shows no hero: nobody walks there.
+  if (sceneState == scene::kControlPanel) return;
+  PartProgram::commandHead(text, x, y);
+}
+
+bool Ship::runCommands(const std::string& text, int& x, int& y) {
+  clickX = x;
+  clickY = y;
+  return runCommandTable(*this, kShipCommands, text);
+}
+
+std::vector<int> Ship::storySnapshot() const { return storyValues(*this, shipStoryBytes()); }
+
+void Ship::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, shipStoryBytes(), before); }
+
+void Ship::handleCommand(std::string text, int& x, int& y) {
+  const std::vector<int> before = storySnapshot();
+  PartProgram::handleCommand(std::move(text), x, y);
+  logStoryChangesSince(before);
+}
+
+}  // namespace q9

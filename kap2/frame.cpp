@@ -1,0 +1,82 @@
+// The ship's frame: its buffers in their order, where the second episode starts, and the main
+// loop's dispatch of the scene states.
+#include "kap2/ship.h"
+
+namespace q9 {
+
+namespace {
+
+namespace pb = part_buffers;
+
+// Sizes as the old declarations give them, the ship's own stores among the engine's. The clean
+// walk strip of the computer room is cut into the first hatch frame and is larger than one
+// frame's share; the stores hold what is cut into them, and the charge stays the declared total.
+constexpr BufferSpec kShipBuffers[] = {
+    pb::kDialogueLines,
+    pb::kMusicBuffer,
+    pb::kItemIcons,
+    pb::kInventorySlotBlanks,
+    pb::kSaveSlotNames,
+    pb::kActorBackgrounds,
+    {"PadBackground", wordArray(2951)},
+    {"ShipPieces", wordArray(681 * 11)},
+    {"ShipBackgrounds", wordArray(2272 * 3)},
+    {"ReachFrame", wordArray(380 * 5)},
+    {"CrouchFrames", wordArray(396 * 2)},
+    {"ScientistKneeling", wordArray(396)},
+    {"HeroTeleportFrames", wordArray(262 * 6)},
+    {"ScientistTeleportFrames", wordArray(262 * 6)},
+    {"OsnaTeleportFrames", wordArray(241 * 6)},
+    {"HatchFrames", wordArray(664 * 7)},
+    {"OsnaImages", wordArray(327 * 3)},
+    {"OsnaDetails", wordArray(92 * 2)},
+    {"GridBackground", wordArray(2969)},
+    pb::kPlayerFrames,
+    pb::kPlayerMouths,
+    pb::kOtherFrames,
+    pb::kOtherMouths,
+    pb::kInventoryItems,
+    pb::kTextBackgrounds,
+    pb::kTextBlock,
+};
+
+// The ship's three rooms; the prison program takes the first episode's states, the base
+// program every state above the ship's.
+constexpr Route<Ship> kShipRoutes[] = {
+    {scene::kCell, scene::kHotChasm, nullptr, Ship::kPrisonProgram},
+    {scene::kTeleportRoom, scene::kTeleportRoom, &Ship::teleportRoomScene},
+    {scene::kControlPanel, scene::kControlPanel, &Ship::controlPanelScene},
+    {scene::kComputerRoom, scene::kComputerRoom, &Ship::computerRoomScene},
+};
+
+}  // namespace
+
+void Ship::allocateAllBuffers() { allocateBuffers(kShipBuffers); }
+
+// A new game of the second episode, as the base and the laboratory start it too: the hero
+// arrives on the teleport pad with what he carried out of the prison.
+void Ship::setStartValues() { setEpisodeTwoStartValues(); }
+
+void Ship::startUpFromHandOver() {
+  PartProgram::startUpFromHandOver();
+  osnaX = 155;
+}
+
+void Ship::dispatch() { dispatchBy(*this, kShipRoutes, kBaseProgram); }
+
+std::string_view Ship::routeFor(int state) const { return routeOf(kShipRoutes, state, kBaseProgram); }
+
+void Ship::drawCrosshair() {
+  GraphicsKit& k = kit();
+  k.drawLine(kXYGrid.x1, teleportY, kXYGrid.x2, teleportY, kCrosshairColour);
+  k.drawLine(teleportX, kXYGrid.y1, teleportX, kXYGrid.y2, kCrosshairColour);
+  k.drawLine(kZGrid.x1, teleportZ, kZGrid.x2, teleportZ, kCrosshairColour);
+}
+
+void Ship::logTeleport(std::string_view who, int from, int to) {
+  logEvent("teleport", {{"who", who}, {"from", from}, {"to", to}});
+}
+
+void registerShipProgram(ProgramRegistry& registry) { registry.add<Ship>("kap2"); }
+
+}  // namespace q9

@@ -1,0 +1,170 @@
+#pragma once
+// KAP2, the ship: the teleport room (scene state 12), the close-up of the teleport's control
+// panel (13) and the computer room seen from afar (14). The second episode starts here; every
+// state above 14 goes to the base program, every state below 12 to the prison program.
+//
+// The folder, as a table of contents:
+//   frame.cpp            buffers, start values, the main loop's dispatch, the registration
+//   sprites.cpp          the sheets and the tune of each scene, and where each piece is cut
+//   save_layout.cpp      the ship's story in the second episode's slot layout
+//   figures.cpp          the small figure's walk, the ship's poses, its speech and Osna's
+//   rooms.cpp            the three rooms: pictures, overlays, arrivals, hotspots, foreground
+//   commands.cpp         the command handler: the walk, the chain in its order, the flags
+//   panel_commands.cpp   the grids, the screws, the cover, the relay, the cable, the teleport
+//   people_commands.cpp  Osna's conversation, dragging his body, the scientist and the repair
+//   ship_commands.cpp    the flashlight, the exits and the looks
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/part_program.h"
+#include "engine/scene_states.h"
+
+namespace q9 {
+
+enum class ShipStore;
+
+// The hero's poses in the ship: the engine's two and the ship's own.
+enum class ShipPose {
+  Standing = PartProgram::kPoseStand,
+  HeadBox = PartProgram::kPoseStandUnderHead,
+  ScientistKneels = PartProgram::kFirstOwnPose,  // he vanishes and kneels at the hatch
+  HandToScientist,                               // the hero hands him a gift
+};
+
+// Who a line or a teleport belongs to, as the log names them.
+inline constexpr std::string_view kOsna = "osna";
+
+class Ship : public PartProgram {
+ public:
+  static constexpr std::string_view kPrisonProgram = part_name::kPrison;
+  static constexpr std::string_view kBaseProgram = "KAP2_A";  // as the ship spells it
+  static constexpr int kPadX = 40;  // the hero's x on the teleport pad
+  // The teleport lands in the base corridor when all three settings lie in their windows.
+  static constexpr int kTargetX1 = 92, kTargetX2 = 96, kTargetY1 = 62, kTargetY2 = 66, kTargetZ1 = 63,
+                       kTargetZ2 = 67;
+  // The grids of the control panel, where a click sets the teleport.
+  static constexpr Rect kXYGrid{28, 26, 104, 102};
+  static constexpr Rect kZGrid{124, 23, 128, 99};
+  static constexpr int kCrosshairColour = 96;
+
+  // ---- story (saved as save_layout.cpp gives them) ----
+  int scientistArrives = 0;  // set by the laboratory: he materialises on the pad next
+  int osnaState = 0;         // 0 alive, 1 dead at his place, 2 on the pad, 3 teleported away
+  int scientistPresent = 0;
+  int lampGiven = 0;
+  int screwdriverGiven = 0;
+  int extinguisherGiven = 0;
+  int batteriesOpened = 0;
+  int lampWorks = 0;
+  int batteriesFilled = 0;
+  int panelScrewOut1 = 0;  // top left
+  int panelScrewOut2 = 0;  // bottom left
+  int panelScrewOut3 = 0;  // top right
+  int panelScrewOut4 = 0;  // bottom right
+  int teleportX = 30;      // the crosshair's vertical line on the X/Y grid
+  int teleportY = 100;     // its horizontal line
+  int teleportZ = 97;      // the mark on the Z grid
+  int panelOpen = 0;
+  int relayInstalled = 0;
+  int cableConnected = 0;
+  // Not saved: where Osna's body lies, 155 at his place and 40 on the pad.
+  int osnaX = 155;
+  // The click that gave the sentence now in the handler (x as the walk clause left it).
+  int clickX = 0, clickY = 0;
+
+  // ---- sprite stores beyond the engine's; recut at every pass of the main loop ----
+  SpriteBlock padBackground;
+  std::array<SpriteBlock, 11> shipPieces;        // 0 screw hole, 1 relay, 2 cable; room 14: the small figure
+  std::array<SpriteBlock, 3> shipBackgrounds;    // 0 saved by the scene; 1 the open hatch, room 14 a foreground piece
+  std::array<SpriteBlock, 5> reachFrame;         // 0 the arm held out, facing left
+  std::array<SpriteBlock, 2> crouchFrames;       // 0 crouching, facing right
+  SpriteBlock scientistKneeling;
+  std::array<SpriteBlock, 6> heroTeleportFrames;
+  std::array<SpriteBlock, 6> scientistTeleportFrames;
+  std::array<SpriteBlock, 6> osnaTeleportFrames;
+  std::array<SpriteBlock, 7> hatchFrames;        // room 14: element 0 the clean walk strip
+  std::array<SpriteBlock, 3> osnaImages;         // 0 alive, 1 dead, 2 dragged
+  std::array<SpriteBlock, 2> osnaDetails;        // 0 open mouth, 1 the amulet in his hand
+  SpriteBlock gridBackground;                    // room 14: the largest foreground piece
+
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void setStartValues() override;
+  void startUpFromHandOver() override;
+  void loadSprites() override { loadShipSprites(); }
+  void loadShipSprites();
+  // The store a piece of the sheets is cut into.
+  SpriteBlock& store(ShipStore s, int element);
+  // The tune of a scene state; none for a state of another program.
+  static std::string_view sceneTune(int state);
+  void dispatch() override;
+  std::string_view routeFor(int state) const override;
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- rooms (rooms.cpp) ----
+  void teleportRoomScene();
+  void controlPanelScene();
+  void computerRoomScene();
+  void redrawForeground(int scene) override;
+  std::string teleportRoomHotspotAt(int x, int y) const;
+  std::string controlPanelHotspotAt(int x, int y) const;
+  std::string computerRoomHotspotAt(int x, int y) const;
+
+  // ---- figures and speech (figures.cpp) ----
+  void walkPlayerTo(int x) override;
+  void playerPose(int pose) override;
+  void pose(ShipPose p) { playerPose(static_cast<int>(p)); }
+  // The hero is seen only in the teleport room; elsewhere his lines are drawn offscreen.
+  bool sceneShowsHero() const override { return sceneState == scene::kTeleportRoom; }
+  void osnaSays(std::string_view text);
+  // Where a line of Osna's starts.
+  static int osnaSpeechX(int length);
+
+  // ---- the command handler (commands.cpp) ----
+  void handleCommand(std::string text, int& x, int& y) override;
+  void commandHead(const std::string& text, int& x, int y) override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+  // The story bytes in the order of the slot layout, and the `flag` log of those that changed.
+  std::vector<int> storySnapshot() const;
+  void logStoryChangesSince(const std::vector<int>& before);
+
+  // ---- steps the commands share ----
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  void heroSaysOffscreen(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSayOffscreen(line);
+  }
+  void scientistSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) otherSay(line);
+  }
+  void osnaSaysAll(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) osnaSays(line);
+  }
+  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
+  void face(int facing) { playerFacing = facing; }
+  // Another scene of the ship: no hand-over slot, the main loop dispatches to it.
+  void goTo(int state) {
+    sceneState = state;
+    leaveScene = 1;
+  }
+  // A scene of another program: the automatic save goes with the hand-over.
+  void leaveFor(int state) {
+    goTo(state);
+    handOverSlot.assign(1, '9');
+  }
+  // The three crosshair lines at the teleport's settings.
+  void drawCrosshair();
+  void logTeleport(std::string_view who, int from, int to);
+};
+
+void registerShipProgram(ProgramRegistry& registry);
+
+}  // namespace q9

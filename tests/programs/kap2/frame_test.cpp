@@ -1,0 +1,152 @@
+// The ship's frame: a new game of the second episode, the dispatch of every scene state, the
+// slot layout with the bytes of the other programs carried through, games of the first episode
+// handed on, and the pieces cut from the data set's sheets.
+#include <set>
+
+#include "data/inventory.h"
+#include "engine/save_slot.h"
+#include "kap2/save_layout.h"
+#include "kap2/sprites.h"
+#include "tests/programs/kap2/ship_run.h"
+#include "tests/support/sheet_pieces.h"
+
+namespace q9::test {
+namespace {
+
+TEST(ShipFrame, ANewGameArrivesOnThePadAndOsnaGreetsHimBeforeTheFirstClick) {
+  ShipRun r;
+  r.handOver('0', 0, ' ');  // as the start program's new game leaves the line
+  r.run();
+  EXPECT_EQ(r.field("scene", "state"), Lines{"12"});
+  EXPECT_EQ(r.field("teleport", "who"), Lines{"hero"});
+  EXPECT_EQ(r.field("teleport", "to"), Lines{"12"});
+  EXPECT_EQ(r.lines(), (Lines{"osna: Welkom in de Q-9!", "osna: Wees toch niet bang.", "osna: Kom eens wat dichter!",
+                              "osna: Zo, ja.", "osna: Ik ben Osna.", "osna: *kreun*"}));
+  // His conversation is open without a click: the menu of choices waits.
+  EXPECT_EQ(r.field("sentence", "text"), Lines{"PRAAT MET OSNA"});
+  EXPECT_EQ(r.field("fm", "instruments").size(), 1u);  // the teleport room's tune
+  ASSERT_TRUE(r.last.has_value());
+  EXPECT_EQ(r.last->playerX, 132);  // he came closer
+  EXPECT_EQ(r.last->itemCount, 8);
+  EXPECT_EQ(r.last->inventoryItems[7], "ZENDER");
+  EXPECT_EQ(r.last->osnaState, 0);
+}
+
+TEST(ShipFrame, EveryStateOfAnotherProgramIsHandedOnWithTheSlotAndNoTune) {
+  const std::pair<int, const char*> cases[] = {{0, "q9_6"},    {11, "q9_6"},   {15, "KAP2_A"},
+                                               {16, "KAP2_A"}, {20, "KAP2_A"}, {21, "KAP2_A"}};
+  for (auto [state, program] : cases) {
+    ShipRun r;
+    SaveSlot slot(*slotLayoutOfState(state));
+    slot.setHead(SaveSlot::kSceneStateByte, state);
+    r.h.writeFile("2.BEW", slot.encode());
+    r.handOver('3');
+    r.run();
+    ASSERT_EQ(r.arrivals.size(), 1u) << state;
+    EXPECT_EQ(r.arrivals[0].program, program) << state;
+    EXPECT_EQ(r.arrivals[0].line.back(), '3') << state;  // the slot goes on, not an automatic save
+    EXPECT_FALSE(r.arrivals[0].autoSave.has_value()) << state;
+    EXPECT_TRUE(r.h.events("scene").empty()) << state;
+    EXPECT_TRUE(r.field("fm", "instruments").empty()) << state;
+  }
+}
+
+// A slot with a value the game can write in every byte, most of them unlike their neighbours:
+// the flags alternate, Osna lies on the pad, the bytes that may hold anything (the teleport's
+// aim, the unused byte, the laboratory's byte) distinct values; the five numbers are digits, the
+// head's count is the items'.
+std::string everyByteDistinct() {
+  SaveSlot slot(SlotLayout::EpisodeTwo);
+  slot.setHead(1, scene::kControlPanel);
+  for (int b = 2; b <= 16; ++b)
+    if (b != 15) slot.setHead(b, b % 2);
+  episode_two::kOsnaState.write(slot, 2);
+  kSlotFirstVisibleItem.write(slot, 3);
+  slot.playerX = 201;
+  slot.otherX = 300;
+  slot.walkMinX = 63;
+  slot.walkMaxX = 256;
+  slot.items = {"KABEL", "AMULET", "ZAKLAMP"};
+  for (int b = 1; b <= 42; ++b) slot.setTail(b, b % 2);
+  for (int b : {3, 4, 5, 6, 42}) slot.setTail(b, 150 + b);
+  const int numbers[] = {1234, 5678, 9012, 3456, 7890};
+  for (int k = 0; k < 5; ++k) slot.setTailNumber(13 + 4 * k, numbers[k]);
+  return slot.encode();
+}
+
+TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
+  ShipRun r;
+  Ship& s = r.ship(scene::kControlPanel);
+  r.h.writeFile("1.BEW", everyByteDistinct());
+  ASSERT_TRUE(s.loadGame(1));
+  EXPECT_EQ(s.osnaState, 2);
+  EXPECT_EQ(s.panelScrewOut2, 0);
+  EXPECT_EQ(s.panelScrewOut3, 1);
+  EXPECT_EQ(s.teleportZ, 156);
+  EXPECT_EQ(s.cableConnected, 1);
+  s.saveGame(2);
+  EXPECT_EQ(r.h.readFile("2.BEW"), everyByteDistinct());
+
+  // A screw taken out changes its byte alone.
+  ShipRun::command(s, "GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1", 8, 7);
+  EXPECT_EQ(r.newFlags(), Lines{"panelScrewOut1=1"});
+  s.saveGame(2);
+  std::string expected = everyByteDistinct();
+  expected[13] = 1;  // head byte 14
+  EXPECT_EQ(r.h.readFile("2.BEW"), expected);
+}
+
+// A game of the prison's corridor with the objects of the guard: the ship's own layout would read
+// its positions and names a byte out of place and refuse it.
+std::string aPrisonGame() {
+  SaveSlot slot(SlotLayout::EpisodeOne);
+  slot.setHead(1, 1);
+  slot.setHead(15, 1);
+  slot.playerX = 109;
+  slot.otherX = 68;
+  slot.walkMinX = 109;
+  slot.walkMaxX = 201;
+  slot.items = {"KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER & KABEL"};
+  for (int k = 0; k < 5; ++k) slot.setTailNumber(9 + 4 * k, 4385);
+  return slot.encode();
+}
+
+TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot) {
+  ASSERT_FALSE(SaveSlot::decode(SlotLayout::EpisodeTwo, aPrisonGame()).has_value());
+  ShipRun r;
+  r.h.script(player({"click 200 175", "click 100 145"}));  // "LAAD", the second slot
+  Ship& s = r.ship(scene::kComputerRoom);
+  s.playerX = 178;
+  s.saveSlotNames[1] = "Gang      ";
+  r.arriveWith(s);
+  r.h.writeFile("1.BEW", aPrisonGame());
+  r.run();
+  EXPECT_EQ(r.field("load", "ok"), (Lines{"true", "true"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_6");
+  EXPECT_EQ(r.arrivals[0].line.back(), '2');
+  EXPECT_TRUE(r.h.events("flag").empty());  // nothing of the ship's story was read from it
+  // A slot that no layout can read is refused, and the game goes on.
+  std::string broken = aPrisonGame();
+  broken[13] = 60;  // more items than the list can hold
+  r.h.writeFile("1.BEW", broken);
+  EXPECT_FALSE(s.loadGame(1));
+}
+
+TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
+  for (int scene : {scene::kTeleportRoom, scene::kComputerRoom}) {
+    const std::set<std::string> cut = dataPiecesCut(shipSheetPieces(scene));
+    for (const data::Cut& d : data::cuts()) {
+      const std::string id(d.id);
+      if (id.starts_with("ship.smallHero") && scene != scene::kComputerRoom) continue;
+      if (id.starts_with("ship.") || id.starts_with("osna.")) {
+        EXPECT_TRUE(cut.count(id)) << id << " is never cut in scene " << scene;
+      }
+    }
+  }
+  // The small figure's first image is a frame of the prison corridor's depth.
+  EXPECT_TRUE(dataPiecesCut(shipSheetPieces(scene::kComputerRoom)).count("depth0.6"));
+}
+
+}  // namespace
+}  // namespace q9::test

@@ -1,0 +1,96 @@
+#include "tests/programs/kap2/ship_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace q9::test {
+
+ShipRun::ShipRun(bool standIns) {
+  h.config.idleSeconds = 2;
+  h.programs.add("kap2", [this] { return std::make_unique<Watched>(&last); });
+  if (standIns) {
+    addStandIns(h.programs, {"q9_6", "KAP2_A", "q9_1"}, [this](const std::string& name, Machine& m) {
+      Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+      if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+      arrivals.push_back(a);
+    });
+  }
+  Settings s;
+  s.effectsOn = 1;
+  s.musicOn = 1;
+  h.writeFile("Q9.INI", s.bytes());
+  copyData();
+}
+
+void ShipRun::handOver(char slot, int entryCode, char drive) {
+  TextScreen& t = h.machine().text();
+  t.locate(kHandOverRow, 1);
+  t.color(0);
+  t.print(handOverLineText(drive, 0, entryCode, std::string(1, slot)));
+  t.color(7);
+}
+
+void ShipRun::prepare(Ship& s, int scene) {
+  s.attach(h.machine());
+  s.iniPath = "Q9.INI";
+  // As the run's settings file has them: the ship's own saves write them back.
+  s.effectsOn = 1;
+  s.musicOn = 1;
+  for (auto& name : s.saveSlotNames) name = kEmptySlotName;
+  s.kit().setGraphicsMode();
+  s.setStartValues();
+  s.playerY = 63;
+  s.sceneState = scene;
+  s.loadShipSprites();
+}
+
+void ShipRun::arriveWith(Ship& s) {
+  s.saveGame(kAutoSaveIndex);
+  handOver('9');
+}
+
+void ShipRun::command(Ship& s, const std::string& sentence, int x, int y) {
+  s.sentence = sentence;
+  s.sentenceComplete = sentence.ends_with(" MET ") || sentence.ends_with(" AAN ") ? 0 : 1;
+  s.handleCommand(sentence, x, y);
+}
+
+Lines ShipRun::lines() const {
+  auto who = field("say", "who"), text = field("say", "text");
+  Lines out;
+  for (size_t i = 0; i < who.size() && i < text.size(); ++i) out.push_back(who[i] + ": " + text[i]);
+  return out;
+}
+
+Lines ShipRun::since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint,
+                     std::string_view b) {
+  const Lines events = h.events(ev);
+  const Lines fresh(events.begin() + static_cast<std::ptrdiff_t>(std::min(seen, events.size())), events.end());
+  seen = events.size();
+  const auto as = logField(fresh, a), bs = logField(fresh, b);
+  Lines out;
+  for (size_t i = 0; i < as.size() && i < bs.size(); ++i) out.push_back(as[i] + std::string(joint) + bs[i]);
+  return out;
+}
+
+Lines ShipRun::newItems() {
+  Lines out;
+  for (const std::string& item : since("item", seenItem_, "op", ":", "name"))
+    out.push_back((item.starts_with("add:") ? "+" : "-") + item.substr(item.find(':') + 1));
+  return out;
+}
+
+bool ShipRun::copyData() {
+  namespace fs = std::filesystem;
+  const char* dir = std::getenv("Q9_TEST_DATA");
+  std::error_code ec;
+  haveData_ = dir != nullptr && fs::exists(fs::path(dir) / "c_gwp01.dat", ec);
+  if (!haveData_) return false;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
+                    fs::copy_options::overwrite_existing, ec);
+  return true;
+}
+
+}  // namespace q9::test
