@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -180,6 +181,13 @@ class PartProgram : public GameProgram {
   void clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting = {});
   // leaveScene := 0 and the fade out.
   void leaveCurrentScene();
+  // The game goes on in scene state `state`: the scene is left, and a hand-over writes the
+  // automatic save first.
+  void leaveFor(int state) {
+    sceneState = state;
+    handOverSlot.assign(1, '9');  // the automatic save
+    leaveScene = 1;
+  }
   // The whole scene loop over a hotspot table: clicks until a command leaves, then the fade out.
   template <class P, class Table>
   void runClickLoop(const P& program, const Table& hotspots) {
@@ -275,6 +283,22 @@ class PartProgram : public GameProgram {
   virtual bool speechRestartsTune() const { return true; }
   virtual void otherSay(std::string_view text);
   virtual void playerSayOffscreen(std::string_view text);
+  // Lines said one after the other, by the hero or by the second figure.
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  void otherSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) otherSay(line);
+  }
+  // A pause of the scene (a frame's by default), and the hero turned to `facing`.
+  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
+  void face(int facing) { playerFacing = facing; }
+  // Walks to x, turns to `facing` and takes `pose`.
+  void walkAndFace(int x, int facing, int pose = kPoseStand) {
+    walkPlayerTo(x);
+    face(facing);
+    playerPose(pose);
+  }
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
   virtual bool sceneShowsHero() const { return true; }
   // Steps of the hero's line that a program can give its own form: right after the background

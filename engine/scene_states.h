@@ -2,8 +2,7 @@
 // Every scene state of the game, once, with the part program that owns it. A program's route
 // table names these; what a program does with a state it does not own (pass it to the next
 // program in its table, or to its `otherwise`) is its own dispatch's business, and the chain of
-// dispatch tables must end at the owner (the base's two lock close-ups, reached from the first
-// episode, are shown by the door-lock program).
+// dispatch tables must end at the owner.
 
 #include <string_view>
 

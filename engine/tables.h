@@ -13,6 +13,7 @@
 //   constexpr Route<Prison> kPrisonRoutes[] = {{scene::kCell, scene::kCell, &Prison::cellScene}, ...};
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,14 @@ struct Command {
 // Whether a row's text names the sentence.
 inline bool namesSentence(std::string_view text, std::string_view sentence, Match match) {
   return match == Match::Whole ? text == sentence : sentence.find(text) != std::string_view::npos;
+}
+
+// A row's action that is only the hero's lines, said one after the other (a look, a refusal).
+template <class P>
+std::function<void(P&)> heroSaysAction(std::initializer_list<std::string_view> lines) {
+  return [kept = std::vector<std::string_view>(lines)](P& p) {
+    for (std::string_view line : kept) p.playerSay(line);
+  };
 }
 
 // Runs the first row that matches the sentence; false when none does.

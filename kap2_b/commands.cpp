@@ -43,12 +43,7 @@ void useTheWeapon(Lab& p) {
     p.heroSays({"Waarom zou ik dat doen?"});
 }
 
-std::function<void(Lab&)> says(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string_view> kept(lines);
-  return [kept](Lab& p) {
-    for (std::string_view line : kept) p.playerSay(line);
-  };
-}
+constexpr auto says = &heroSaysAction<Lab>;
 
 const Command<Lab> kLabCommands[] = {
     {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
@@ -76,26 +71,26 @@ const Command<Lab> kLabCommands[] = {
 void answerTheChoice(Lab& p, int choice) {
   switch (choice) {
     case 0:
-      p.scientistSays({"Dat is een energiebron.", "Deze machine voorziet...", "...heel de planeet van energie!"});
+      p.otherSays({"Dat is een energiebron.", "Deze machine voorziet...", "...heel de planeet van energie!"});
       break;
     case 1:
-      p.scientistSays({"Energie? Dat is m'n specialiteit!", "Of het nu gaat om kernenergie,",
+      p.otherSays({"Energie? Dat is m'n specialiteit!", "Of het nu gaat om kernenergie,",
                        "zonne-energie, elektriciteit...", "Ik weet er alles van!"});
       p.heroSays({"Vanwaar die bescheidenheid?"});
-      p.scientistSays({"Huh?"});
+      p.otherSays({"Huh?"});
       break;
     case 2:
-      p.scientistSays({"Ik ken niets van ruimteschepen.", "Enkel van energiebronnen!",
+      p.otherSays({"Ik ken niets van ruimteschepen.", "Enkel van energiebronnen!",
                        "Als je energieproblemen hebt...", "...met je schip, ja, dan wel!"});
       break;
     case 3:
     case 4:
-      p.scientistSays({"Zeg...", "Wie ben jij eigenlijk?", "Wat kom jij hier doen?", "Ik wil niet meekomen!",
+      p.otherSays({"Zeg...", "Wie ben jij eigenlijk?", "Wat kom jij hier doen?", "Ik wil niet meekomen!",
                        "Jij bent toch niet die...", "...ontsnapte gevangene?"});
       p.heroSays({"Toch wel!"});
-      p.scientistSays({"Help!", "H\x82\x82\x82lp!!!"});
+      p.otherSays({"Help!", "H\x82\x82\x82lp!!!"});
       p.heroSays({"Hou je mond, idioot!", "Niemand hoort je!"});
-      p.scientistSays({"Denk maar niet dat ik...", "...je zal helpen ontsnappen!"});
+      p.otherSays({"Denk maar niet dat ik...", "...je zal helpen ontsnappen!"});
       p.scientistState = Lab::Refused;
       break;
     default:
@@ -116,35 +111,27 @@ void Lab::handleCommand(std::string text, int& x, int& y) {
   logStoryChanges(*this, labStoryBytes(), before);
 }
 
-void Lab::leaveFor(int state) {
-  sceneState = state;
-  handOverSlot.assign(1, '9');  // the automatic save
-  leaveScene = 1;
-}
-
 void Lab::talkToScientist() {
-  walkPlayerTo(kCloseToTheScientist);
-  playerFacing = kFacingRight;
-  playerPose(HeroStanding);
+  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
   heroSays({"H\x82!"});
   otherFacing = kFacingLeft;
   playerPose(ScientistRedrawn);  // he turns to the hero
   if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
   walkMaxX = kCloseToTheScientist;
   if (scientistState == Refused) {
-    scientistSays({"Vergeet het!"});
+    otherSays({"Vergeet het!"});
     return;
   }
   if (scientistState == Threatened) {
-    scientistSays({"Ja, ja! Ik zal je helpen!"});
+    otherSays({"Ja, ja! Ik zal je helpen!"});
     return;
   }
   if (scientistState == NotMet) {
-    scientistSays({"Huh...", "Goedendag...", "Euh...", "Ken ik u?"});
+    otherSays({"Huh...", "Goedendag...", "Euh...", "Ken ik u?"});
     heroSays({"Dat zou me verbazen!"});
     scientistState = Introduced;
   }
-  scientistSays({"Kan ik u helpen?"});
+  otherSays({"Kan ik u helpen?"});
   dialogueLines = {"Wat is dat voor een machine?", "Ken jij iets van energie?",
                    "Kan jij m'n ruimteschip herstellen?", "Wil je met me meekomen?",
                    "Ik heb je nodig!", "Laat maar."};
@@ -153,9 +140,7 @@ void Lab::talkToScientist() {
 
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
-  walkPlayerTo(kCloseToTheScientist);
-  playerFacing = kFacingRight;
-  playerPose(HeroStanding);
+  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
   heroSays({"Je hebt het zelf gewild!"});
   // The hero raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
@@ -163,16 +148,16 @@ void Lab::threatenScientist() {
   putOtherStanding();
   k.putBlockTransparent(kWeaponX, kWeaponY, weaponPose);
   scientistState = Threatened;
-  scientistSays({"Nee!"});
+  otherSays({"Nee!"});
   otherFacing = kFacingRight;
   playerPose(ScientistRedrawn);
   walkOtherTo(kBackedAwayX);  // he backs away
   otherFacing = kFacingLeft;
   playerPose(ScientistRedrawn);
-  scientistSays({"Alstublieft!", "Ik wil nog niet dood!"});
+  otherSays({"Alstublieft!", "Ik wil nog niet dood!"});
   k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
   heroSays({"Kom dan mee!"});
-  scientistSays({"Ja, goed. Ik ga al mee!"});
+  otherSays({"Ja, goed. Ik ga al mee!"});
 }
 
 void Lab::teleportAway() {

@@ -12,7 +12,6 @@
 //   save_layout.cpp  the story bytes of the second episode's slot that are the laboratory's
 
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,14 +119,6 @@ class Lab : public PartProgram {
   void talkToScientist();
   void threatenScientist();
   void teleportAway();
-  void leaveFor(int state);
-
-  void heroSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSay(line);
-  }
-  void scientistSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) otherSay(line);
-  }
 
  private:
   bool heroWalking_ = false;

@@ -171,6 +171,8 @@ class CourtProgram : public GameProgram {
   void fadeCaption(std::string_view text, int x, int y, int colour, double seconds);
   // The ground strip at its four places on the surface of the planet.
   void putGround();
+  // The house of detention under the stars on a black screen, faded in.
+  void showBuildingUnderStars();
 
   // ---- the trial ----
   void playCourtIntro();

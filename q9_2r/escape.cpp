@@ -51,12 +51,7 @@ void CourtProgram::playEscapeCutscene() {
   if ((speechOn | effectsOn) != 0) sound().voiceSpeaker(1);
 
   // The building.
-  k.fillScreen(0);
-  starField();
-  putGround();
-  k.putBlockTransparent(116, 139, buildingImage);
-  k.putBlockTransparent(237, 48, skyPiece);
-  fadeIn();
+  showBuildingUnderStars();
   waitSeconds(1.5);
 
   if (effectsOn != 0) playVoiceFile(kBlast);

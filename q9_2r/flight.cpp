@@ -34,14 +34,8 @@ void CourtProgram::flightToPlanet() {
 }
 
 void CourtProgram::planetSurface() {
-  GraphicsKit& k = kit();
   fadeOut();
-  k.fillScreen(0);
-  starField();
-  putGround();
-  k.putBlockTransparent(116, 139, buildingImage);
-  k.putBlockTransparent(237, 48, skyPiece);
-  fadeIn();
+  showBuildingUnderStars();
 
   fadeCaption("...MET HET HUIS VAN BEWARING", 45, 100, 15, 1.0);
   waitSeconds(2.0);

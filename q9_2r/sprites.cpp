@@ -42,4 +42,14 @@ void CourtProgram::putGround() {
   for (int x : {0, 80, 160, 240}) kit().putBlockTransparent(x, 140, groundStrip);
 }
 
+void CourtProgram::showBuildingUnderStars() {
+  GraphicsKit& k = kit();
+  k.fillScreen(0);
+  starField();
+  putGround();
+  k.putBlockTransparent(116, 139, buildingImage);
+  k.putBlockTransparent(237, 48, skyPiece);
+  fadeIn();
+}
+
 }  // namespace q9

@@ -16,12 +16,7 @@ namespace {
 constexpr auto kRight = Compound::Right;
 
 // A look: the lines said one after the other.
-auto says(std::initializer_list<std::string_view> lines) {
-  std::vector<std::string_view> l(lines);
-  return [l](Compound& c) {
-    for (std::string_view line : l) c.playerSay(line);
-  };
-}
+constexpr auto says = &heroSaysAction<Compound>;
 
 // The reach picture over the hero standing at the drawers, then a wait.
 void reach(Compound& c, double seconds) {
@@ -95,9 +90,7 @@ bool inState(const Compound& c, int state) { return c.sceneState == state; }
 
 const Command<Compound> kCompoundCommands[] = {
     {{"BEKIJK GERAAMTE"}, [](Compound& c) {
-       c.walkPlayerTo(185);
-       c.face(Compound::Left);
-       c.playerPose(Compound::kPoseStandUnderHead);
+       c.walkAndFace(185, Compound::Left, Compound::kPoseStandUnderHead);
        c.heroSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
      }},
     {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",
@@ -108,12 +101,12 @@ const Command<Compound> kCompoundCommands[] = {
     // The panel cuts these two at 38 characters, and only the cut forms are compared.
     {{"GEBRUIK AANSTEKER MET DYNAMIET OP GRON", "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"}, useTheLighter},
     {{"BEKIJK KLOOF"}, [](Compound& c) {
-       c.walkAndFaceLeft(168);
+       c.walkAndFace(168, Compound::Left);
        c.heroSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
                    "Ik durf er *zeker* niet over!"});
      }},
     {{"BEKIJK ARMBAND"}, [](Compound& c) {
-       c.walkAndFaceLeft(168);
+       c.walkAndFace(168, Compound::Left);
        c.heroSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
      }},
     {{"GEBRUIK ZENDER & KABEL MET ARMBAND", "GEBRUIK ARMBAND MET ZENDER & KABEL"}, fishTheBracelet},

@@ -14,7 +14,6 @@
 //   gate.cpp         the guard's dialogues, the kepi, the dynamite, and both endings
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,25 +87,9 @@ class Compound : public PartProgram {
   bool runCommands(const std::string& text, int& x, int& y) override;
 
   // ---- steps the commands share ----
-  void heroSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSay(line);
-  }
-  void guardSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) otherSay(line);
-  }
-  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
-  void face(int facing) { playerFacing = facing; }
-  // Walks to x, turns left and stands.
-  void walkAndFaceLeft(int x) {
-    walkPlayerTo(x);
-    face(Left);
-    playerPose(kPoseStand);
-  }
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
   // How many of the five things the blast needs are carried, each name once.
   int blastItemCount() const;
-  // Every ending and exit: the next state, with the automatic save unless said otherwise.
-  void leaveFor(int state);
 };
 
 void registerCompoundProgram(ProgramRegistry& registry);

@@ -59,12 +59,6 @@ void Compound::chasmEntry() {
   hotChasmScene();
 }
 
-void Compound::leaveFor(int state) {
-  sceneState = state;
-  handOverSlot.assign(1, '9');  // the automatic save
-  leaveScene = 1;
-}
-
 void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>("q9_3"); }
 
 }  // namespace q9

@@ -59,19 +59,19 @@ constexpr Menu kThirdMenu = {"Laat me nu buiten!", "Open de poort nu!",    "Er i
 void secondMenu(Compound& c) {
   switch (choose(c, kSecondMenu)) {
     case 0:
-      c.guardSays({"Je liegt!", "En daarbij, dat zijn...", "...mijn zaken niet!", "Ik word betaald om...",
+      c.otherSays({"Je liegt!", "En daarbij, dat zijn...", "...mijn zaken niet!", "Ik word betaald om...",
                    "...deze poort te bewaken.", "De rest kan me niets schelen.", "Eigenlijk kan het me zelfs...",
                    "...niet schelen dat jij uit...", "...je cel bent, maar je hindert...",
                    "...me in mijn concentratie!", "Trap het dus af!"});
       break;
     case 1:
-      c.guardSays({"Ik mag dan wel kleurenblind...", "...zijn, maar ik zie wel dat...", "...jij geen uniform draagt!"});
+      c.otherSays({"Ik mag dan wel kleurenblind...", "...zijn, maar ik zie wel dat...", "...jij geen uniform draagt!"});
       break;
     case 5:
-      c.guardSays({"Goed zo!"});
+      c.otherSays({"Goed zo!"});
       break;
     default:
-      c.guardSays({"Je hebt me gehoord!", "Ik help je niet!"});
+      c.otherSays({"Je hebt me gehoord!", "Ik help je niet!"});
       break;
   }
 }
@@ -79,25 +79,25 @@ void secondMenu(Compound& c) {
 void firstMenu(Compound& c) {
   switch (choose(c, kFirstMenu)) {
     case 0:
-      c.guardSays({"Zomaar een wandeling?", "Dat gaat 'zomaar' niet!", "Jij gaat als de bliksem...",
+      c.otherSays({"Zomaar een wandeling?", "Dat gaat 'zomaar' niet!", "Jij gaat als de bliksem...",
                    "...je cel terug inwandelen!"});
       break;
     case 1:
-      c.guardSays({"Waarom zou ik de poort openen voor je?", "Maak dat je wegkomt!"});
+      c.otherSays({"Waarom zou ik de poort openen voor je?", "Maak dat je wegkomt!"});
       break;
     case 2:
-      c.guardSays({"Je kan beter je excuses aanbieden!"});
+      c.otherSays({"Je kan beter je excuses aanbieden!"});
       break;
     case 3:
-      c.guardSays({"Dat zal wel!", "Maar ik help geen gevangenen!", "En nu terug je cel in!"});
+      c.otherSays({"Dat zal wel!", "Maar ik help geen gevangenen!", "En nu terug je cel in!"});
       secondMenu(c);
       break;
     case 4:
-      c.guardSays({"Wel, wel...", "Ik ben tenminste nog vrij!", "Hoe ben jij trouwens uit je kot...",
+      c.otherSays({"Wel, wel...", "Ik ben tenminste nog vrij!", "Hoe ben jij trouwens uit je kot...",
                    "...geraakt? Maak dat je weer...", "...in je cel zit!"});
       break;
     default:
-      c.guardSays({"Dat is je geraden, ja!"});
+      c.otherSays({"Dat is je geraden, ja!"});
       break;
   }
 }
@@ -105,17 +105,17 @@ void firstMenu(Compound& c) {
 void thirdMenu(Compound& c) {
   switch (choose(c, kThirdMenu)) {
     case 2:
-      c.guardSays({"Waar?"});
+      c.otherSays({"Waar?"});
       c.heroSays({"In het achterste cellenblok!"});
-      c.guardSays({"Hou even de poort in de gaten.", "Ik ga zien of ik kan helpen!"});
+      c.otherSays({"Hou even de poort in de gaten.", "Ik ga zien of ik kan helpen!"});
       // He walks off to the right and stays away.
       c.walkOtherTo(Compound::kGuardGone);
       break;
     case 5:
-      c.guardSays({"Ok\x82!"});
+      c.otherSays({"Ok\x82!"});
       break;
     default:
-      c.guardSays({"Je weet dat we niet...", "...weg mogen voor onze dienst...", "...erop zit. En dat duurt nog...",
+      c.otherSays({"Je weet dat we niet...", "...weg mogen voor onze dienst...", "...erop zit. En dat duurt nog...",
                    "...wel enkele uren!"});
       break;
   }
@@ -124,7 +124,7 @@ void thirdMenu(Compound& c) {
 }  // namespace
 
 void talkToTheGuard(Compound& c) {
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   if (c.kepiGiven == 0)
     firstMenu(c);
   else
@@ -133,13 +133,13 @@ void talkToTheGuard(Compound& c) {
 
 void giveTheKepi(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
   k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
   c.wait(0.3);
   k.putBlock(85, 65, c.actorBackgrounds[1]);
   c.heroSays({"Kijk, hier is m'n kepi!"});
-  c.guardSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
+  c.otherSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
   c.heroSays({"'t Is niets!"});
   c.kepiGiven = 1;
   c.removeItem("KEPI");
@@ -151,7 +151,7 @@ void layTheDynamite(Compound& c) {
     return;
   }
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   crouchAtTheGate(c);
   k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
   c.wait();
@@ -168,18 +168,18 @@ void useTheLighter(Compound& c) {
                 "...nog wat rondkijken!"});
     return;
   }
-  c.walkAndFaceLeft(kAtTheGate);
+  c.walkAndFace(kAtTheGate, Compound::Left);
   crouchAtTheGate(c);
   c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
   standUpAgain(c);
-  c.walkAndFaceLeft(137);
+  c.walkAndFace(137, Compound::Left);
   // Nothing of the blast is drawn here: the escape shows it.
   endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
 }
 
 void fishTheBracelet(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFaceLeft(168);
+  c.walkAndFace(168, Compound::Left);
   c.wait(0.3);
   c.eraseHero();
   for (const SpriteBlock& frame : c.fishingFrames) {
@@ -224,9 +224,7 @@ void leaveForTheCorridor(Compound& c) {
       c.playerX = 2;
       break;
     case scene::kGate:
-      c.walkPlayerTo(206);
-      c.playerFacing = Compound::Right;
-      c.playerPose(Compound::kPoseStand);
+      c.walkAndFace(206, Compound::Right);
       c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;

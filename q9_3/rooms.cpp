@@ -140,7 +140,7 @@ void Compound::gateScene() {
   fadeInScene();
   if (kepiGiven == 0) {
     // Until he takes the hero for a colleague, the guard calls him over and questions him.
-    guardSays({"Wat doe jij hier?", "Kom eens hier!"});
+    otherSays({"Wat doe jij hier?", "Kom eens hier!"});
     for (std::string_view forced : {"GA NAAR BEWAKER", "PRAAT MET BEWAKER"}) {
       sentence = forced;
       sentenceComplete = 1;

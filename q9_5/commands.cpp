@@ -29,7 +29,7 @@ constexpr LockedDoor kLockedDoors[] = {
 };
 
 // The door's own flag is not looked at: a door opened before opens again, without a word, for
-// as long as its counter shows the code. The base's locks open nothing here.
+// as long as its counter shows the code.
 void openDoor(DoorLock& d) {
   if (d.sceneState == scene::kOwnCellLock) {
     say(d, {"Deze deur is toch al open!"});
@@ -59,18 +59,10 @@ void tieTransmitterToCable(DoorLock& d) {
 // The screw commands can only be built while their screw is in and the cover closed (the
 // hotspot exists only then), so no state is tested here.
 std::function<void(DoorLock&)> unscrew(int which) {
-  return [which](DoorLock& d) {
-    const LockScrew& screw = kLockScrews[which];
-    d.kit().putBlockTransparent(screw.holeX, screw.holeY, d.lockSprites[0]);
-    d.*screw.out = 1;
-    d.logLockState();
-  };
+  return [which](DoorLock& d) { d.takeOutScrew(which); };
 }
 
-bool allScrewsOut(const DoorLock& d) {
-  return d.screwOutTopLeft == 1 && d.screwOutTopRight == 1 && d.screwOutBottomLeft == 1 &&
-         d.screwOutBottomRight == 1;
-}
+bool allScrewsOut(const DoorLock& d) { return d.allScrewsOut(); }
 
 // With a screw still in, nothing matches and the default answer says it does not open. After
 // the relay has been taken at an earlier lock, the hero sees no reason to open another.
@@ -79,29 +71,7 @@ void openLock(DoorLock& d) {
     say(d, {"Dat is niet meer nodig!", "Die relais is toch het enige...", "...waar ik iets van begrijp."});
     return;
   }
-  d.lockCoverOpen = 1;
-  d.kit().showGif("q9_30.dat", 110, 5);
-  d.stepLockCounter(0);  // the opened lock is drawn over the display
-  d.logLockState();
-}
-
-// Once taken, the relay can still be named from the inventory; then this does nothing.
-void loosenRelay(DoorLock& d) {
-  if (d.relayTaken == 1) return;
-  d.kit().putBlock(144, 66, d.lockSprites[1]);
-  d.relayLoosened = 1;
-  d.logLockState();
-}
-
-void takeRelay(DoorLock& d) {
-  if (d.relayLoosened != 1) {
-    say(d, {"Die relais hangt vast!"});
-    return;
-  }
-  d.kit().putBlock(129, 63, d.lockSprites[2]);
-  d.relayTaken = 1;
-  d.addItem("RELAIS");
-  d.logLockState();
+  d.openLockCover();
 }
 
 std::function<void(DoorLock&)> step(int amount) {
@@ -151,8 +121,10 @@ const Command<DoorLock> kLockCommands[] = {
        say(d, {"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
                "een kleine stroomstoot krijgen...", "...om te schakelen!"});
      }},
-    {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"}, loosenRelay},
-    {{"NEEM RELAIS"}, takeRelay},
+    // Once taken, the relay can still be named from the inventory; then this does nothing.
+    {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
+     [](DoorLock& d) { d.loosenLockRelay(); }},
+    {{"NEEM RELAIS"}, [](DoorLock& d) { d.takeLockRelay(); }},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The door-lock program: the close-ups of the five door locks of the prison corridor (scene
-// states 2 to 6), and the same close-up for the base's two locks (17 and 18) when a game saved
-// there is loaded. No figure is ever drawn here: every line of the hero is spoken offscreen,
+// states 2 to 6). No figure is ever drawn here: every line of the hero is spoken offscreen,
 // centred at the top of the close-up.
 //
 // The program's table of contents:
@@ -16,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/part_program.h"
+#include "engine/code_lock.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class DoorLock : public PartProgram {
+class DoorLock : public CodeLockProgram {
  public:
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = scene::kOwnCellLock;
@@ -36,18 +35,8 @@ class DoorLock : public PartProgram {
   // The counters of the lock rooms 2 to 6, each 0 to 9999.
   std::array<int, 5> lockCounters{};
 
-  // One lock state for every lock: leaving a lock puts all of it back but the taken relay.
-  int screwOutTopLeft = 0;
-  int screwOutTopRight = 0;
-  int screwOutBottomLeft = 0;
-  int screwOutBottomRight = 0;
-  int relayLoosened = 0;
-  int relayTaken = 0;
-  int lockCoverOpen = 0;
-
-  // 0 the empty screw hole, 1 the loosened relay, 2 the empty relay socket, 3 the counter
-  // display's background.
-  std::array<SpriteBlock, 11> lockSprites;
+  // The lock's state and its pieces (lockSprites) are the engine's, one set for every lock:
+  // leaving a lock puts all of it back but the taken relay.
   enum class LockSprite { ScrewHole, LooseRelay, EmptySocket };
   SpriteBlock& store(LockSprite which, int) { return lockSprites.at(static_cast<size_t>(which)); }
   // The pieces the close-up cuts from the item sheet.
@@ -71,21 +60,15 @@ class DoorLock : public PartProgram {
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
-  static bool isLockRoom(int state) {
-    return (state >= kFirstLockRoom && state <= kLastLockRoom) || state == scene::kBaseLeftLock ||
-           state == scene::kBaseRightLock;
-  }
+  static bool isLockRoom(int state) { return state >= kFirstLockRoom && state <= kLastLockRoom; }
   // The door lies right of the lock in rooms 2 to 4, left of it in the others.
   bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
-  bool coverClosed() const { return lockCoverOpen == 0; }
-  bool lockDisturbed() const;
-  // The counter of the lock in view (the base's locks show those of rooms 2 and 3); null
-  // outside a lock room.
+  // The counter of the lock in view; null outside a lock room.
   int* counterInView();
   void codeLockScene();
   void stepLockCounter(int step);
+  void stepLockNumber(int step) override { stepLockCounter(step); }
   void leaveLockCloseUp();
-  void logLockState();
 
   // ---- the commands ----
   void commandHead(const std::string& text, int& x, int y) override;  // no one walks here

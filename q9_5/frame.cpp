@@ -22,12 +22,12 @@ constexpr BufferSpec kLockBuffers[] = {
 };
 
 // The prison's states go back to the prison, the compound's to the compound, and every other
-// state to the ship, which passes on what is not its own.
+// state to the ship, which passes on what is not its own: a game saved at one of the base's
+// locks goes on in the base.
 constexpr Route<DoorLock> kLockRoutes[] = {
     {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
     {scene::kOwnCellLock, scene::kRoomDoorLock, &DoorLock::codeLockScene},
     {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
-    {scene::kBaseLeftLock, scene::kBaseRightLock, &DoorLock::codeLockScene},
 };
 constexpr std::string_view kOtherwise = part_name::kShip;
 

@@ -30,9 +30,7 @@ void lookAtTheCorridor(Prison& p) {
 
 void lookAtTheShards(Prison& p) {
   if (p.shardsInCell != 0) {
-    p.walkPlayerTo(162);
-    p.face(kRight);
-    p.playerPose(Prison::kPoseStandUnderHead);
+    p.walkAndFace(162, kRight, Prison::kPoseStandUnderHead);
   }
   p.heroSays({"Ze zien er scherp uit."});
 }
@@ -70,9 +68,7 @@ void swingTheLamp(Prison& p) {
     else
       screen.putBlock(l.x, 16, p.lampSwingFrames[at(l.frame)]);
   };
-  p.walkPlayerTo(162);
-  p.face(kRight);
-  p.playerPose(Prison::kPoseReach);
+  p.walkAndFace(162, kRight, Prison::kPoseReach);
   screen.getBlock(158, 16, 184, 61, lampAtRest);
   show({2, 169});
   p.wait();
@@ -90,9 +86,7 @@ void swingTheLamp(Prison& p) {
 }
 
 void takeTheLamp(Prison& p) {
-  p.walkPlayerTo(162);
-  p.face(kRight);
-  p.playerPose(Prison::kPoseReach);
+  p.walkAndFace(162, kRight, Prison::kPoseReach);
   p.wait(0.5);
   for (int k = 3; k >= 0; --k) {
     p.armStep(k);
@@ -118,9 +112,7 @@ void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const SpriteBlo
 }
 
 void takeTheStone(Prison& p) {
-  p.walkPlayerTo(93);
-  p.face(kLeft);
-  p.playerPose(Prison::kPoseStand);
+  p.walkAndFace(93, kLeft);
   p.wait();
   stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
   p.standAgain();
@@ -129,9 +121,7 @@ void takeTheStone(Prison& p) {
 }
 
 void takeTheShards(Prison& p) {
-  p.walkPlayerTo(139);
-  p.face(kRight);
-  p.playerPose(Prison::kPoseStand);
+  p.walkAndFace(139, kRight);
   p.wait();
   stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
   p.reSave();
@@ -158,9 +148,7 @@ void throwTheStoneAtTheLamp(Prison& p) {
     return;
   }
   GraphicsKit& screen = p.kit();
-  p.walkPlayerTo(116);
-  p.face(kRight);
-  p.playerPose(Prison::kPoseStandUnderHead);
+  p.walkAndFace(116, kRight, Prison::kPoseStandUnderHead);
   for (int k : {0, 1}) {
     p.armStep(k);
     p.wait();
@@ -265,9 +253,7 @@ void theFire(Prison& p) {
   auto grabUnderFoam = [&] { screen.getBlock(121, 75, 149, 112, underFoam); };
 
   layTheShardsInTheSun(p);
-  p.walkPlayerTo(70);
-  p.face(kRight);
-  p.playerPose(Prison::kPoseStand);
+  p.walkAndFace(70, kRight);
   p.wait(2.0);
   p.heroSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
   p.wait(1.0);
@@ -314,7 +300,7 @@ void theFire(Prison& p) {
   p.wait(0.5);
   screen.putBlock(150, 71, underSpray);  // the guard stands again
 
-  p.guardSays({"H\x82wel?", "Ben je bezig hier heel het kot...", "...af te breken?",
+  p.otherSays({"H\x82wel?", "Ben je bezig hier heel het kot...", "...af te breken?",
                "Gelukkig zag ik de rook tijdig!", "Luister...", "Ik zal de deur even openlaten...",
                "...zodat de rook kan wegtrekken.", "Probeer echter niet te ontsnappen!",
                "Ik blijf vlak voor je cel staan!"});

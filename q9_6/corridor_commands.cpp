@@ -195,9 +195,7 @@ void intoTheRoom(Prison& p) {
 }
 
 void backIntoTheCell(Prison& p) {
-  p.walkPlayerTo(109);
-  p.face(kLeft);
-  p.playerPose(Prison::kPoseStand);
+  p.walkAndFace(109, kLeft);
   p.leaveFor(kCell);
   p.playerX = 208;
 }
@@ -239,9 +237,7 @@ void knockTheGuardDown(Prison& p) {
 void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, size_t patch, int x, int y) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& underStoop = p.actorBackgrounds[1];
-  p.walkPlayerTo(155);
-  p.face(kLeft);
-  p.playerPose(Prison::kPoseStand);
+  p.walkAndFace(155, kLeft);
   p.wait();
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.getBlock(137, 83, p.playerX + 32, p.playerY + 40, underStoop);

@@ -63,12 +63,6 @@ void Prison::dispatch() { dispatchBy(*this, kPrisonRoutes, kLockProgram); }
 
 std::string_view Prison::routeFor(int state) const { return routeOf(kPrisonRoutes, state, kLockProgram); }
 
-void Prison::leaveFor(int state) {
-  sceneState = state;
-  handOverSlot.assign(1, '9');  // the automatic save
-  leaveScene = 1;
-}
-
 void Prison::armStep(int k) {
   GraphicsKit& screen = kit();
   screen.putBlock(playerX, playerY - 8, actorBackgrounds[1]);

@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -127,21 +126,10 @@ class Prison : public PartProgram {
   bool runCommands(const std::string& text, int& x, int& y) override;
 
   // ---- steps the commands share ----
-  void heroSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) playerSay(line);
-  }
-  void guardSays(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) otherSay(line);
-  }
-  void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
-  void face(int facing) { playerFacing = facing; }
   // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
   void armStep(int k);
   void standAgain() { putHeroStanding(); }
   void reSave() { saveHeroBackground(); }
-  // The game goes on in another scene state: this program's other scene, or a hand-over with
-  // the automatic save.
-  void leaveFor(int state);
   int lockCounter(int closeUp) const { return lockCounters[static_cast<size_t>(closeUp - 2)]; }
 };
 

@@ -33,6 +33,17 @@ class FigureTest : public ::testing::Test {
     p.saveOtherBackground();
     p.putOtherStanding();
   }
+  // Icon k a square of colour 100 + k, and every slot's blank one of colour 50.
+  void giveSolidIcons() {
+    auto solid = [](int colour) {
+      SpriteBlock b;
+      b.width = b.height = 21;
+      b.pixels.assign(21 * 21, static_cast<uint8_t>(colour));
+      return b;
+    };
+    for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
+    for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
+  }
   // The colours of the screen inside a rectangle.
   std::vector<int> coloursIn(int x1, int y1, int x2, int y2) {
     std::vector<int> out;
@@ -273,14 +284,7 @@ TEST_F(FigureTest, TheSentenceStandsAt6132AndARedrawLeavesNothingOfTheOldOne) {
 }
 
 TEST_F(FigureTest, TheInventoryShowsSixIconsFromTheFirstVisibleItem) {
-  auto solid = [](int colour) {
-    SpriteBlock b;
-    b.width = b.height = 21;
-    b.pixels.assign(21 * 21, static_cast<uint8_t>(colour));
-    return b;
-  };
-  for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
-  for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
+  giveSolidIcons();
   p.addItem("KEPI");
   p.addItem("BATTERIJEN");
   p.addItem("ONBEKEND");  // no icon of its own: the stone's
@@ -338,14 +342,7 @@ TEST(Inventory, IconNumbers) {
 
 // Each of the six slots shows the icon of its own item, the sixth as much as the first.
 TEST_F(FigureTest, EverySlotOfTheInventoryShowsItsItemsIcon) {
-  auto solid = [](int colour) {
-    SpriteBlock b;
-    b.width = b.height = 21;
-    b.pixels.assign(21 * 21, static_cast<uint8_t>(colour));
-    return b;
-  };
-  for (int k = 0; k < 17; ++k) p.itemIcons[static_cast<size_t>(k)] = solid(100 + k);
-  for (auto& blank : p.inventorySlotBlanks) blank = solid(50);
+  giveSolidIcons();
   const std::pair<const char*, int> items[] = {{"STEEN", 100},    {"SCHERVEN", 101},  {"DYNAMIET", 108},
                                                {"KEPI", 103}, {"BATTERIJEN", 116}, {"ZENDER & KABEL", 113}};
   for (auto [name, colour] : items) p.inventoryAddRemove(name, 0);

@@ -11,6 +11,8 @@
 
 #include "engine/part_program.h"
 #include "engine/scene_states.h"
+#include "kap2_a/base.h"
+#include "kap2_b/lab.h"
 #include "q9_3/compound.h"
 #include "kap2/ship.h"
 #include "q9_5/door_lock.h"
@@ -37,6 +39,8 @@ std::vector<Built> builtPrograms() {
   built.push_back({std::string(part_name::kDoorLock), std::make_unique<DoorLock>()});
   built.push_back({std::string(part_name::kCompound), std::make_unique<Compound>()});
   built.push_back({std::string(part_name::kShip), std::make_unique<Ship>()});
+  built.push_back({std::string(part_name::kBase), std::make_unique<Base>()});
+  built.push_back({std::string(part_name::kLaboratory), std::make_unique<Lab>()});
   return built;
 }
 
@@ -55,8 +59,8 @@ std::string reached(const std::vector<Built>& built, std::string name, int state
 
 TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   namespace n = part_name;
-  // The program each state reaches while the prison, the door locks, the compound and the ship
-  // are built; the rows change as the base and the laboratory join.
+  // Every part program is built: from each of them, every state reaches the program that owns
+  // it (the base's locks too, which the door locks hand on to the base by way of the ship).
   const std::pair<int, std::string_view> expected[] = {
       {scene::kCell, n::kPrison},
       {scene::kPrisonCorridor, n::kPrison},
@@ -75,12 +79,10 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
       {scene::kComputerRoom, n::kShip},
       {scene::kComputerScreen, n::kBase},
       {scene::kBaseCorridor, n::kBase},
-      // A game saved at the base's locks and loaded in the first episode is shown by the door
-      // locks' close-up (from the second episode's programs it reaches the base).
-      {scene::kBaseLeftLock, n::kDoorLock},
-      {scene::kBaseRightLock, n::kDoorLock},
+      {scene::kBaseLeftLock, n::kBase},
+      {scene::kBaseRightLock, n::kBase},
       {scene::kControlRoom, n::kBase},
-      {scene::kLaboratory, n::kBase},  // the base passes it on to the laboratory
+      {scene::kLaboratory, n::kLaboratory},
       {scene::kDesert, n::kBase},
   };
   static_assert(std::size(expected) == scene::kLast + 1);
@@ -88,20 +90,16 @@ TEST(DispatchChain, EverySceneStateReachesItsProgramFromEveryBuiltProgram) {
   for (const auto& [state, program] : expected) {
     for (const Built& from : built) {
       const std::string got = reached(built, from.name, state);
-      // After the bracelet the compound names a program outside the game for state 12; the
-      // base's locks, shown by the door locks in the first episode, are the base's from the ship.
+      // After the bracelet the compound names a program outside the game for state 12.
       const bool outside = state == scene::kTeleportRoom && from.name == part_name::kCompound;
-      const bool secondEpisode = from.name.starts_with("kap2");
-      const bool baseLock = state == scene::kBaseLeftLock || state == scene::kBaseRightLock;
-      EXPECT_EQ(got, outside ? part_name::kOutside : secondEpisode && baseLock ? part_name::kBase : program)
-          << "state " << state << " from " << from.name;
-      // A built program that runs a scene owns it, but for the base's locks shown by the door locks.
-      const bool builtHere = std::any_of(built.begin(), built.end(), [&](const Built& b) { return b.name == got; });
-      if (builtHere && state != scene::kBaseLeftLock && state != scene::kBaseRightLock) {
+      EXPECT_EQ(got, outside ? part_name::kOutside : program) << "state " << state << " from " << from.name;
+      if (!outside) {
         EXPECT_EQ(got, sceneOwner(state)) << "state " << state;
       }
     }
   }
+  // Nothing hands a state on for ever: a state no program owns ends at the start program's menu.
+  for (const Built& from : built) EXPECT_EQ(reached(built, from.name, 40), "q9_1") << "from " << from.name;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
     h.config.idleSeconds = 5;
     registerGamePrograms(h.programs);
     h.writeFile("Q9.INI", Settings().bytes());
-    ASSERT_TRUE(copyDataSet(h.config.currentDirectory));
+    ASSERT_TRUE(copyDataSet(h.config.currentDirectory, kLabDataProbe));
     // The ship's story as the base leaves it: Osna teleported away, the panel closed.
     SaveSlot s = labSlot(state);
     for (int b : {5, 7, 8, 9, 14, 16}) s.setHead(b, 0);

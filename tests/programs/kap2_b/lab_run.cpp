@@ -1,8 +1,5 @@
 #include "tests/programs/kap2_b/lab_run.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/formats.h"
 
 namespace q9::test {
@@ -34,43 +31,21 @@ SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
   return s;
 }
 
-std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-bool copyDataSet(const std::filesystem::path& into) {
-  namespace fs = std::filesystem;
-  const char* dir = std::getenv("Q9_TEST_DATA");
-  std::error_code ec;
-  if (dir == nullptr || !fs::exists(fs::path(dir) / "c_gwp05.dat", ec)) return false;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), into / entry.path().filename(), fs::copy_options::overwrite_existing, ec);
-  return true;
-}
-
 LabRun::LabRun() {
   h.config.idleSeconds = 2;
-  h.programs.add("kap2_b", [this] { return std::make_unique<Watched>(&last); });
-  addStandIns(h.programs, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, [this](const std::string& name, Machine& m) {
-    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-    arrivals.push_back(a);
-  });
+  h.programs.add("kap2_b", [this] { return std::make_unique<Watched<Lab>>(&last); });
+  addArrivalStandIns(h, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, arrivals);
   Settings s;
   s.slotNames[1] = "Labo      ";
   h.writeFile("Q9.INI", s.bytes());
-  copyDataSet(h.config.currentDirectory);
+  copyDataSet(h.config.currentDirectory, kLabDataProbe);
 }
 
 void LabRun::handOver(char slot) { line_ = handOverLineText('\0', 0, 3, std::string(1, slot)); }
 
 void LabRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
 
-void LabRun::play(const std::vector<std::string>& events) {
-  // A player's next click comes a moment later, not while the program still drops the last.
-  std::string text;
-  for (const auto& e : events) text += e + "\nwait 0.05\n";
-  h.script(text);
-}
+void LabRun::play(const std::vector<std::string>& events) { playEvents(h, events); }
 
 void LabRun::clicks(std::initializer_list<Point> points) {
   std::vector<std::string> events;
@@ -86,22 +61,11 @@ void LabRun::film(const std::vector<std::string>& lines) {
 }
 
 int LabRun::run() {
-  TextScreen& t = h.machine().text();
-  if (!line_.empty()) {
-    t.locate(kHandOverRow, 1);
-    t.color(0);
-    t.print(line_);
-    t.color(7);
-  }
+  putHandOverLine(h.machine(), line_);
   return h.run("kap2_b");
 }
 
-Lines LabRun::lines() const {
-  auto who = field("say", "who"), text = field("say", "text");
-  Lines out;
-  for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
-  return out;
-}
+Lines LabRun::lines() const { return saidLines(h.log); }
 
 SaveSlot LabRun::autoSaveFound() const {
   EXPECT_FALSE(arrivals.empty());

@@ -17,10 +17,9 @@
 #include "kap2_b/lab.h"
 #include "platform/machine.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
-
-using Lines = std::vector<std::string>;
 
 // The laboratory as the base saves it when the hero walks in through its right-hand door, the
 // scientist in `scientistState`. Every byte that is not the laboratory's holds a value of its
@@ -29,9 +28,6 @@ SaveSlot labSlot(int scientistState, int scientistPresent = 0, int playerX = 94)
 // The carried items of that slot, in the panel's slots 0 to 5.
 enum LabItem { Armband = 0, Wapen, Zaklamp, Batterijen, Zender, Amulet };
 
-struct Point {
-  int x, y;
-};
 inline constexpr Point kTalk{70, 175};      // "PRAAT MET "
 inline constexpr Point kUse{130, 160};      // "GEBRUIK "
 inline constexpr Point kLook{70, 190};      // "BEKIJK "
@@ -43,14 +39,6 @@ inline constexpr Point kMachine{230, 50};
 constexpr Point item(LabItem k) { return {240 + 24 * (k % 3), k < 3 ? 163 : 187}; }
 // A row of the dialogue menu, 0 to 5.
 constexpr Point choice(int k) { return {60, k < 5 ? 134 + 10 * k : 190}; }
-std::string click(Point p);
-
-// A program the laboratory handed the game to, as it found things on arrival.
-struct Arrival {
-  std::string program;
-  std::string line;                     // row 10, columns 1 to 32
-  std::optional<std::string> autoSave;  // "8.BEW"
-};
 
 class LabRun {
  public:
@@ -79,18 +67,10 @@ class LabRun {
   std::optional<Lab> last;  // the laboratory as the run left it
 
  private:
-  class Watched : public Lab {
-   public:
-    explicit Watched(std::optional<Lab>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Lab&>(*this); }
-
-   private:
-    std::optional<Lab>* last_;
-  };
   std::string line_;
 };
 
-// Copies the generated data set into a directory; false when there is none (yet).
-bool copyDataSet(const std::filesystem::path& into);
+// A file of the data set that the laboratory's runs need.
+inline constexpr std::string_view kLabDataProbe = "c_gwp05.dat";
 
 }  // namespace q9::test

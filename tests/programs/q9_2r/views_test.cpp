@@ -84,5 +84,22 @@ TEST_F(Views, TheHeroInTheDock) {
   expectPiece(8, 137, 139, 39, 6);
 }
 
+// The house of detention as the flight ends and the escape begins: on the black screen under
+// the stars, the ground at its four places, the building over it and the sky piece.
+TEST_F(Views, TheHouseOfDetentionUnderTheStars) {
+  p.groundStrip = block(40, 8, 11);
+  p.buildingImage = block(20, 30, 9);
+  p.skyPiece = block(10, 10, 10);
+  k->fillScreen(5);
+  p.showBuildingUnderStars();
+  for (int x : {0, 160, 240}) expectPiece(11, x, 140, 40, 8);
+  EXPECT_EQ(k->getPixel(80, 140), 111);
+  expectPiece(9, 116, 139, 20, 30);
+  expectPiece(10, 237, 48, 10, 10);
+  int black = 0;
+  for (int x = 0; x < 320; ++x) black += k->getPixel(x, 20) == 0;
+  EXPECT_GT(black, 250);  // the screen was blackened, a star here and there
+}
+
 }  // namespace
 }  // namespace q9::test

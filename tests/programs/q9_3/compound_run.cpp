@@ -1,34 +1,6 @@
 #include "tests/programs/q9_3/compound_run.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace q9::test {
-
-namespace {
-
-bool copyData(Harness& h) {
-  namespace fs = std::filesystem;
-  const char* dir = std::getenv("Q9_TEST_DATA");
-  std::error_code ec;
-  if (dir == nullptr || !fs::exists(fs::path(dir) / "q9_24.dat", ec)) return false;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
-                    fs::copy_options::overwrite_existing, ec);
-  return true;
-}
-
-}  // namespace
-
-class CompoundRun::Watched : public Compound {
- public:
-  explicit Watched(std::optional<Compound>* last) : last_(last) {}
-  ~Watched() override { *last_ = static_cast<const Compound&>(*this); }
-
- private:
-  std::optional<Compound>* last_;
-};
 
 SaveSlot compoundSlot(int sceneState) {
   SaveSlot s(SlotLayout::EpisodeOne);
@@ -56,16 +28,12 @@ SaveSlot compoundSlot(int sceneState) {
 
 CompoundRun::CompoundRun() {
   h.config.idleSeconds = 2;
-  h.programs.add("q9_3", [this] { return std::make_unique<Watched>(&last); });
-  addStandIns(h.programs, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, [this](const std::string& name, Machine& m) {
-    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-    arrivals.push_back(a);
-  });
+  h.programs.add("q9_3", [this] { return std::make_unique<Watched<Compound>>(&last); });
+  addArrivalStandIns(h, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, arrivals);
   Settings settings;
   settings.slotNames[1] = "Kompleks   ";
   h.writeFile("Q9.INI", settings.bytes());
-  haveData_ = copyData(h);
+  haveData_ = copyDataSet(h.config.currentDirectory, "q9_24.dat");
 }
 
 void CompoundRun::handOver(char slot, int entryCode) {
@@ -75,19 +43,11 @@ void CompoundRun::handOver(char slot, int entryCode) {
 void CompoundRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
 
 void CompoundRun::play(std::initializer_list<std::string_view> events) {
-  std::string text;
-  for (std::string_view e : events) text += std::string(e) + "\nwait 0.05\n";
-  h.script(text);
+  playEvents(h, std::vector<std::string>(events.begin(), events.end()));
 }
 
 int CompoundRun::run() {
-  TextScreen& t = h.machine().text();
-  if (!line_.empty()) {
-    t.locate(kHandOverRow, 1);
-    t.color(0);
-    t.print(line_);
-    t.color(7);
-  }
+  putHandOverLine(h.machine(), line_);
   return h.run("q9_3");
 }
 
@@ -101,12 +61,7 @@ void CompoundRun::writeShortTune(const std::string& name) {
   h.writeFile(name, f);
 }
 
-Lines CompoundRun::lines() const {
-  const Lines who = field("say", "who"), text = field("say", "text");
-  Lines out;
-  for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
-  return out;
-}
+Lines CompoundRun::lines() const { return saidLines(h.log); }
 
 Lines CompoundRun::flags() const {
   const Lines name = field("flag", "name"), value = field("flag", "value");
@@ -142,11 +97,7 @@ Lines CompoundRun::command(std::string_view sentence) {
   c.sentenceComplete = sentence.ends_with(" MET ") || sentence.ends_with(" AAN ") ? 0 : 1;
   int x = 160, y = 199;
   c.callCommandHandler(std::string(sentence), x, y);
-  Lines out;
-  const std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
-  const Lines who = logField(logEvents(since, "say"), "who"), text = logField(logEvents(since, "say"), "text");
-  for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
-  return out;
+  return saidLines({h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end()});
 }
 
 }  // namespace q9::test

@@ -18,21 +18,13 @@
 #include "platform/machine.h"
 #include "q9_3/compound.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
-
-using Lines = std::vector<std::string>;
 
 // The game as the door-lock program leaves it at a compound door: every byte that is not the
 // compound's holds a value of its own, so that a test sees whether it travels on.
 SaveSlot compoundSlot(int sceneState);
-
-// A program the compound handed the game to, as it found things on arrival.
-struct Arrival {
-  std::string program;
-  std::string line;                     // row 10, columns 1 to 32
-  std::optional<std::string> autoSave;  // "8.BEW"
-};
 
 class CompoundRun {
  public:
@@ -66,7 +58,6 @@ class CompoundRun {
   std::optional<Compound> last;  // the compound as the run left it
 
  private:
-  class Watched;
   std::unique_ptr<Compound> direct_;
   std::string line_;
   bool haveData_ = false;

@@ -1,26 +1,11 @@
 // The film from the menu's film choice through the whole first episode: the trial, the prison,
 // the locks, the offices, the gate, the blast and the escape, the chasm and the bracelet, into
 // the interlude and back to the menu. The film script is the data set's own.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "tests/programs/q9_3/compound_run.h"
 #include "tests/support/game_programs.h"
 
 namespace q9::test {
 namespace {
-
-std::string filmScript() {
-  namespace fs = std::filesystem;
-  fs::path path = Q9_FILM_SOURCE;
-  if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "speelflm.dat"))
-    path = fs::path(data) / "speelflm.dat";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The values of `key` in the events `ev` logged from line `from` of the log on.
 Lines fieldFrom(const Harness& h, size_t from, std::string_view ev, std::string_view key) {
@@ -33,14 +18,8 @@ TEST(Film, FromTheMenuThroughTheWholeFirstEpisodeToTheInterlude) {
   h.config.idleSeconds = 120;  // the trial and the fire in the cell take long without a click
   for (const char* program : {"q9_1", "q9_2", "q9_6", "q9_5", "q9_3"})
     ASSERT_TRUE(useGameProgram(h.programs, program)) << program;
-  namespace fs = std::filesystem;
-  if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "q9_24.dat")) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(data, ec))
-      fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
-                    fs::copy_options::overwrite_existing, ec);
-  }
-  const std::string script = filmScript();
+  copyDataSet(h.config.currentDirectory, "q9_24.dat");
+  const std::string script = filmScript(Q9_FILM_SOURCE);
   h.writeFile("speelflm.dat", script);
   h.writeFile("Q9.INI", "");  // the start program makes its own
   // Past the intro, then the film; long after the film has come to its end, a key for each of

@@ -69,7 +69,7 @@ TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
         {{160, 110}, "DIT"},
         {{170, 50}, "EEN LAGER"},
         {{219, 60}, "MUUR"}}},
-      {"room 18, cover on", 18, false, {{{214, 1}, "DEURSLOT"}, {{105, 0}, "DEUR"}}},
+      {"room 6, cover on", 6, false, {{{214, 1}, "DEURSLOT"}, {{105, 0}, "DEUR"}}},
   };
   for (const auto& c : cases) {
     LockRun r;
@@ -122,7 +122,7 @@ TEST(CloseUp, LongSentencesBuiltFromClicksReachTheHandlerWhole) {
 TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
   const std::pair<int, const char*> cases[] = {
       {0, "q9_6"},  {1, "q9_6"},  {7, "q9_3"},  {11, "q9_3"},
-      {12, "kap2"}, {16, "kap2"}, {19, "kap2"}, {21, "kap2"},
+      {12, "kap2"}, {16, "kap2"}, {17, "kap2"}, {18, "kap2"}, {19, "kap2"}, {21, "kap2"},
   };
   for (const auto& [state, program] : cases) {
     LockRun r;
@@ -138,23 +138,6 @@ TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
     EXPECT_EQ(r.started[0].autoSave, slot.encode()) << state;
     EXPECT_TRUE(r.field("scene", "state").empty()) << state;
   }
-}
-
-// A game saved at a lock of the base shows the same close-up with the counters of the first
-// two rooms, and leaves to the corridor with the hero's x as it was.
-TEST(CloseUp, TheBaseLocksOfALoadedGame) {
-  LockRun r;
-  SaveSlot slot = corridorSlot(17);
-  r.save(slot);
-  r.handOver();
-  r.clicks({kLeftSide});
-  r.run();
-  EXPECT_EQ(r.field("gif", "name")[3], "slotc.gif");
-  EXPECT_EQ(r.field("counter", "value"), Lines{"4385"});
-  const SaveSlot back = r.autoSaveFound();
-  EXPECT_EQ(back.head(1), 1);
-  EXPECT_EQ(back.head(2), 1);
-  EXPECT_EQ(back.playerX, 155);
 }
 
 // A player's slot of another program's state is handed over by its digit: that program loads

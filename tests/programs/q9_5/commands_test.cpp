@@ -39,16 +39,6 @@ TEST(LockCounter, AStepThatWouldLeaveTheRangeIsRefusedWhole) {
   }
 }
 
-TEST(LockCounter, TheBaseLocksShowTheCountersOfTheFirstTwoRooms) {
-  LockBench b(17);
-  b.command("DUW EEN LAGER");
-  EXPECT_EQ(b.lock.lockCounters[0], DoorLock::kDoorCode - 1);
-  b.lock.sceneState = 18;
-  b.command("DUW EEN HOGER");
-  EXPECT_EQ(b.lock.lockCounters[1], 1);
-  EXPECT_EQ(b.field("counter", "room"), (Lines{"17", "18"}));
-}
-
 // The display shows four digits, padded with zeros, over the display's own background: a step
 // leaves nothing of the digits before it, and the sentence on the panel keeps its own saved
 // background through it.
@@ -151,17 +141,6 @@ TEST(LockDoors, ADoorOpensOnlyAtTheCodeAndTheHeroReturnsThroughIt) {
   }
 }
 
-TEST(LockDoors, TheBaseLocksOpenNothingAndAnswerNothing) {
-  for (int room : {17, 18}) {
-    LockBench b(room);
-    b.lock.lockCounters = {4385, 4385, 4385, 4385, 4385};
-    EXPECT_EQ(b.command("OPEN DEUR"), Lines{});
-    EXPECT_EQ(b.lock.leaveScene, 0);
-    EXPECT_EQ(b.lock.sceneState, room);
-    EXPECT_EQ(b.lock.sentence, "GA NAAR ");
-  }
-}
-
 TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
   LockBench b(4);
   EXPECT_EQ(b.command("GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER"), Lines{});
@@ -236,22 +215,6 @@ TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
     EXPECT_EQ(b.lock.leaveScene, 1) << c.what;
     EXPECT_EQ(b.lock.playerX, 2) << c.what;  // out of the back room's doorway
   }
-}
-
-// The base's locks leave the hero's x as it was; any line said offscreen has set it to 160.
-TEST(LeavingALock, TheBaseLocksKeepTheHerosXWhichALineSetsTo160) {
-  LockBench quiet(17);
-  quiet.lock.playerX = 77;
-  quiet.command("GA NAAR DEUR");
-  EXPECT_EQ(quiet.lock.playerX, 77);
-  EXPECT_EQ(quiet.lock.playerFacing, 1);
-
-  LockBench talked(18);
-  talked.lock.playerX = 77;
-  talked.command("BEKIJK DEUR");
-  talked.command("GA NAAR MUUR");
-  EXPECT_EQ(talked.lock.playerX, 160);
-  EXPECT_EQ(talked.lock.sceneState, 1);
 }
 
 TEST(LockCommands, LooksTheFishingLineAndTheMakersName) {

@@ -3,11 +3,6 @@
 // the rear door with the relay. The film script is the data set's own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "tests/programs/q9_5/lock_run.h"
 #include "tests/support/game_programs.h"
 
@@ -16,44 +11,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string filmScript() {
-  namespace fs = std::filesystem;
-  fs::path path = Q9_FILM_SOURCE;
-  if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "speelflm.dat"))
-    path = fs::path(data) / "speelflm.dat";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// The script's lines, without their line ends.
-Lines scriptLines(const std::string& script) {
-  Lines out;
-  std::string line;
-  std::istringstream in(script);
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
-
-// How many lines of the script are used once `line` has been read (its first one from `from`).
-int linesUpTo(const Lines& lines, const std::string& line, int from = 0) {
-  for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
-    if (lines[i] == line) return static_cast<int>(i) + 1;
-  ADD_FAILURE() << "the film has no line " << line;
-  return 0;
-}
-
 class FilmRun : public LockRun {
  public:
   FilmRun() {
     h.config.idleSeconds = 120;  // the trial and the fire in the cell take long without a click
     // The prison of the game: the locks' film runs go back and forth between the two.
     havePrison = useGameProgram(h.programs, "q9_6");
-    script = filmScript();
+    script = filmScript(Q9_FILM_SOURCE);
     film = scriptLines(script);
     h.writeFile("speelflm.dat", script);
   }

@@ -62,7 +62,7 @@ std::string expectedAt(const Lock& l, int x, int y) {
 // the door leave the close-up, so their points come each in a run of their own, last).
 TEST(HotspotEdges, TheLockCloseUp) {
   const Lock locks[] = {{4, false, false, false}, {5, true, false, false}, {6, true, true, false},
-                        {3, true, true, true},   {18, false, false, false}};
+                        {3, true, true, true},   {5, false, false, false}};
   for (const Lock& l : locks) {
     std::vector<Point> stays, leaves;
     for (const Spot& s : kLockSpots)

@@ -60,14 +60,7 @@ void LockRun::handOver(int reducedEffects, int entryCode, char slot) {
 
 void LockRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
 
-std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
-
-void LockRun::play(const std::vector<std::string>& events) {
-  // A player's next click comes a moment later, not while the program still drops the last.
-  std::string text;
-  for (const auto& e : events) text += e + "\nwait 0.05\n";
-  h.script(text);
-}
+void LockRun::play(const std::vector<std::string>& events) { playEvents(h, events); }
 
 void LockRun::clicks(const std::vector<Point>& points) {
   std::vector<std::string> events;
@@ -76,13 +69,7 @@ void LockRun::clicks(const std::vector<Point>& points) {
 }
 
 int LockRun::run() {
-  TextScreen& t = h.machine().text();
-  if (!line_.empty()) {
-    t.locate(kHandOverRow, 1);
-    t.color(0);
-    t.print(line_);
-    t.color(7);
-  }
+  putHandOverLine(h.machine(), line_);
   return h.run("q9_5");
 }
 

@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "q9_5/door_lock.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
 
@@ -30,9 +31,6 @@ inline const std::vector<std::string> kPutBackLines = {
     "Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...", "...brengen!"};
 
 // Clicks on the close-up and the panel.
-struct Point {
-  int x, y;
-};
 inline constexpr Point kVerbUse{130, 160};   // "GEBRUIK "
 inline constexpr Point kVerbOpen{20, 175};   // "OPEN "
 inline constexpr Point kVerbLook{70, 190};   // "BEKIJK "
@@ -41,7 +39,6 @@ inline constexpr Point kUnitsUp{175, 25};    // "EEN HOGER"
 inline constexpr Point kLeftSide{50, 60};    // "MUUR" or "DEUR"
 inline constexpr Point kRightSide{270, 60};  // "DEUR" or "MUUR"
 constexpr Point inventorySlot(int k) { return {240 + 24 * (k % 3), k < 3 ? 163 : 187}; }
-std::string click(Point p);
 
 struct Started {
   std::string program;

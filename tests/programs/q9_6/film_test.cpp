@@ -1,10 +1,6 @@
 // The film through the prison: the cell's puzzle, the fire, the guard knocked down and his
 // objects taken, up to the first lock, which hands the film on to the door-lock program. The
 // film script is the data set's own.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/save_slot.h"
 #include "tests/programs/q9_6/prison_run.h"
 #include "tests/support/game_programs.h"
@@ -12,36 +8,18 @@
 namespace q9::test {
 namespace {
 
-std::string filmScript() {
-  namespace fs = std::filesystem;
-  fs::path path = Q9_FILM_SOURCE;
-  if (const char* data = std::getenv("Q9_TEST_DATA"); data && fs::exists(fs::path(data) / "speelflm.dat"))
-    path = fs::path(data) / "speelflm.dat";
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 class FilmRun : public PrisonRun {
  public:
   FilmRun() {
     // As a headless run has it: the fire takes a minute without a click, and still the film
     // is no program waiting for input.
     h.config.idleSeconds = MachineConfig().idleSeconds;
-    h.writeFile("speelflm.dat", filmScript());
-    std::istringstream in(filmScript());
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      film.push_back(line);
-    }
+    const std::string script = filmScript(Q9_FILM_SOURCE);
+    h.writeFile("speelflm.dat", script);
+    film = scriptLines(script);
   }
   // How many lines of the script are used once the prison hands the film on to the locks.
-  int linesToTheFirstLock() const {
-    for (size_t i = 0; i < film.size(); ++i)
-      if (film[i] == "BEKIJK LINKER DEURSLOT") return static_cast<int>(i) + 1;
-    return -1;
-  }
+  int linesToTheFirstLock() const { return linesUpTo(film, "BEKIJK LINKER DEURSLOT"); }
   Lines film;
 };
 

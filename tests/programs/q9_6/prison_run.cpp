@@ -25,17 +25,4 @@ std::vector<std::string> PrisonRun::newItems() {
   return out;
 }
 
-bool PrisonRun::copyData() {
-  namespace fs = std::filesystem;
-  const char* dir = std::getenv("Q9_TEST_DATA");
-  std::error_code ec;
-  haveData_ = dir != nullptr && fs::exists(fs::path(dir) / "q9_14.dat", ec);
-  if (!haveData_) return false;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
-                    fs::copy_options::overwrite_existing, ec);
-  return true;
-}
-
 }  // namespace q9::test

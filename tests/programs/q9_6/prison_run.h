@@ -18,16 +18,9 @@
 #include "platform/machine.h"
 #include "q9_6/prison.h"
 #include "tests/support/harness.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
-
-
-// A program the prison handed the game to, as it found things on arrival.
-struct Arrival {
-  std::string program;
-  std::string line;                     // row 10, columns 1 to 32
-  std::optional<std::string> autoSave;  // "8.BEW"
-};
 
 class PrisonRun {
  public:
@@ -37,12 +30,8 @@ class PrisonRun {
 
   PrisonRun() {
     h.config.idleSeconds = 2;
-    h.programs.add("q9_6", [this] { return std::make_unique<Watched>(&last); });
-    addStandIns(h.programs, {"q9_5", "q9_1"}, [this](const std::string& name, Machine& m) {
-      Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-      if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-      arrivals.push_back(a);
-    });
+    h.programs.add("q9_6", [this] { return std::make_unique<Watched<Prison>>(&last); });
+    addArrivalStandIns(h, {"q9_5", "q9_1"}, arrivals);
     Settings s;
     s.effectsOn = 1;
     h.writeFile("Q9.INI", s.bytes());
@@ -52,11 +41,7 @@ class PrisonRun {
   // The line as the program before leaves it on the text screen (a part program writes a zero
   // byte for the current drive, the start and court programs a blank).
   void handOver(char slot = '0', int entryCode = 3, char drive = '\0') {
-    TextScreen& t = h.machine().text();
-    t.locate(kHandOverRow, 1);
-    t.color(0);
-    t.print(handOverLineText(drive, 0, entryCode, std::string(1, slot)));
-    t.color(7);
+    putHandOverLine(h.machine(), handOverLineText(drive, 0, entryCode, std::string(1, slot)));
   }
   int run() { return h.run("q9_6"); }
 
@@ -106,29 +91,15 @@ class PrisonRun {
   std::vector<std::string> field(std::string_view ev, std::string_view key) const {
     return fieldOf(h.events(ev), key);
   }
-  std::vector<std::string> lines() const {
-    auto who = field("say", "who"), text = field("say", "text");
-    std::vector<std::string> out;
-    for (size_t i = 0; i < who.size(); ++i) out.push_back(who[i] + ": " + text[i]);
-    return out;
-  }
+  std::vector<std::string> lines() const { return saidLines(h.log); }
 
   static std::vector<std::string> fieldOf(const std::vector<std::string>& events, std::string_view key);
 
   // Copies the generated data set into the game directory; false when there is none (yet).
-  bool copyData();
+  bool copyData() { return haveData_ = copyDataSet(h.config.currentDirectory, "q9_14.dat"); }
   bool haveData() const { return haveData_; }
 
  private:
-  class Watched : public Prison {
-   public:
-    explicit Watched(std::optional<Prison>* last) : last_(last) {}
-    ~Watched() override { *last_ = static_cast<const Prison&>(*this); }
-
-   private:
-    std::optional<Prison>* last_;
-  };
-
   // Two fields of the events `ev` logged since `seen`, joined.
   std::vector<std::string> since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint,
                                  std::string_view b);

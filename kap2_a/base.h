@@ -1,0 +1,141 @@
+#pragma once
+// KAP2_A, the base: the ship's computer screen (scene state 15), the base corridor with its two
+// locked doors and the infrared alarm (16), the close-ups of its left and right door lock (17,
+// 18), the control room behind the left door (19) and the desert where a wrongly aimed
+// teleport lands (21). The ship's states go back to the ship, the laboratory's (20) to the
+// laboratory, the first episode's to the prison.
+//
+// The folder, as a table of contents:
+//   frame.cpp        buffers, start values, the main loop's dispatch, speech, registration
+//   sprites.cpp      the sheets of each scene, where each piece is cut, and its tune
+//   save_layout.cpp  the story bytes in the second episode's slot layout, and their log
+//   rooms.cpp        the computer screen, the corridor, the control room, the desert, and the
+//                    foreground of the rooms
+//   lock_scene.cpp   the two lock close-ups: hotspots, set-up, the number, leaving
+//   commands.cpp     the command handler: the walk, then every command in the order tested
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/code_lock.h"
+#include "engine/scene_states.h"
+#include "engine/slot_layout.h"
+
+namespace q9 {
+
+class Base : public CodeLockProgram {
+ public:
+  // ---- where the hero stands ----
+  static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor
+  static constexpr int kLeftLockX = 148;        // before the left lock and door
+  static constexpr int kAlarmX = 217;           // as far as the alarm lets him
+  static constexpr int kRightLockX = 240;       // before the right lock and door
+  static constexpr int kControlRoomDoorX = 253; // in the control room's doorway
+  static constexpr int kControlRoomInX = 230;   // walked in from the doorway
+  static constexpr int kMiddleChairX = 92;      // between the left and the middle chair
+  static constexpr int kRightChairX = 184;
+  static constexpr int kLaboratoryEntryX = 71;  // where the laboratory takes him up
+  static constexpr int kShipPadX = 40;          // on the ship's teleport pad, and in the desert
+
+  // ---- story (saved as save_layout.cpp gives them) ----
+  int batteriesOpened = 0;  // unscrewed; the ship and laboratory keep the same byte
+  int lampWorks = 0;        // the filled batteries are in the flashlight
+  int batteriesFilled = 0;  // set by the ship
+  int leftDoorOpen = 0;
+  int rightDoorOpen = 0;
+  int mirrorPlaced = 0;     // on the infrared alarm: the way to the right lock is free
+  int leftLockNumber = 0;   // the locks' numbers open nothing: they are only kept
+  int rightLockNumber = 0;
+  // The laboratory's story byte (tail 42), which this program also writes as the slot's fifth
+  // number.
+  int laboratoryByte = 0;
+  int batteriesFound = 0;   // on the left chair
+  int lampFound = 0;        // at the right chair
+  int mirrorFound = 0;      // on the middle chair
+
+  // Every other byte of the slot (the ship's, the laboratory's) travels on as the last slot
+  // read held it, or as a new game of the second episode starts it.
+
+  // Not saved: progress of the computer screen, 0 its introduction due, 1 its menu with the three
+  // choices, 2 a choice's page shown.
+  int computerScreenStage = 0;
+
+  // ---- sprite stores beyond the engine's (the lock pieces are the engine's lockSprites) ----
+  SpriteBlock teleportBackground;              // the place under the hero while he (de)materialises
+  SpriteBlock doorwayBlock;                    // the control room's door frame
+  std::array<SpriteBlock, 11> roomPieces;      // 2 the mirror on the alarm
+  std::array<SpriteBlock, 3> openDoorPieces;   // 0 the left door open, 1 the right door open
+  std::array<SpriteBlock, 2> crouchFrames;     // by facing
+  std::array<SpriteBlock, 6> heroTeleportFrames;
+
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  void allocateAllBuffers() override;
+  void setStartValues() override;
+  void loadSprites() override { loadBaseSprites(); }
+  void loadBaseSprites();
+  enum class Store { OpenDoor, RoomPiece, LockPiece, HeroMouth, Crouch, Teleport };
+  SpriteBlock& store(Store which, int frame);
+  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
+  // icons and figure frames.
+  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
+  void dispatch() override;
+  std::string_view routeFor(int state) const override;
+  void redrawForeground(int scene) override;
+  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
+  void writeStory(SaveSlot& slot) const override;
+  void readStory(const SaveSlot& slot) override;
+
+  // ---- speech: the scenes without a walking hero have his lines offscreen ----
+  bool sceneShowsHero() const override;
+  // The tune is started again only by the scenes' click loops.
+  bool speechRestartsTune() const override { return false; }
+  void playerSayOffscreen(std::string_view text) override;
+
+  // ---- scenes (rooms.cpp, lock_scene.cpp) ----
+  void computerScreenScene();
+  void baseCorridorScene();
+  void controlRoomScene();
+  void desertScene();
+  void codeLockScene();
+  void stepBaseLockNumber(int step);
+  void stepLockNumber(int step) override { stepBaseLockNumber(step); }
+  void leaveBaseLockCloseUp(int remark);
+  // The number of the lock in view; null outside the close-ups.
+  int* lockNumberInView();
+
+  // ---- the command handler (commands.cpp) ----
+  void handleCommand(std::string text, int& x, int& y) override;
+  void commandHead(const std::string& text, int& x, int y) override;
+  bool runCommands(const std::string& text, int& x, int& y) override;
+
+  // ---- steps the commands share ----
+  void heroSays(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) playerSay(line);
+  }
+  // Walks to x and stands there facing right (0) or left (1).
+  void standAt(int x, int facing);
+  // The game goes on in another scene state, with the automatic save when it is another
+  // program's.
+  void leaveFor(int state);
+  void setMirrorDown();
+  void leaveByBracelet();
+  // The hero (de)materialised: from one scene state to another, -1 where this program does
+  // not know it (where an arrival came from).
+  void logTeleport(int from, int to);
+};
+
+// The base's rows of the second episode's slot layout, in the order of the record; the lock's
+// bytes are logged by `lock`, the laboratory's byte is not the base's story.
+std::span<const StoryByte<Base>> baseStoryBytes();
+
+// The scene's tune (music permitting).
+std::string_view baseTune(int scene);
+
+void registerBaseProgram(ProgramRegistry& registry);
+
+}  // namespace q9

@@ -1,0 +1,341 @@
+// The base's command handler: the walk of "GA NAAR" in the rooms with a walking hero, the
+// computer screen's choices found anywhere in the sentence, then every command in the order it
+// is tested; the first that matches runs. The slot menus and the default answers follow as in
+// every part program.
+#include "engine/tables.h"
+#include "kap2_a/base.h"
+
+namespace q9 {
+
+namespace {
+
+using namespace scene;
+
+constexpr int kRight = 0, kLeft = 1;
+
+template <size_t N>
+std::function<void(Base&)> says(const std::string_view (&lines)[N]) {
+  return [&lines](Base& b) {
+    for (std::string_view line : lines) b.playerSay(line);
+  };
+}
+
+// ---- looks: lines only --------------------------------------------------------------------
+
+constexpr std::string_view kBatteriesLook[] = {"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...",
+                                               "...te hebben."};
+constexpr std::string_view kMirrorLook[] = {"Eek!"};
+constexpr std::string_view kLampLook[] = {"Ze werkt niet eens!"};
+constexpr std::string_view kScreensLook[] = {"Daar heb ik nu geen tijd voor."};
+constexpr std::string_view kBraceletLook[] = {"Blijkbaar staat die armband...", "... in verband met dat teleportatie-",
+                                              "systeem."};
+constexpr std::string_view kGearLook[] = {"Het is een deel van...", "...de Federale uitrusting."};
+constexpr std::string_view kLighterLook[] = {"Ik veronderstel dat...", "...die bewaker rookte."};
+constexpr std::string_view kExtinguisherLook[] = {"Het is nog niet helemaal leeg!"};
+constexpr std::string_view kAmuletLook[] = {"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."};
+constexpr std::string_view kDoorLook[] = {"Het is een stevige...", "metalen deur!"};
+constexpr std::string_view kDoorOpen[] = {"Ze gaat nog steeds niet open!"};
+constexpr std::string_view kMakerLook[] = {"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
+                                           "...in de Q-9 was ook al van Vonk!"};
+constexpr std::string_view kBoardLook[] = {"Daar begrijp ik nu eens...", "...absoluut niets van!"};
+constexpr std::string_view kRelayLook[] = {"Weer hetzelfde ding zeker?"};
+
+// ---- the corridor: the locks, the doors, the alarm -------------------------------------------
+
+void leftLock(Base& b) {
+  b.standAt(Base::kLeftLockX, kRight);
+  b.leaveFor(kBaseLeftLock);
+}
+
+// The alarm's beams cross the corridor before the right lock until the mirror stands on them.
+void rightLock(Base& b) {
+  if (b.mirrorPlaced == 0) {
+    b.walkPlayerTo(Base::kAlarmX);
+    b.heroSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
+                "...zonder opgemerkt te worden."});
+    return;
+  }
+  b.standAt(Base::kRightLockX, kRight);
+  b.redrawForeground(b.sceneState);
+  b.leaveFor(kBaseRightLock);
+}
+
+void openLeftDoor(Base& b) {
+  b.standAt(Base::kLeftLockX, kRight);
+  b.heroSays({"Op slot.", "Uiteraard."});
+}
+
+void openRightDoor(Base& b) {
+  if (b.mirrorPlaced == 0) {
+    b.walkPlayerTo(Base::kAlarmX);
+    b.heroSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
+    return;
+  }
+  b.walkPlayerTo(Base::kRightLockX);
+  b.heroSays({"Gesloten natuurlijk..."});
+}
+
+void lookAtAlarm(Base& b) {
+  b.standAt(Base::kAlarmX, kRight);
+  if (b.mirrorPlaced == 0)
+    b.heroSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
+  else
+    b.heroSays({"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."});
+}
+
+// ---- the control room: the chairs and what lies on them, each found once ----------------------
+
+void leftChair(Base& b) {
+  b.standAt(Base::kMiddleChairX, kLeft);
+  b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
+  if (b.batteriesFound != 0) return;
+  b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
+  b.addItem("BATTERIJEN");
+  b.batteriesFound = 1;
+}
+
+void middleChair(Base& b) {
+  if (b.mirrorFound != 0) {
+    b.heroSays({"Ik ben niet moe!"});
+    return;
+  }
+  b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
+  b.standAt(Base::kMiddleChairX, kRight);
+  b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
+  b.addItem("SPIEGEL");
+  b.mirrorFound = 1;
+}
+
+void rightChair(Base& b) {
+  if (b.lampFound != 0) {
+    b.heroSays({"Ik ben niet moe!"});
+    return;
+  }
+  b.heroSays({"Ik zal die zetel eens...", "...uitproberen!"});
+  b.standAt(Base::kRightChairX, kRight);
+  b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
+              "Ik zal ze maar meenemen!"});
+  b.addItem("ZAKLAMP");
+  b.lampFound = 1;
+}
+
+// ---- the exits ---------------------------------------------------------------------------------
+
+void intoTheLaboratory(Base& b) {
+  b.standAt(Base::kRightLockX, kRight);
+  b.redrawForeground(b.sceneState);
+  b.playerX = Base::kLaboratoryEntryX;
+  b.leaveFor(kLaboratory);
+}
+
+void intoTheControlRoom(Base& b) {
+  b.walkPlayerTo(Base::kLeftLockX);
+  b.playerX = Base::kControlRoomDoorX;
+  b.playerFacing = kLeft;
+  b.leaveFor(kControlRoom);
+}
+
+void outToTheCorridor(Base& b) {
+  b.walkPlayerTo(Base::kControlRoomDoorX);
+  b.playerX = Base::kLeftLockX;
+  b.leaveFor(kBaseCorridor);
+}
+
+bool braceletWorksHere(const Base& b) { return b.sceneState == kBaseCorridor || b.sceneState >= kControlRoom; }
+
+// ---- the flashlight --------------------------------------------------------------------------
+
+void openBatteries(Base& b) {
+  b.batteriesOpened = 1;
+  b.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
+}
+
+void batteriesIntoLamp(Base& b) {
+  if (b.batteriesFilled == 0) {
+    b.heroSays({"De batterijen zijn leeg."});
+    return;
+  }
+  b.removeItem("BATTERIJEN");
+  b.heroSays({"Zo. De zaklamp kan nu werken!"});
+  b.lampWorks = 1;
+}
+
+// ---- the locks: the amulet on the relay's recess opens the door -------------------------------
+
+void amuletOnRecess(Base& b) {
+  if (b.sceneState == kBaseLeftLock) {
+    if (b.leftDoorOpen == 0)
+      b.heroSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
+                  "...aandrukken! Dan kan ik de deur...", "...opendoen!", "Even proberen..."});
+    else
+      b.heroSays({"Dat heb ik toch al gedaan!"});
+    b.leftDoorOpen = 1;
+  } else if (b.sceneState == kBaseRightLock) {
+    if (b.rightDoorOpen == 0)
+      b.heroSays({"Dezelfde truc dan maar!"});
+    else
+      b.heroSays({"De deur is toch al open?"});
+    b.rightDoorOpen = 1;
+  } else {
+    return;
+  }
+  b.logEvent("door", {{"room", b.sceneState}});
+  b.leaveBaseLockCloseUp(0);
+}
+
+std::function<void(Base&)> step(int amount) {
+  return [amount](Base& b) { b.stepBaseLockNumber(amount); };
+}
+std::function<void(Base&)> unscrew(int which) {
+  return [which](Base& b) { b.takeOutScrew(which); };
+}
+bool allScrewsOut(const Base& b) { return b.allScrewsOut(); }
+
+// The three forms of a button: pressed, used (at once, without a second object) and walked to.
+#define BUTTON(name, amount) {{"DUW " name, "GEBRUIK " name " MET ", "GA NAAR " name}, step(amount)}
+#define SCREW(n, which) \
+  {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF " n, "GEBRUIK SCHROEF " n " MET SCHROEVENDRAAIER"}, unscrew(which)}
+
+const Command<Base> kBaseCommands[] = {
+    {{"BEKIJK BATTERIJEN"}, says(kBatteriesLook)},
+    {{"BEKIJK SPIEGEL"}, says(kMirrorLook)},
+    {{"BEKIJK ZAKLAMP"}, says(kLampLook)},
+    {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"}, leftLock},
+    {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"}, rightLock},
+    {{"OPEN LINKSE DEUR"}, openLeftDoor},
+    {{"OPEN RECHTSE DEUR"}, openRightDoor},
+    {{"GEBRUIK SPIEGEL MET BEVEILIGING", "GEBRUIK BEVEILIGING MET SPIEGEL"}, [](Base& b) { b.setMirrorDown(); }},
+    {{"BEKIJK BEVEILIGING"}, lookAtAlarm},
+    {{"BEKIJK LINKSE STOEL", "GEBRUIK LINKSE STOEL MET "}, leftChair},
+    {{"BEKIJK MIDDELSTE STOEL"},
+     [](Base& b) {
+       b.standAt(Base::kMiddleChairX, kRight);
+       b.heroSays({"Allemaal dezelfde stoelen."});
+     }},
+    {{"TREK MIDDELSTE STOEL", "GEBRUIK MIDDELSTE STOEL MET "}, middleChair},
+    {{"BEKIJK RECHTSE STOEL"},
+     [](Base& b) {
+       b.standAt(Base::kRightChairX, kRight);
+       b.heroSays({"Nog zo'n stoel."});
+     }},
+    {{"TREK RECHTSE STOEL", "GEBRUIK RECHTSE STOEL MET "}, rightChair},
+    {{"BEKIJK SCHERMEN"}, says(kScreensLook)},
+    {{"GA NAAR CENTRALE"}, intoTheLaboratory},
+    {{"GA NAAR KAMER"}, intoTheControlRoom},
+    {{"GA NAAR BUITEN"}, outToTheCorridor},
+    {{"GA NAAR COMPUTER"}, [](Base& b) { b.leaveFor(kComputerRoom); }},
+    {{"OPEN BATTERIJEN"}, openBatteries},
+    // On the screen and in the close-ups the sentence waits for a second object instead.
+    {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
+    {{"BEKIJK ARMBAND"}, says(kBraceletLook)},
+    {{"GEBRUIK AMULET MET UITSPARING", "GEBRUIK UITSPARING MET AMULET"}, amuletOnRecess},
+    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, batteriesIntoLamp},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says(kGearLook)},
+    {{"BEKIJK AANSTEKER"}, says(kLighterLook)},
+    {{"BEKIJK BLUSAPPARAAT"}, says(kExtinguisherLook)},
+    {{"BEKIJK AMULET"}, says(kAmuletLook)},
+    {{"BEKIJK DEUR"}, says(kDoorLook)},
+    {{"OPEN DEUR"}, says(kDoorOpen)},
+    BUTTON("DUIZEND HOGER", +1000),
+    BUTTON("DUIZEND LAGER", -1000),
+    BUTTON("HONDERD HOGER", +100),
+    BUTTON("HONDERD LAGER", -100),
+    BUTTON("TIEN HOGER", +10),
+    BUTTON("TIEN LAGER", -10),
+    BUTTON("EEN HOGER", +1),
+    BUTTON("EEN LAGER", -1),
+    {{"GA NAAR DEUR", "GA NAAR MUUR"}, [](Base& b) { b.leaveBaseLockCloseUp(1); }},
+    {{"BEKIJK MERKNAAM"}, says(kMakerLook)},
+    SCREW("1", 0),
+    SCREW("3", 1),
+    SCREW("2", 2),
+    SCREW("4", 3),
+    // With a screw still in, nothing matches and the default answer says it does not open.
+    {{"OPEN DEURSLOT"}, [](Base& b) { b.openLockCover(); }, allScrewsOut},
+    {{"BEKIJK PRINTPLAAT"}, says(kBoardLook)},
+    {{"BEKIJK RELAIS"}, says(kRelayLook)},
+    {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
+     [](Base& b) { b.loosenLockRelay(); }},
+    {{"NEEM RELAIS"}, [](Base& b) { b.takeLockRelay(); }},
+};
+
+#undef BUTTON
+#undef SCREW
+
+// The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb.
+struct ScreenChoice {
+  std::string_view name;
+  std::string_view page;
+};
+constexpr ScreenChoice kScreenChoices[] = {
+    {"KEUZE 1", "scherm3.dat"},
+    {"KEUZE 2", "scherm4.dat"},
+    {"KEUZE 3", "scherm3.dat"},  // the same page as the first
+};
+
+}  // namespace
+
+void Base::commandHead(const std::string& text, int& x, int y) {
+  if (!sceneShowsHero()) return;  // no one walks on the screen or in a close-up
+  PartProgram::commandHead(text, x, y);
+}
+
+bool Base::runCommands(const std::string& text, int& x, int& y) {
+  (void)x, (void)y;
+  for (const ScreenChoice& c : kScreenChoices) {
+    if (text.find(c.name) == std::string::npos) continue;
+    kit().showGif(c.page, 18, 10);
+    computerScreenStage = 2;
+    return true;
+  }
+  return runCommandTable(*this, kBaseCommands, text);
+}
+
+void Base::standAt(int x, int facing) {
+  walkPlayerTo(x);
+  playerFacing = facing;
+  playerPose(kPoseStand);
+}
+
+// He crouches, sets the mirror on the alarm's beam and stands up again.
+void Base::setMirrorDown() {
+  GraphicsKit& screen = kit();
+  walkPlayerTo(Base::kAlarmX);
+  screen.putBlock(playerX, playerY, actorBackgrounds[0]);
+  screen.getBlock(218, 83, 244, 111, actorBackgrounds[1]);
+  screen.putBlockTransparent(218, 83, crouchFrames[0]);
+  waitSeconds(0.3);
+  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  removeItem("SPIEGEL");
+  waitSeconds(0.2);
+  screen.putBlock(218, 83, actorBackgrounds[1]);
+  putHeroStanding();
+  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  mirrorPlaced = 1;
+}
+
+// Back to the ship's teleport pad: he fades out frame by frame over the place he stood on.
+void Base::leaveByBracelet() {
+  GraphicsKit& screen = kit();
+  playerFacing = kRight;
+  playerPose(kPoseStand);
+  const int x = playerX - 1, y = playerY - 1;
+  screen.putBlock(playerX, playerY, actorBackgrounds[0]);
+  screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
+  putHeroStanding();
+  redrawForeground(sceneState);
+  heroSays({"Hopelijk werkt m'n constructie!"});
+  waitSeconds(0.5);
+  logTeleport(sceneState, kTeleportRoom);
+  for (int frame = 5; frame >= 0; --frame) {
+    screen.putBlock(x, y, teleportBackground);
+    screen.putBlockTransparent(x, y, heroTeleportFrames[static_cast<size_t>(frame)]);
+    redrawForeground(sceneState);
+    waitSeconds(kFrameDelay);
+  }
+  screen.putBlock(x, y, teleportBackground);
+  playerX = kShipPadX;
+  leaveFor(kTeleportRoom);
+}
+
+}  // namespace q9

@@ -1,0 +1,83 @@
+// The base's frame: its buffers in their order, where the second episode starts, the main
+// loop's dispatch, and the hero's speech in the scenes that do not show him.
+#include "kap2_a/base.h"
+
+namespace q9 {
+
+namespace {
+
+namespace pb = part_buffers;
+using namespace scene;
+
+// Sizes as the old declarations give them; the base's own stores sit among the engine's.
+constexpr BufferSpec kBaseBuffers[] = {
+    pb::kMusicBuffer,
+    pb::kItemIcons,
+    pb::kInventorySlotBlanks,
+    pb::kSaveSlotNames,
+    pb::kActorBackgrounds,
+    {"TeleportBackground", wordArray(2951)},
+    {"DoorwayBlock", wordArray(2951)},
+    {"RoomPieces", wordArray(681 * 11)},
+    {"OpenDoorPieces", wordArray(2272 * 3)},
+    pb::kPlayerFrames,
+    pb::kPlayerMouths,
+    {"CrouchFrames", wordArray(396 * 2)},
+    {"HeroTeleportFrames", wordArray(262 * 6)},
+    pb::kInventoryItems,
+    pb::kTextBackgrounds,
+    pb::kTextBlock,
+};
+
+// The first episode's states go to the prison, which passes on what is not its own; the ship's
+// to the ship; the laboratory's to the laboratory.
+constexpr Route<Base> kBaseRoutes[] = {
+    {kCell, kHotChasm, nullptr, part_name::kPrison},
+    {kTeleportRoom, kComputerRoom, nullptr, "KAP2"},
+    {kComputerScreen, kComputerScreen, &Base::computerScreenScene},
+    {kBaseCorridor, kBaseCorridor, &Base::baseCorridorScene},
+    {kBaseLeftLock, kBaseRightLock, &Base::codeLockScene},
+    {kControlRoom, kControlRoom, &Base::controlRoomScene},
+    {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
+    {kDesert, kDesert, &Base::desertScene},
+};
+// A state that no program owns can only come from a damaged slot: the ship would hand it back
+// here for ever, so it goes to the start program's menu.
+constexpr std::string_view kOtherwise = "q9_1";
+
+}  // namespace
+
+void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
+
+// A game of the second episode starts on the ship's teleport pad, as the ship starts it.
+void Base::setStartValues() { setEpisodeTwoStartValues(); }
+
+void Base::dispatch() {
+  if (routeFor(sceneState) == kOtherwise) backToStartMenu();
+  dispatchBy(*this, kBaseRoutes, kOtherwise);
+}
+
+std::string_view Base::routeFor(int state) const { return routeOf(kBaseRoutes, state, kOtherwise); }
+
+void Base::leaveFor(int state) {
+  sceneState = state;
+  handOverSlot.assign(1, '9');  // the automatic save
+  leaveScene = 1;
+}
+
+bool Base::sceneShowsHero() const {
+  return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
+}
+
+// Centred over the picture; the hero's place is his again afterwards, so that leaving a lock
+// finds him where he stood in the corridor.
+void Base::playerSayOffscreen(std::string_view text) {
+  const int x = playerX;
+  playerX = 160;
+  PartProgram::playerSayOffscreen(text);
+  playerX = x;
+}
+
+void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>("kap2_a"); }
+
+}  // namespace q9

@@ -1,0 +1,128 @@
+#include "tests/programs/kap2_a/base_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace q9::test {
+
+SaveSlot shipSlot(int sceneState, int playerX, int facing) {
+  SaveSlot s(SlotLayout::EpisodeTwo);
+  s.setHead(1, sceneState);
+  s.setHead(2, facing);
+  s.setHead(3, 1);
+  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) s.setHead(b, 100 + b);  // the ship's
+  s.setHead(13, 0);
+  for (int b = 1; b <= 9; ++b) s.setTail(b, 60 + b);  // the ship's panel and teleport
+  s.setTailNumber(21, 2121);
+  s.setTailNumber(25, 2525);
+  s.setTail(42, 3);  // the laboratory's byte, which the base also writes as the fifth number
+  s.setTailNumber(29, 3);
+  s.playerX = playerX;
+  s.otherX = 90;
+  s.walkMinX = 33;
+  s.walkMaxX = 217;
+  s.items = {"KABEL", "WAPEN", "AANSTEKER", "BLUSAPPARAAT", "SCHROEVENDRAAIER", "ARMBAND", "ZENDER", "AMULET"};
+  return s;
+}
+
+std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+std::string player(const std::vector<std::string>& events) {
+  std::string script;
+  for (const auto& e : events) script += e + "\nwait 0.05\n";
+  return script;
+}
+
+BaseRun::BaseRun() {
+  namespace fs = std::filesystem;
+  h.config.idleSeconds = 2;
+  h.programs.add("kap2_a", [this] { return std::make_unique<Watched>(&last); });
+  addStandIns(h.programs, {"q9_6", "KAP2", "kap2_b", "q9_1"}, [this](const std::string& name, Machine& m) {
+    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+    arrivals.push_back(a);
+  });
+  Settings settings;
+  settings.slotNames[1] = "Basis     ";
+  h.writeFile("Q9.INI", settings.bytes());
+  const char* dir = std::getenv("Q9_TEST_DATA");
+  std::error_code ec;
+  haveData_ = dir != nullptr && fs::exists(fs::path(dir) / "c_gwp03.dat", ec);
+  if (haveData_)
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), h.config.currentDirectory / entry.path().filename(),
+                      fs::copy_options::overwrite_existing, ec);
+}
+
+void BaseRun::handOver(const SaveSlot& slot, int entryCode, char loadSlot) {
+  save(slot, loadSlot == '9' ? kAutoSaveIndex : loadSlot - '1');
+  line_ = handOverLineText('\0', 0, entryCode, std::string(1, loadSlot));
+}
+
+void BaseRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
+
+void BaseRun::clicks(const std::vector<Point>& points) {
+  std::vector<std::string> events;
+  for (const Point& p : points) events.push_back(click(p));
+  h.script(player(events));
+}
+
+int BaseRun::run() {
+  TextScreen& t = h.machine().text();
+  if (!line_.empty()) {
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(line_);
+    t.color(7);
+  }
+  return h.run("kap2_a");
+}
+
+SaveSlot BaseRun::autoSaveFound(size_t arrival) const {
+  EXPECT_GT(arrivals.size(), arrival);
+  if (arrivals.size() <= arrival || !arrivals[arrival].autoSave) return SaveSlot(SlotLayout::EpisodeTwo);
+  auto slot = SaveSlot::decode(SlotLayout::EpisodeTwo, *arrivals[arrival].autoSave);
+  EXPECT_TRUE(slot);
+  return slot.value_or(SaveSlot(SlotLayout::EpisodeTwo));
+}
+
+Base& BaseRun::base(int scene) {
+  direct_ = std::make_unique<Base>();
+  Base& b = *direct_;
+  b.attach(h.machine());
+  b.iniPath = "Q9.INI";
+  for (auto& name : b.saveSlotNames) name = kEmptySlotName;
+  b.kit().setGraphicsMode();
+  b.setStartValues();
+  // As on the way to the base: the first episode's relay is in the ship's panel, and Osna's
+  // amulet is his.
+  b.removeItem("RELAIS");
+  b.addItem("AMULET");
+  b.sceneState = scene;
+  b.loadBaseSprites();
+  b.playerX = 148;
+  b.playerY = 71;
+  b.walkMinX = 33;
+  b.walkMaxX = 217;
+  if (scene == scene::kBaseLeftLock || scene == scene::kBaseRightLock)
+    b.setUpLockCloseUp("c_gwp08.dat");
+  else if (scene == scene::kBaseCorridor)
+    b.kit().showGif("c_gwp03.dat", 0, 0);
+  else if (scene == scene::kControlRoom)
+    b.kit().showGif("c_gwp04.dat", 0, 0);
+  b.saveHeroBackground();
+  return b;
+}
+
+Lines BaseRun::command(std::string_view sentence, int x, int y) {
+  Base& b = *direct_;
+  const size_t before = h.log.size();
+  b.sentence = std::string(sentence);
+  b.sentenceComplete = sentence.ends_with(" ") ? 0 : 1;
+  b.callCommandHandler(std::string(sentence), x, y);
+  std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
+  return logField(logEvents(since, "say"), "text");
+}
+
+}  // namespace q9::test
