@@ -20,7 +20,9 @@ namespace q9 {
 enum class SlotRecord { Head, Tail };
 
 // One place in a slot: a single byte (B), or a number of four digits (N4) that starts there,
-// with the values the game can write there. A slot holding any other value cannot be a game.
+// with the values the game can write there where a program takes the value as an index, a
+// frame or a state (a flag, read as a condition, may hold any byte). A slot holding any other
+// value cannot be a game.
 struct SlotField {
   SlotRecord record;
   int byte;  // from 1 within the record
@@ -55,19 +57,15 @@ constexpr SlotField headByte(int byte, std::string_view logName, int low = 0, in
 constexpr SlotField tailByte(int byte, std::string_view logName, int low = 0, int high = 255) {
   return {SlotRecord::Tail, byte, logName, false, low, high};
 }
-// A flag: 0 or 1.
-constexpr SlotField headFlag(int byte, std::string_view logName) { return headByte(byte, logName, 0, 1); }
-constexpr SlotField tailFlag(int byte, std::string_view logName) { return tailByte(byte, logName, 0, 1); }
 constexpr SlotField tailNumber(int byte, std::string_view logName) {
   return {SlotRecord::Tail, byte, logName, true, 0, 9999};
 }
 
 // The engine's own bytes, the same in both layouts but for the item count (SaveSlot). A scene
-// state is one that a program owns: the programs hand a state of the other episode on to its
-// owner, but one that no program owns would be handed on for ever.
-inline constexpr SlotField kSlotSceneState = headByte(SaveSlot::kSceneStateByte, "sceneState", 0, scene::kLast);
-inline constexpr SlotField kSlotPlayerFacing = headFlag(SaveSlot::kPlayerFacingByte, "playerFacing");
-inline constexpr SlotField kSlotOtherFacing = headFlag(SaveSlot::kOtherFacingByte, "otherFacing");
+// state that no program owns is sent to the start program's menu by the dispatch (routeOf).
+inline constexpr SlotField kSlotSceneState = headByte(SaveSlot::kSceneStateByte, "sceneState");
+inline constexpr SlotField kSlotPlayerFacing = headByte(SaveSlot::kPlayerFacingByte, "playerFacing", 0, 1);
+inline constexpr SlotField kSlotOtherFacing = headByte(SaveSlot::kOtherFacingByte, "otherFacing", 0, 1);
 inline constexpr SlotField kSlotFirstVisibleItem =
     headByte(SaveSlot::kFirstVisibleItemByte, "firstVisibleItem", 0, kMaxItems);
 
@@ -79,52 +77,52 @@ inline constexpr int kDoorCode = 4385;
 inline constexpr int kItemCountByte = 14;
 
 // The prison's head bytes.
-inline constexpr SlotField kSmokeOn = headFlag(4, "smokeOn");
+inline constexpr SlotField kSmokeOn = headByte(4, "smokeOn");
 inline constexpr SlotField kSmokeFrame = headByte(5, "smokeFrame", 0, 5);
-inline constexpr SlotField kCellDoorClosed = headFlag(6, "cellDoorClosed");
+inline constexpr SlotField kCellDoorClosed = headByte(6, "cellDoorClosed");
 inline constexpr SlotField kCableState = headByte(7, "cableState", 0, 2);
-inline constexpr SlotField kLampIntact = headFlag(8, "lampIntact");
-inline constexpr SlotField kStoneInCell = headFlag(9, "stoneInCell");
-inline constexpr SlotField kShardsInCell = headFlag(10, "shardsInCell");
-inline constexpr SlotField kAshesInCell = headFlag(11, "ashesInCell");
-inline constexpr SlotField kGuardPresent = headFlag(12, "guardPresent");
-inline constexpr SlotField kZenderInCorridor = headFlag(15, "zenderInCorridor");
+inline constexpr SlotField kLampIntact = headByte(8, "lampIntact");
+inline constexpr SlotField kStoneInCell = headByte(9, "stoneInCell");
+inline constexpr SlotField kShardsInCell = headByte(10, "shardsInCell");
+inline constexpr SlotField kAshesInCell = headByte(11, "ashesInCell");
+inline constexpr SlotField kGuardPresent = headByte(12, "guardPresent");
+inline constexpr SlotField kZenderInCorridor = headByte(15, "zenderInCorridor");
 // The corridor doors, locked while 1 (the prison's, opened by the door-lock program). Tail
 // byte 1 is read by the compound as its own flag kChasmVisited: the chasm lies behind the
 // rear door, which is open (0) by the time the hero gets there.
-inline constexpr SlotField kRearDoorClosed = tailFlag(1, "rearDoorClosed");
-inline constexpr SlotField kOtherCellDoorClosed = tailFlag(2, "otherCellDoorClosed");
-inline constexpr SlotField kBackRoomDoorClosed = tailFlag(3, "backRoomDoorClosed");
-inline constexpr SlotField kRoomDoorClosed = tailFlag(4, "roomDoorClosed");
+inline constexpr SlotField kRearDoorClosed = tailByte(1, "rearDoorClosed");
+inline constexpr SlotField kOtherCellDoorClosed = tailByte(2, "otherCellDoorClosed");
+inline constexpr SlotField kBackRoomDoorClosed = tailByte(3, "backRoomDoorClosed");
+inline constexpr SlotField kRoomDoorClosed = tailByte(4, "roomDoorClosed");
 // The prison's: the guard's things on the corridor floor.
-inline constexpr SlotField kAanstekerInCorridor = tailFlag(5, "aanstekerInCorridor");
-inline constexpr SlotField kBlusapparaatInCorridor = tailFlag(6, "blusapparaatInCorridor");
-inline constexpr SlotField kWapenInCorridor = tailFlag(7, "wapenInCorridor");
-inline constexpr SlotField kKepiInCorridor = tailFlag(8, "kepiInCorridor");
+inline constexpr SlotField kAanstekerInCorridor = tailByte(5, "aanstekerInCorridor");
+inline constexpr SlotField kBlusapparaatInCorridor = tailByte(6, "blusapparaatInCorridor");
+inline constexpr SlotField kWapenInCorridor = tailByte(7, "wapenInCorridor");
+inline constexpr SlotField kKepiInCorridor = tailByte(8, "kepiInCorridor");
 // The door-lock program's: the counters of the lock close-ups 2 to 6 (own cell, left door,
 // rear door, right door at the back, right door).
 inline constexpr std::array<SlotField, 5> kLockCounters = {
     tailNumber(9, "lockCounter2"), tailNumber(13, "lockCounter3"), tailNumber(17, "lockCounter4"),
     tailNumber(21, "lockCounter5"), tailNumber(25, "lockCounter6")};
 // The door-lock program's: one lock state for every lock.
-inline constexpr SlotField kScrewOutTopLeft = tailFlag(29, "screwOutTopLeft");
-inline constexpr SlotField kScrewOutTopRight = tailFlag(30, "screwOutTopRight");
-inline constexpr SlotField kScrewOutBottomLeft = tailFlag(31, "screwOutBottomLeft");
-inline constexpr SlotField kScrewOutBottomRight = tailFlag(32, "screwOutBottomRight");
-inline constexpr SlotField kRelayLoosened = tailFlag(33, "relayLoosened");
-inline constexpr SlotField kRelayTaken = tailFlag(34, "relayTaken");
-inline constexpr SlotField kLockCoverOpen = tailFlag(35, "lockCoverOpen");
+inline constexpr SlotField kScrewOutTopLeft = tailByte(29, "screwOutTopLeft");
+inline constexpr SlotField kScrewOutTopRight = tailByte(30, "screwOutTopRight");
+inline constexpr SlotField kScrewOutBottomLeft = tailByte(31, "screwOutBottomLeft");
+inline constexpr SlotField kScrewOutBottomRight = tailByte(32, "screwOutBottomRight");
+inline constexpr SlotField kRelayLoosened = tailByte(33, "relayLoosened");
+inline constexpr SlotField kRelayTaken = tailByte(34, "relayTaken");
+inline constexpr SlotField kLockCoverOpen = tailByte(35, "lockCoverOpen");
 // Tail bytes 36 and 37 are set by no program.
 inline constexpr int kFirstOtherPartByte = 29;  // 29 to 43: the door-lock and compound programs'
 inline constexpr int kOtherPartBytes = 15;
 // The compound's.
-inline constexpr SlotField kChasmVisited = tailFlag(1, "chasmVisited");
-inline constexpr SlotField kLowerDrawerOpen = tailFlag(38, "lowerDrawerOpen");
-inline constexpr SlotField kUpperDrawerOpen = tailFlag(39, "upperDrawerOpen");
-inline constexpr SlotField kDynamiteTaken = tailFlag(40, "dynamiteTaken");
-inline constexpr SlotField kScrewdriverTaken = tailFlag(41, "screwdriverTaken");
-inline constexpr SlotField kDynamiteAtGate = tailFlag(42, "dynamiteAtGate");
-inline constexpr SlotField kKepiGiven = tailFlag(43, "kepiGiven");
+inline constexpr SlotField kChasmVisited = tailByte(1, "chasmVisited");
+inline constexpr SlotField kLowerDrawerOpen = tailByte(38, "lowerDrawerOpen");
+inline constexpr SlotField kUpperDrawerOpen = tailByte(39, "upperDrawerOpen");
+inline constexpr SlotField kDynamiteTaken = tailByte(40, "dynamiteTaken");
+inline constexpr SlotField kScrewdriverTaken = tailByte(41, "screwdriverTaken");
+inline constexpr SlotField kDynamiteAtGate = tailByte(42, "dynamiteAtGate");
+inline constexpr SlotField kKepiGiven = tailByte(43, "kepiGiven");
 
 // Every named story byte of the layout, by owner: prison, door locks, compound.
 inline constexpr SlotField kStoryFields[] = {
@@ -143,46 +141,46 @@ namespace episode_two {
 inline constexpr int kItemCountByte = 15;
 
 // The ship's head bytes (the laboratory sets kScientistArrives and kScientistPresent too).
-inline constexpr SlotField kScientistArrives = headFlag(4, "scientistArrives");
+inline constexpr SlotField kScientistArrives = headByte(4, "scientistArrives");
 inline constexpr SlotField kOsnaState = headByte(5, "osnaState", 0, 3);
-inline constexpr SlotField kScientistPresent = headFlag(6, "scientistPresent");
-inline constexpr SlotField kLampGiven = headFlag(7, "lampGiven");
-inline constexpr SlotField kScrewdriverGiven = headFlag(8, "screwdriverGiven");
-inline constexpr SlotField kExtinguisherGiven = headFlag(9, "extinguisherGiven");
+inline constexpr SlotField kScientistPresent = headByte(6, "scientistPresent");
+inline constexpr SlotField kLampGiven = headByte(7, "lampGiven");
+inline constexpr SlotField kScrewdriverGiven = headByte(8, "screwdriverGiven");
+inline constexpr SlotField kExtinguisherGiven = headByte(9, "extinguisherGiven");
 // The flashlight's batteries: kept by all three programs.
-inline constexpr SlotField kBatteriesOpened = headFlag(10, "batteriesOpened");
-inline constexpr SlotField kLampWorks = headFlag(11, "lampWorks");
-inline constexpr SlotField kBatteriesFilled = headFlag(12, "batteriesFilled");
-inline constexpr SlotField kPanelScrewOut1 = headFlag(14, "panelScrewOut1");
-inline constexpr SlotField kPanelScrewOut2 = headFlag(16, "panelScrewOut2");
+inline constexpr SlotField kBatteriesOpened = headByte(10, "batteriesOpened");
+inline constexpr SlotField kLampWorks = headByte(11, "lampWorks");
+inline constexpr SlotField kBatteriesFilled = headByte(12, "batteriesFilled");
+inline constexpr SlotField kPanelScrewOut1 = headByte(14, "panelScrewOut1");
+inline constexpr SlotField kPanelScrewOut2 = headByte(16, "panelScrewOut2");
 // The ship's tail bytes 1 to 9 (byte 3 is used by no program).
-inline constexpr SlotField kPanelScrewOut3 = tailFlag(1, "panelScrewOut3");
-inline constexpr SlotField kPanelScrewOut4 = tailFlag(2, "panelScrewOut4");
+inline constexpr SlotField kPanelScrewOut3 = tailByte(1, "panelScrewOut3");
+inline constexpr SlotField kPanelScrewOut4 = tailByte(2, "panelScrewOut4");
 inline constexpr SlotField kTeleportX = tailByte(4, "teleportX");
 inline constexpr SlotField kTeleportY = tailByte(5, "teleportY");
 inline constexpr SlotField kTeleportZ = tailByte(6, "teleportZ");
-inline constexpr SlotField kPanelOpen = tailFlag(7, "panelOpen");
-inline constexpr SlotField kRelayInstalled = tailFlag(8, "relayInstalled");
-inline constexpr SlotField kCableConnected = tailFlag(9, "cableConnected");
+inline constexpr SlotField kPanelOpen = tailByte(7, "panelOpen");
+inline constexpr SlotField kRelayInstalled = tailByte(8, "relayInstalled");
+inline constexpr SlotField kCableConnected = tailByte(9, "cableConnected");
 // The base's tail bytes 10 to 41.
-inline constexpr SlotField kLeftDoorOpen = tailFlag(10, "leftDoorOpen");
-inline constexpr SlotField kRightDoorOpen = tailFlag(11, "rightDoorOpen");
-inline constexpr SlotField kMirrorPlaced = tailFlag(12, "mirrorPlaced");
+inline constexpr SlotField kLeftDoorOpen = tailByte(10, "leftDoorOpen");
+inline constexpr SlotField kRightDoorOpen = tailByte(11, "rightDoorOpen");
+inline constexpr SlotField kMirrorPlaced = tailByte(12, "mirrorPlaced");
 inline constexpr SlotField kLeftLockNumber = tailNumber(13, "leftLockNumber");
 inline constexpr SlotField kRightLockNumber = tailNumber(17, "rightLockNumber");
 inline constexpr SlotField kThirdNumber = tailNumber(21, "thirdNumber");    // used by no program
 inline constexpr SlotField kFourthNumber = tailNumber(25, "fourthNumber");  // used by no program
 // The base holds the fifth number and tail byte 42 in one variable (it writes it to both).
 inline constexpr SlotField kFifthNumber = tailNumber(29, "fifthNumber");
-inline constexpr SlotField kLockCoverOpen = tailFlag(33, "lockCoverOpen");
-inline constexpr SlotField kScrewOutTopLeft = tailFlag(34, "screwOutTopLeft");
-inline constexpr SlotField kScrewOutTopRight = tailFlag(35, "screwOutTopRight");
-inline constexpr SlotField kScrewOutBottomLeft = tailFlag(36, "screwOutBottomLeft");
-inline constexpr SlotField kScrewOutBottomRight = tailFlag(37, "screwOutBottomRight");
-inline constexpr SlotField kRelayLoosened = tailFlag(38, "relayLoosened");
-inline constexpr SlotField kBatteriesFound = tailFlag(39, "batteriesFound");
-inline constexpr SlotField kLampFound = tailFlag(40, "lampFound");
-inline constexpr SlotField kMirrorFound = tailFlag(41, "mirrorFound");
+inline constexpr SlotField kLockCoverOpen = tailByte(33, "lockCoverOpen");
+inline constexpr SlotField kScrewOutTopLeft = tailByte(34, "screwOutTopLeft");
+inline constexpr SlotField kScrewOutTopRight = tailByte(35, "screwOutTopRight");
+inline constexpr SlotField kScrewOutBottomLeft = tailByte(36, "screwOutBottomLeft");
+inline constexpr SlotField kScrewOutBottomRight = tailByte(37, "screwOutBottomRight");
+inline constexpr SlotField kRelayLoosened = tailByte(38, "relayLoosened");
+inline constexpr SlotField kBatteriesFound = tailByte(39, "batteriesFound");
+inline constexpr SlotField kLampFound = tailByte(40, "lampFound");
+inline constexpr SlotField kMirrorFound = tailByte(41, "mirrorFound");
 // The laboratory's.
 inline constexpr SlotField kScientistState = tailByte(42, "scientistState");
 
@@ -206,7 +204,7 @@ inline constexpr std::string_view kStartItems[] = {"KABEL",  "WAPEN",  "AANSTEKE
 // Whether every named byte of a slot holds a value the game can write: a slot that does not
 // cannot be a game (its bytes would index past a program's pictures or send its scene nowhere).
 inline bool slotValuesPossible(const SaveSlot& slot) {
-  for (const SlotField& f : {kSlotSceneState, kSlotPlayerFacing, kSlotOtherFacing, kSlotFirstVisibleItem})
+  for (const SlotField& f : {kSlotPlayerFacing, kSlotOtherFacing, kSlotFirstVisibleItem})
     if (!f.possible(slot)) return false;
   const bool one = slot.layout() == SlotLayout::EpisodeOne;
   const std::span<const SlotField> story =

@@ -114,12 +114,11 @@ TEST(SaveSlot, AValueTheGameCannotWriteRefusesTheWholeSlot) {
       {"smoke frame 5", SlotLayout::EpisodeOne, one::kSmokeFrame, 5, "", true},
       {"smoke frame 6: past the smoke pictures", SlotLayout::EpisodeOne, one::kSmokeFrame, 6, "", false},
       {"cable state 3", SlotLayout::EpisodeOne, one::kCableState, 3, "", false},
-      {"a door flag 2", SlotLayout::EpisodeOne, one::kRoomDoorClosed, 2, "", false},
-      {"a compound flag 255", SlotLayout::EpisodeOne, one::kKepiGiven, 255, "", false},
-      {"a lock flag 2", SlotLayout::EpisodeOne, one::kRelayTaken, 2, "", false},
+      // A flag is only ever a condition: what it holds decides it, as the programs read it.
+      {"a door flag 2", SlotLayout::EpisodeOne, one::kRoomDoorClosed, 2, "", true},
       {"tail byte 37, set by no program", SlotLayout::EpisodeOne, tailByte(37, ""), 200, "", true},
-      {"the last scene state", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast, "", true},
-      {"a scene state no program owns", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast + 1, "", false},
+      // The dispatch sends a state that no program owns to the start program's menu.
+      {"a scene state no program owns", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast + 1, "", true},
       {"facing 2", SlotLayout::EpisodeOne, kSlotPlayerFacing, 2, "", false},
       {"the guard facing 2", SlotLayout::EpisodeOne, kSlotOtherFacing, 2, "", false},
       {"first visible item 52", SlotLayout::EpisodeOne, kSlotFirstVisibleItem, 52, "", false},
@@ -130,7 +129,6 @@ TEST(SaveSlot, AValueTheGameCannotWriteRefusesTheWholeSlot) {
       {"counter below 0", SlotLayout::EpisodeOne, one::kLockCounters[3], -1, "-001", false},
       {"Osna's state 3", SlotLayout::EpisodeTwo, two::kOsnaState, 3, "", true},
       {"Osna's state 4", SlotLayout::EpisodeTwo, two::kOsnaState, 4, "", false},
-      {"a base flag 2", SlotLayout::EpisodeTwo, two::kMirrorFound, 2, "", false},
       {"a base number 1E99", SlotLayout::EpisodeTwo, two::kFifthNumber, -1, "1E99", false},
   };
   for (const auto& c : cases) {

@@ -8,7 +8,7 @@ namespace {
 TEST(CompoundDispatch, AGameOfAnotherProgramGoesOnByItsSlotsDigitWithoutAnAutomaticSave) {
   const std::pair<int, const char*> cases[] = {
       {0, "q9_6"}, {1, "q9_6"}, {2, "q9_5"}, {6, "q9_5"}, {12, "vizorap"},
-      {13, "KAP2"}, {17, "q9_5"}, {19, "KAP2"}, {21, "KAP2"},
+      {13, "KAP2"}, {17, "q9_5"}, {19, "KAP2"}, {21, "KAP2"}, {30, "KAP2"},
   };
   for (const auto& [state, program] : cases) {
     CompoundRun r;
@@ -50,7 +50,6 @@ TEST(CompoundStartUp, ASlotThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"missing", std::nullopt},
       {"not a game", std::string(15, '\x07') + std::string(13, 'x')},  // 7 items, named past the end
-      {"a scene state that no program owns", compoundSlot(30).encode()},
   };
   for (const auto& [what, file] : cases) {
     CompoundRun r;
@@ -71,10 +70,9 @@ TEST(CompoundStartUp, ASlotThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
 TEST(CompoundSaves, EveryByteThatIsNotTheCompoundsTravelsOn) {
   CompoundRun r;
   SaveSlot in = compoundSlot(7);
-  // Every byte a value the game can write there, most of them unlike their neighbours, the two
-  // that no program sets their own; the locks' counters as the slot has them.
+  // Every byte its own value but the locks' counters, which stay digits.
   for (int b = 1; b <= 43; ++b)
-    if (b < 9 || b > 28) in.setTail(b, b == 1 ? 0 : b == 36 || b == 37 ? 100 + b : b % 2);
+    if (b < 9 || b > 28) in.setTail(b, b == 1 ? 0 : 100 + b);
   for (int b = 38; b <= 43; ++b) in.setTail(b, 0);
   Compound& c = r.bench(in);
   EXPECT_EQ(c.prisonCableState, 0);
