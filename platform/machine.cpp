@@ -302,6 +302,20 @@ void Machine::stepScript() {
         log_.write("shot", {{"name", e.name}});
         consumed = true;
         break;
+      case ScriptEvent::Kind::File: {
+        // Through DOS, so that the name finds the file the game knows, whatever its case.
+        const std::string bytes = e.contents + "\r\n";
+        const int handle = dos_.create(e.name);
+        bool ok = handle >= 0;
+        if (ok) {
+          ok = dos_.write(handle, bytes.data(), static_cast<int64_t>(bytes.size())) ==
+               static_cast<int64_t>(bytes.size());
+          ok = dos_.close(handle) == 0 && ok;
+        }
+        log_.write("file", {{"name", e.name}, {"ok", ok}});
+        consumed = true;
+        break;
+      }
       case ScriptEvent::Kind::Wait:
         if (!waitUntil_) waitUntil_ = clock_.elapsedMicros() + static_cast<int64_t>(e.seconds * 1e6);
         if (clock_.elapsedMicros() >= *waitUntil_) {

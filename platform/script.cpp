@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/dosfs.h"
 #include "platform/errors.h"
 
 namespace q9 {
@@ -96,6 +97,20 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
         bad(lineNo, "shot takes a name of at most " + std::to_string(kMaxShotName) + " bytes");
       e.kind = ScriptEvent::Kind::Shot;
       e.name = rest;
+      events.push_back(e);
+    } else if (verb == "file") {
+      // A plain name: no drive, no directory, nothing that could lead out of the game's own.
+      const size_t end = rest.find_first_of(" \t");
+      std::string name = rest.substr(0, end);
+      char drive = 0;
+      bool rooted = false;
+      std::vector<std::string> parts;
+      if (name.empty() || !splitDosName(name, drive, parts, rooted) || drive != 0 || rooted || parts.size() != 1 ||
+          parts[0] != name)
+        bad(lineNo, "file takes a plain file name and its line");
+      e.kind = ScriptEvent::Kind::File;
+      e.name = name;
+      if (end != std::string::npos) e.contents = rest.substr(end + 1);
       events.push_back(e);
     } else {
       bad(lineNo, "unknown event '" + verb + "'");

@@ -13,6 +13,9 @@
 //                 found the buffer full): the player goes on without waiting for the program
 //   wait SECONDS  nothing happens for that long on the machine's clock
 //   shot NAME     a screenshot NAME.png
+//   file NAME TEXT  the file NAME in the current drive's directory, made anew, holding TEXT
+//                 (everything after the blank that follows NAME) as one DOS line, CR LF at
+//                 its end; NAME is a plain file name: no drive, no directory, no wildcard
 //   # ...         a comment; blank lines are skipped
 
 #include <string>
@@ -24,15 +27,16 @@
 namespace q9 {
 
 struct ScriptEvent {
-  enum class Kind { Click, RightClick, Move, Key, Wait, Shot };
+  enum class Kind { Click, RightClick, Move, Key, Wait, Shot, File };
   Kind kind;
   int x = 0, y = 0;
   Key key;
   double seconds = 0;
-  std::string name;
+  std::string name;      // of a shot or a file
+  std::string contents;  // a file's line
   bool waitTaken = true;  // Key: consumed once the program has taken it (else once pushed)
-  int line = 0;       // where it stood in the script
-  std::string text;   // as written there ("key x" for each character of a "type")
+  int line = 0;          // where it stood in the script
+  std::string text;      // as written there ("key x" for each character of a "type")
 };
 
 // What a script may ask for: coordinates that fit the mouse driver's words, a wait of at most

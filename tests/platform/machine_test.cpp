@@ -114,6 +114,34 @@ TEST(Script, KeysWaitForThePreviousOneToBeTakenAndWaitsUseTheClock) {
   EXPECT_LT(escAt, 2.1);
 }
 
+// The script puts a file into the game's directory in its turn: after the key before it was
+// taken, over a file of that name in any case, as one DOS line with its text as written.
+TEST(Script, AFileIsWrittenInItsTurnIntoTheCurrentDirectory) {
+  Harness h;
+  h.writeFile("q9.flm", "12\r\n");
+  h.script("key x\nfile Q9.FLM  57\nfile EMPTY.TXT\n");
+  std::vector<std::string> seen;
+  addProgram(h, "p", [&](Machine& m) {
+    seen.push_back(h.readFile("q9.flm"));
+    while (m.inkey().empty()) {
+    }
+    m.timer();
+    seen.push_back(h.readFile("q9.flm"));
+  });
+  h.run("p");
+  EXPECT_EQ(seen, (std::vector<std::string>{"12\r\n", " 57\r\n"}));
+  EXPECT_FALSE(h.fileExists("Q9.FLM"));  // the name the game had, not a second file
+  EXPECT_EQ(h.readFile("EMPTY.TXT"), "\r\n");
+  EXPECT_EQ(h.field("file", "name"), (std::vector<std::string>{"Q9.FLM", "EMPTY.TXT"}));
+  EXPECT_EQ(h.field("file", "ok"), (std::vector<std::string>{"true", "true"}));
+}
+
+TEST(Script, AFileNameCannotLeadOutOfTheCurrentDirectory) {
+  for (const char* bad : {"file", "file ../Q9.FLM 0", "file ..\\Q9.FLM 0", "file C:Q9.FLM 0", "file \\Q9.FLM 0",
+                          "file /tmp/x 0", "file .. 0", "file SUB/ 0", "file Q9*.FLM 0", "file A|B 0"})
+    EXPECT_THROW(parseScript(bad), ConfigError) << bad;
+}
+
 TEST(Script, WhenUsedUpTheRunEndsAfterTheIdleTime) {
   Harness h;
   h.config.idleSeconds = 5;

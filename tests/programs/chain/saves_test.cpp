@@ -1,0 +1,190 @@
+// A game saved from the panel in each part program's scenes, one slot each, then loaded from the
+// start program's menu: the start program hands the slot to the prison, and every program on
+// the way reads it and passes it on by its digit until the program that owns the scene shows
+// it, with the hero where he stood and the items he carried.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/formats.h"
+#include "engine/part_program.h"
+#include "engine/save_slot.h"
+#include "engine/scene_states.h"
+#include "engine/slot_layout.h"
+#include "tests/programs/chain/game_run.h"
+#include "tests/support/game_programs.h"
+
+namespace q9::test {
+namespace {
+
+namespace one = episode_one;
+namespace two = episode_two;
+
+// The owning program as the run left it: scene, position and items.
+struct Reached {
+  int scene = -1;
+  int playerX = -1;
+  Lines items;
+};
+
+struct SaveCase {
+  const char* program;  // the program the game is saved in
+  SlotLayout layout;
+  int scene;
+  int playerX;  // where the hero stands, and is found again
+  Lines items;
+  std::function<void(SaveSlot&)> story;  // the story bytes of the game
+  Lines chain;  // the programs after the start program that a load from the menu starts, as
+                // their callers spell them
+};
+
+Lines withStartItems(Lines more) {
+  Lines items(std::begin(two::kStartItems), std::end(two::kStartItems));
+  items.insert(items.end(), more.begin(), more.end());
+  return items;
+}
+
+// The game as the program before hands it over: the automatic save, and the line.
+SaveSlot arrival(const SaveCase& c) {
+  SaveSlot s(c.layout);
+  s.setHead(SaveSlot::kSceneStateByte, c.scene);
+  s.playerX = c.playerX;
+  s.items = c.items;
+  if (c.story) c.story(s);
+  return s;
+}
+
+// Plays the programs that the cases need in one game directory: each case's game arrives in its
+// program and is saved there from the panel into slot k (the k-th case), and then each slot is
+// loaded from the start program's menu.
+void saveEachAndLoadEach(const std::vector<SaveCase>& cases) {
+  GameRun home;
+  if (!home.copyData()) GTEST_SKIP() << "no data set (Q9_TEST_DATA)";
+  const std::filesystem::path dir = home.h.config.currentDirectory;
+  home.h.writeFile("Q9.INI", Settings{}.bytes());
+  std::string notBuilt;
+  std::vector<bool> saved(cases.size(), false);
+
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const SaveCase& c = cases[k];
+    const char slot = static_cast<char>('1' + k);
+    SCOPED_TRACE(std::string(c.program) + ", slot " + slot);
+    Lines needed{"q9_1"};
+    needed.insert(needed.end(), c.chain.begin(), c.chain.end());
+    if (std::string missing = missingGamePrograms(needed); !missing.empty()) {
+      notBuilt += std::string(notBuilt.empty() ? "" : "; ") + c.program + " (needs " + missing + ")";
+      continue;
+    }
+
+    // The save, in the program's scene.
+    GameRun save;
+    save.h.config.currentDirectory = dir;
+    save.h.config.idleSeconds = 2;
+    ASSERT_TRUE(save.useGamePrograms({c.program}).empty());
+    save.h.writeFile("8.BEW", arrival(c).encode());
+    // The panel's "BEWAAR", the slot's row by its key, the program's name for the slot.
+    save.h.script(std::string("wait 2\nclick 200 160\nwait 0.05\nkey ") + slot + "\nwait 0.05\ntype " + c.program +
+                  "\nkey Enter\n");
+    TextScreen& t = save.h.machine().text();
+    t.locate(kHandOverRow, 1);
+    t.color(0);
+    t.print(handOverLineText('\0', 0, 3, "9"));
+    save.h.run(c.program);
+    EXPECT_EQ(save.h.field("scene", "state"), (Lines{std::to_string(c.scene)}));
+    EXPECT_EQ(save.h.field("save", "index"), (Lines{std::to_string(k)}));
+    std::optional<SaveSlot> game = SaveSlot::decode(c.layout, save.h.readFile(std::to_string(k) + ".BEW"));
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->head(SaveSlot::kSceneStateByte), c.scene);
+    EXPECT_EQ(game->items, c.items);
+    saved[k] = true;
+  }
+
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const SaveCase& c = cases[k];
+    const char slot = static_cast<char>('1' + k);
+    if (!saved[k]) continue;
+    SCOPED_TRACE(std::string("loading ") + c.program + "'s game, slot " + slot);
+    GameRun load;
+    load.h.config.currentDirectory = dir;
+    load.h.config.idleSeconds = 2;
+    ASSERT_TRUE(load.useGamePrograms({"q9_1"}).empty());
+    Reached reached;
+    for (size_t i = 0; i < c.chain.size(); ++i) {
+      if (i + 1 < c.chain.size()) {
+        ASSERT_TRUE(load.useGamePrograms({c.chain[i].c_str()}).empty());
+        continue;
+      }
+      ASSERT_TRUE(watchGameProgram(load.h.programs, c.chain[i], [&](const Program& p) {
+        const auto* part = dynamic_cast<const PartProgram*>(&p);
+        if (part == nullptr) return;
+        reached.scene = part->sceneState;
+        reached.playerX = part->playerX;
+        reached.items.assign(part->inventoryItems.begin(), part->inventoryItems.begin() + part->itemCount);
+      }));
+    }
+    load.h.script(std::string("wait 1\nkey Esc\nwait 2\nkey 2\nwait 0.05\nkey ") + slot + "\n");
+    load.h.run("q9_1", std::string("START") + '\xff' + '$');
+
+    Lines started{"q9_1"};
+    started.insert(started.end(), c.chain.begin(), c.chain.end());
+    EXPECT_EQ(load.h.field("start", "program"), started);
+    // The game travels by the slot's digit: every program on the way reads the same file, and
+    // none writes the automatic save.
+    for (const std::string& line : load.handOverLines()) EXPECT_EQ(line.back(), slot) << line;
+    EXPECT_EQ(load.h.field("load", "index"), Lines(c.chain.size(), std::to_string(k)));
+    EXPECT_EQ(load.h.field("load", "ok"), Lines(c.chain.size(), "true"));
+    EXPECT_TRUE(load.h.field("save", "index").empty());
+    EXPECT_EQ(load.h.field("scene", "state"), (Lines{std::to_string(c.scene)}));
+    EXPECT_EQ(reached.scene, c.scene);
+    EXPECT_EQ(reached.playerX, c.playerX);
+    EXPECT_EQ(reached.items, c.items);
+    EXPECT_EQ(load.h.field("end", "reason"), (Lines{"idle"}));
+  }
+  if (!notBuilt.empty()) GTEST_SKIP() << "not built, so not saved and loaded: " << notBuilt;
+}
+
+TEST(SavesAcrossPrograms, EpisodeOneInThePrisonTheLocksAndTheCompound) {
+  saveEachAndLoadEach({
+      // The corridor, the guard knocked down and his things taken.
+      {"q9_6", SlotLayout::EpisodeOne, scene::kPrisonCorridor, 150, {"KEPI", "AANSTEKER", "WAPEN", "ZENDER & KABEL"},
+       [](SaveSlot& s) {
+         one::kCableState.write(s, 0);
+         one::kGuardPresent.write(s, 0);
+         for (const SlotField& door : {one::kRearDoorClosed, one::kOtherCellDoorClosed, one::kBackRoomDoorClosed,
+                                       one::kRoomDoorClosed})
+           door.write(s, 1);
+       },
+       {"q9_6"}},
+      // A lock's close-up, its counter stepped.
+      {"q9_5", SlotLayout::EpisodeOne, scene::kLeftDoorLock, 109, {"ZENDER & KABEL", "SCHROEVENDRAAIER"}, {},
+       {"q9_6", "q9_5"}},
+      // The compound's office.
+      {"q9_3", SlotLayout::EpisodeOne, scene::kUpperOffice, 150, {"SCHROEVENDRAAIER", "WAPEN"}, {},
+       {"q9_6", "q9_5", "q9_3"}},
+  });
+}
+
+TEST(SavesAcrossPrograms, EpisodeTwoOnTheShipInTheBaseAndTheLaboratory) {
+  saveEachAndLoadEach({
+      // The computer room, Osna dead at his place.
+      {"KAP2", SlotLayout::EpisodeTwo, scene::kComputerRoom, 150, withStartItems({"AMULET"}),
+       [](SaveSlot& s) { two::kOsnaState.write(s, 1); }, {"q9_6", "q9_5", "kap2"}},
+      // The base's control room, the batteries found.
+      {"KAP2_A", SlotLayout::EpisodeTwo, scene::kControlRoom, 180, withStartItems({"AMULET", "BATTERIJEN"}),
+       [](SaveSlot& s) {
+         two::kOsnaState.write(s, 3);
+         two::kBatteriesFound.write(s, 1);
+       },
+       {"q9_6", "q9_5", "kap2", "KAP2_A"}},
+      // The laboratory, the scientist met.
+      {"kap2_b", SlotLayout::EpisodeTwo, scene::kLaboratory, 120, withStartItems({"AMULET", "SPIEGEL"}),
+       [](SaveSlot& s) { two::kScientistState.write(s, 1); }, {"q9_6", "q9_5", "kap2", "KAP2_A", "kap2_b"}},
+  });
+}
+
+}  // namespace
+}  // namespace q9::test
