@@ -1,7 +1,9 @@
 #include "engine/formats.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/textscreen.h"
 
@@ -66,7 +68,13 @@ std::string basicStr(int value) {
   return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
 }
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::nearbyint(value);
+  if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(rounded);
+}
 
 // ---- the hand-over line ----------------------------------------------------------------------
 
@@ -150,14 +158,19 @@ std::string filmCounterName(std::string_view iniPath) {
 
 std::string filmCounterText(int filmLine) { return basicStr(filmLine); }
 
+int filmCounterValue(std::string_view line) { return std::max(0, roundHalfEven(basicVal(line))); }
+
 // ---- the sound card's settings ---------------------------------------------------------------
 
 int blasterPort(std::string_view blaster) {
   if (blaster.empty()) return 0x220;
   size_t a = blaster.find('A');
   std::string_view field = a == std::string_view::npos ? blaster.substr(0, 3) : blaster.substr(a + 1, 3);
-  int decimal = static_cast<int>(basicVal(field));
-  if (decimal <= 0) return 0x220;
+  // Three characters hold at most 999, unless they are a number with an exponent ("5D9"): such
+  // a number is no port either.
+  const double value = basicVal(field);
+  if (!(value >= 1) || value > 999) return 0x220;
+  const int decimal = static_cast<int>(value);
   int port = static_cast<int>(basicVal("&H" + std::to_string(decimal)));
   return port == 0 ? 0x220 : port;
 }

@@ -19,7 +19,8 @@ class TextScreen;
 double basicVal(std::string_view text);
 // STR$ of a whole number: a leading blank for 0 and above, "-" below.
 std::string basicStr(int value);
-// CINT: to the nearest whole number, halves to the even one.
+// CINT: to the nearest whole number, halves to the even one. A value beyond the range of an int
+// gives its nearest end, and a value that is no number gives 0.
 int roundHalfEven(double value);
 
 // ---- the hand-over line ----------------------------------------------------------------------
@@ -126,6 +127,9 @@ inline constexpr std::string_view kFilmScriptFile = "speelflm.dat";
 std::string filmCounterName(std::string_view iniPath);
 // The counter's line as a part program writes it: the number with a leading blank.
 std::string filmCounterText(int filmLine);
+// The number of script lines that the counter's line says are used: a negative number counts as
+// none, a number past any script as the largest there is (the film then ends at once).
+int filmCounterValue(std::string_view line);
 
 // ---- the sound card's settings ---------------------------------------------------------------
 

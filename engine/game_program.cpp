@@ -1,7 +1,6 @@
 #include "engine/game_program.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "doscall/doscall.h"
 #include "platform/dosint.h"
@@ -115,11 +114,8 @@ int GameProgram::playVoiceFile(std::string_view name) {
 
 void GameProgram::waitSeconds(double seconds) {
   Machine& m = machine();
-  double start = m.timer();
-  while (true) {
-    double elapsed = m.timer() - start;
-    if (elapsed < 0) elapsed += 86400;  // the time of day starts again at midnight
-    if (elapsed >= seconds) return;
+  TimeOfDayWatch watch(m.timer());
+  while (watch.passed(m.timer()) < seconds) {
   }
 }
 
@@ -190,14 +186,16 @@ size_t GameProgram::readSettingsFile(bool names) {
   return b.size();
 }
 
-void GameProgram::writeSettingsFile() {
+std::string GameProgram::settingsBytes() const {
   Settings s;
   s.effectsOn = effectsOn;
   s.musicOn = musicOn;
   s.speechOn = speechOn;
   s.slotNames = saveSlotNames;
-  writeFileAtomically(iniPath, s.bytes());
+  return s.bytes();
 }
+
+void GameProgram::writeSettingsFile() { writeFileAtomically(iniPath, settingsBytes()); }
 
 std::optional<std::string> GameProgram::readFileBytes(std::string_view name) {
   DosFileSystem& dos = machine().dos();
@@ -214,36 +212,30 @@ std::optional<std::string> GameProgram::readFileBytes(std::string_view name) {
   return out;
 }
 
-void GameProgram::writeFileAtomically(std::string_view name, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  Machine& m = machine();
-  DosFileSystem& dos = m.dos();
-  std::string what = "OPEN \"" + std::string(name) + "\"";
+int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
+  DosFileSystem& dos = machine().dos();
   // The temporary file: the same name with the extension "$$$", in the same directory.
   std::string temp(name);
   size_t leaf = temp.find_last_of("\\/:");
   size_t dot = temp.find('.', leaf == std::string::npos ? 0 : leaf + 1);
   temp = (dot == std::string::npos ? temp : temp.substr(0, dot)) + ".$$$";
   int handle = dos.create(temp);
-  if (handle < 0) {
-    m.raise(basicErrorForDos(-handle), what);
-    return;
-  }
+  if (handle < 0) return basicErrorForDos(-handle);
   int64_t written = dos.write(handle, bytes.data(), static_cast<int64_t>(bytes.size()));
   dos.close(handle);
   if (written != static_cast<int64_t>(bytes.size())) {
     dos.remove(temp);
-    m.raise(written < 0 ? basic_error::kDeviceIoError : basic_error::kDiskFull, "PUT " + what);
-    return;
+    return written < 0 ? basic_error::kDeviceIoError : basic_error::kDiskFull;
   }
-  DosFileSystem::Resolved from = dos.resolve(temp);
-  DosFileSystem::Resolved to = dos.resolve(name);
-  std::error_code ec;
-  if (to.error == 0) fs::rename(from.path, to.path, ec);
-  if (to.error != 0 || ec) {
+  if (int error = dos.renameOver(temp, name); error < 0) {
     dos.remove(temp);
-    m.raise(to.error != 0 ? basicErrorForDos(to.error) : basic_error::kPathFileAccessError, what);
+    return basicErrorForDos(-error);
   }
+  return 0;
+}
+
+void GameProgram::writeFileAtomically(std::string_view name, std::string_view bytes) {
+  if (int error = replaceFile(name, bytes)) machine().raise(error, "OPEN \"" + std::string(name) + "\"");
 }
 
 // ---- hand-over -------------------------------------------------------------------------------
@@ -264,7 +256,7 @@ void GameProgram::refuseWithoutHandOver() {
   t.color(12);
   t.print("Typ Q-9 om het spel te starten!");
   t.color(7);
-  machine().endProgram();
+  machine().endProgram(exit_status::kNotStarted);
 }
 
 void GameProgram::fillMissingSoundSettings(size_t bytesRead) {

@@ -36,6 +36,26 @@ struct BufferSpec {
 constexpr uint32_t wordArray(uint32_t elements) { return elements * 2; }
 constexpr uint32_t stringArray(uint32_t elements) { return elements * 4; }
 
+// The seconds passed since a first reading of the time of day, from later readings: each adds
+// what passed since the one before, across midnight, so that a wait of a day or more ends too
+// (readings come far more often than once a day).
+class TimeOfDayWatch {
+ public:
+  static constexpr double kSecondsPerDay = 86400;
+  explicit TimeOfDayWatch(double start) : last_(start) {}
+  double passed(double now) {
+    double step = now - last_;
+    if (step < 0) step += kSecondsPerDay;  // the time of day starts again at midnight
+    passed_ += step;
+    last_ = now;
+    return passed_;
+  }
+
+ private:
+  double last_;
+  double passed_ = 0;
+};
+
 class GameProgram : public Program {
  public:
   void run(Machine& machine) final;
@@ -127,10 +147,15 @@ class GameProgram : public Program {
   void setUpMachine(size_t settingsBytesRead);
   // Rewrites the settings file whole, through a temporary file beside it.
   void writeSettingsFile();
+  // The settings file's bytes as the game stands.
+  std::string settingsBytes() const;
   // A file's bytes, or nothing when it cannot be opened; a missing file is not created.
   std::optional<std::string> readFileBytes(std::string_view name);
   // Writes a temporary file beside `name` and renames it over, so that a failure never leaves
-  // half a file. A failure raises the language's error.
+  // half a file: 0, or the language's error number when the file could not be replaced (the
+  // old file is then as it was).
+  int replaceFile(std::string_view name, std::string_view bytes);
+  // The same; a failure raises the language's error.
   void writeFileAtomically(std::string_view name, std::string_view bytes);
 
   // ---- hand-over ----

@@ -38,8 +38,13 @@ void PartProgram::main() {
   }
 
   if (filmMode) {
-    // The film goes on where the program before stopped.
+    // The film goes on where the program before stopped. Without its script there is no film
+    // to go on with: it ends as a key ends it.
+    lastErrorCode = 0;
+    m.armTrap([this](int code) { fileErrorHandler(code); });
     m.files().open(1, kFilmScriptFile, BasicFiles::Mode::Input);
+    m.disarmTrap();
+    if (lastErrorCode != 0) endFilm();
     for (int i = 0; i < filmLine; ++i) {
       if (m.files().eof(1)) endFilm();
       m.files().lineInput(1);
@@ -63,7 +68,7 @@ void PartProgram::outOfMemoryHandler() {
   t.color(12);
   t.print("Te weinig geheugen!");
   t.color(7);
-  m.endProgram();
+  m.endProgram(exit_status::kOutOfMemory);
 }
 
 void PartProgram::memTestFailHandler() {
@@ -74,7 +79,7 @@ void PartProgram::memTestFailHandler() {
   t.color(0);
   t.locate(kHandOverRow, 1);
   t.print(kMemoryProbeLine);
-  m.endProgram();
+  m.endProgram(exit_status::kOutOfMemory);
 }
 
 // ---- start-up from the hand-over line --------------------------------------------------------
@@ -105,7 +110,7 @@ void PartProgram::startUpFromHandOver() {
   lastErrorCode = 0;
   m.armTrap([this](int code) { fileErrorHandler(code); });
   m.files().open(1, counter, BasicFiles::Mode::Input);
-  filmLine = roundHalfEven(basicVal(m.files().lineInput(1)));
+  filmLine = filmCounterValue(m.files().lineInput(1));
   if (lastErrorCode == 0) filmMode = 1;
   m.files().closeAll();
   m.disarmTrap();

@@ -316,7 +316,9 @@ class PartProgram : public GameProgram {
 
   // ---- saved games ----
   virtual SlotLayout slotLayout() const = 0;
-  virtual void saveGame(int index);
+  // The slot file, then the settings file with the slot's name; false when they could not be
+  // written (both files are then as they were, and the game goes on).
+  virtual bool saveGame(int index);
   // False when the file is missing or cannot be a game: then nothing changes. A slot whose
   // state another program runs (routeFor) gives its state alone, read in the layout of that
   // state's episode (or the program's own, when that one cannot read it), and the hand-over passes the file on without an automatic save over it.

@@ -96,6 +96,16 @@ std::optional<SaveSlot> SaveSlot::decode(SlotLayout layout, std::string_view byt
     }
   }
   for (int b = 0; b < s.tailSize(); ++b) s.tail_[static_cast<size_t>(b)] = next();
+  // The numbers are four digits; a file that ended before one holds zero bytes there.
+  for (int k = 0; k < 5; ++k) {
+    const int first = s.firstNumberByte() + 4 * k;
+    bool digits = true, missing = true;
+    for (int b = first; b < first + 4; ++b) {
+      digits = digits && s.tail(b) >= '0' && s.tail(b) <= '9';
+      missing = missing && s.tail(b) == 0;
+    }
+    if (!digits && !missing) return std::nullopt;
+  }
   return s;
 }
 

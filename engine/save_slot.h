@@ -71,7 +71,8 @@ class SaveSlot {
   // written as their four digits (a number never set is "0000").
   std::string encode() const;
   // A file's bytes; missing bytes at the end read as 0. Nothing when the bytes cannot be a game:
-  // an item count above 51, or a name that runs past the end of the file.
+  // an item count above 51, a name that runs past the end of the file, or a number that is not
+  // four digits.
   static std::optional<SaveSlot> decode(SlotLayout layout, std::string_view bytes);
 
  private:

@@ -5,8 +5,7 @@
 
 namespace q9 {
 
-void PartProgram::saveGame(int index) {
-  writeSettingsFile();
+bool PartProgram::saveGame(int index) {
   SaveSlot slot = lastSlotSet_ ? lastSlot_ : SaveSlot(slotLayout());
   slot.setHead(SaveSlot::kSceneStateByte, sceneState);
   slot.setHead(SaveSlot::kPlayerFacingByte, playerFacing);
@@ -18,8 +17,21 @@ void PartProgram::saveGame(int index) {
   slot.walkMaxX = walkMaxX;
   slot.items.assign(inventoryItems.begin(), inventoryItems.begin() + itemCount);
   writeStory(slot);
-  writeFileAtomically(slotFileName(drivePath, index), slot.encode());
-  logEvent("save", {{"index", index}});
+  // The game first, then the name it goes by, so that a save cut short never leaves a new name
+  // over an old game or over no game. When the name cannot be written the old game comes back,
+  // and a save that fails leaves both files as they were.
+  const std::string file = slotFileName(drivePath, index);
+  const std::optional<std::string> oldGame = readFileBytes(file);
+  bool ok = replaceFile(file, slot.encode()) == 0;
+  if (ok && replaceFile(iniPath, settingsBytes()) != 0) {
+    ok = false;
+    if (oldGame)
+      replaceFile(file, *oldGame);
+    else
+      machine().dos().remove(file);
+  }
+  logEvent("save", {{"index", index}, {"ok", ok}});
+  return ok;
 }
 
 bool PartProgram::loadGame(int index) {
@@ -41,6 +53,7 @@ bool PartProgram::loadGame(int index) {
     // Refused only when neither layout can read it.
     if (!slot && layout != slotLayout()) slot = SaveSlot::decode(slotLayout(), *bytes);
   }
+  if (slot && !slotValuesPossible(*slot)) slot.reset();
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
   // A slot that is not there, or that cannot be a game, leaves the game as it is.
   if (!slot) return false;
@@ -188,7 +201,8 @@ void PartProgram::runSaveMenu() {
       if (name != kEmptySlotName) {
         name.resize(kSlotNameLength, ' ');
         saveSlotNames[static_cast<size_t>(i)] = name;
-        saveGame(i);
+        // A save that could not be written keeps the slot as the files still have it.
+        if (!saveGame(i)) saveSlotNames[static_cast<size_t>(i)] = oldName;
         panelBack();
         return;
       }

@@ -13,17 +13,28 @@
 #include <vector>
 
 #include "engine/save_slot.h"
+#include "engine/scene_states.h"
 
 namespace q9 {
 
 enum class SlotRecord { Head, Tail };
 
-// One place in a slot: a single byte (B), or a number of four digits (N4) that starts there.
+// One place in a slot: a single byte (B), or a number of four digits (N4) that starts there,
+// with the values the game can write there where a program takes the value as an index, a
+// frame or a state (a flag, read as a condition, may hold any byte). A slot holding any other
+// value cannot be a game.
 struct SlotField {
   SlotRecord record;
   int byte;  // from 1 within the record
   std::string_view logName;
   bool number = false;  // N4: four bytes from `byte` on
+  int low = 0;
+  int high = 255;
+
+  bool possible(const SaveSlot& slot) const {
+    const int value = read(slot);
+    return value >= low && value <= high;
+  }
 
   int read(const SaveSlot& slot) const {
     if (number) return slot.tailNumber(byte);
@@ -39,17 +50,24 @@ struct SlotField {
   }
 };
 
-constexpr SlotField headByte(int byte, std::string_view logName) { return {SlotRecord::Head, byte, logName}; }
-constexpr SlotField tailByte(int byte, std::string_view logName) { return {SlotRecord::Tail, byte, logName}; }
+// A byte that the game writes from `low` to `high` (any byte when not given).
+constexpr SlotField headByte(int byte, std::string_view logName, int low = 0, int high = 255) {
+  return {SlotRecord::Head, byte, logName, false, low, high};
+}
+constexpr SlotField tailByte(int byte, std::string_view logName, int low = 0, int high = 255) {
+  return {SlotRecord::Tail, byte, logName, false, low, high};
+}
 constexpr SlotField tailNumber(int byte, std::string_view logName) {
-  return {SlotRecord::Tail, byte, logName, true};
+  return {SlotRecord::Tail, byte, logName, true, 0, 9999};
 }
 
-// The engine's own bytes, the same in both layouts but for the item count (SaveSlot).
+// The engine's own bytes, the same in both layouts but for the item count (SaveSlot). A scene
+// state that no program owns is sent to the start program's menu by the dispatch (routeOf).
 inline constexpr SlotField kSlotSceneState = headByte(SaveSlot::kSceneStateByte, "sceneState");
-inline constexpr SlotField kSlotPlayerFacing = headByte(SaveSlot::kPlayerFacingByte, "playerFacing");
-inline constexpr SlotField kSlotOtherFacing = headByte(SaveSlot::kOtherFacingByte, "otherFacing");
-inline constexpr SlotField kSlotFirstVisibleItem = headByte(SaveSlot::kFirstVisibleItemByte, "firstVisibleItem");
+inline constexpr SlotField kSlotPlayerFacing = headByte(SaveSlot::kPlayerFacingByte, "playerFacing", 0, 1);
+inline constexpr SlotField kSlotOtherFacing = headByte(SaveSlot::kOtherFacingByte, "otherFacing", 0, 1);
+inline constexpr SlotField kSlotFirstVisibleItem =
+    headByte(SaveSlot::kFirstVisibleItemByte, "firstVisibleItem", 0, kMaxItems);
 
 // ---- the first episode: the prison (q9_6), the door locks (q9_5), the compound (q9_3) ----
 namespace episode_one {
@@ -60,9 +78,9 @@ inline constexpr int kItemCountByte = 14;
 
 // The prison's head bytes.
 inline constexpr SlotField kSmokeOn = headByte(4, "smokeOn");
-inline constexpr SlotField kSmokeFrame = headByte(5, "smokeFrame");
+inline constexpr SlotField kSmokeFrame = headByte(5, "smokeFrame", 0, 5);
 inline constexpr SlotField kCellDoorClosed = headByte(6, "cellDoorClosed");
-inline constexpr SlotField kCableState = headByte(7, "cableState");
+inline constexpr SlotField kCableState = headByte(7, "cableState", 0, 2);
 inline constexpr SlotField kLampIntact = headByte(8, "lampIntact");
 inline constexpr SlotField kStoneInCell = headByte(9, "stoneInCell");
 inline constexpr SlotField kShardsInCell = headByte(10, "shardsInCell");
@@ -124,7 +142,7 @@ inline constexpr int kItemCountByte = 15;
 
 // The ship's head bytes (the laboratory sets kScientistArrives and kScientistPresent too).
 inline constexpr SlotField kScientistArrives = headByte(4, "scientistArrives");
-inline constexpr SlotField kOsnaState = headByte(5, "osnaState");
+inline constexpr SlotField kOsnaState = headByte(5, "osnaState", 0, 3);
 inline constexpr SlotField kScientistPresent = headByte(6, "scientistPresent");
 inline constexpr SlotField kLampGiven = headByte(7, "lampGiven");
 inline constexpr SlotField kScrewdriverGiven = headByte(8, "screwdriverGiven");
@@ -182,6 +200,19 @@ inline constexpr int kStartTeleportX = 30, kStartTeleportY = 100, kStartTeleport
 inline constexpr std::string_view kStartItems[] = {"KABEL",  "WAPEN",  "AANSTEKER", "BLUSAPPARAAT",
                                                    "SCHROEVENDRAAIER", "RELAIS", "ARMBAND", "ZENDER"};
 }  // namespace episode_two
+
+// Whether every named byte of a slot holds a value the game can write: a slot that does not
+// cannot be a game (its bytes would index past a program's pictures or send its scene nowhere).
+inline bool slotValuesPossible(const SaveSlot& slot) {
+  for (const SlotField& f : {kSlotPlayerFacing, kSlotOtherFacing, kSlotFirstVisibleItem})
+    if (!f.possible(slot)) return false;
+  const bool one = slot.layout() == SlotLayout::EpisodeOne;
+  const std::span<const SlotField> story =
+      one ? std::span<const SlotField>(episode_one::kStoryFields) : std::span<const SlotField>(episode_two::kStoryFields);
+  for (const SlotField& f : story)
+    if (!f.possible(slot)) return false;
+  return true;
+}
 
 // One row of a program's story table: a slot field and the program's variable that it holds,
 // a single value or one of a row of numbers (`numbers`, `index`).

@@ -177,7 +177,9 @@ int DosFileSystem::open(std::string_view name, Access access) {
   int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
   int fd = ::open(r.path.c_str(), flags | O_CLOEXEC);
   if (fd < 0) return -errnoToDos(errno);
-  return allocateHandle(fd);
+  int handle = allocateHandle(fd);
+  if (handle >= 0) names_[handle] = std::string(name);
+  return handle;
 }
 
 int DosFileSystem::create(std::string_view name) {
@@ -185,9 +187,12 @@ int DosFileSystem::create(std::string_view name) {
   if (r.error) return -r.error;
   std::error_code ec;
   if (r.exists && fs::is_directory(r.path, ec)) return -dos_error::kAccessDenied;
+  if (int error = fault(Change::Create, name)) return -error;
   int fd = ::open(r.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return -errnoToDos(errno);
-  return allocateHandle(fd);
+  int handle = allocateHandle(fd);
+  if (handle >= 0) names_[handle] = std::string(name);
+  return handle;
 }
 
 int DosFileSystem::close(int handle) {
@@ -195,12 +200,14 @@ int DosFileSystem::close(int handle) {
   if (it == handles_.end()) return -dos_error::kInvalidHandle;
   ::close(it->second);
   handles_.erase(it);
+  names_.erase(handle);
   return 0;
 }
 
 void DosFileSystem::closeAll() {
   for (auto& [h, fd] : handles_) ::close(fd);
   handles_.clear();
+  names_.clear();
 }
 
 bool DosFileSystem::isOpen(int handle) const { return handles_.count(handle) != 0; }
@@ -227,6 +234,10 @@ int64_t DosFileSystem::write(int handle, const void* buffer, int64_t count) {
   auto it = handles_.find(handle);
   if (it == handles_.end()) return -dos_error::kInvalidHandle;
   if (count < 0) return -dos_error::kAccessDenied;
+  if (fault_) {
+    auto name = names_.find(handle);
+    if (int error = fault(Change::Write, name == names_.end() ? std::string_view() : name->second)) return -error;
+  }
   if (count == 0) {
     // DOS truncates (or extends) the file at the current position on a write of 0 bytes.
     off_t pos = ::lseek(it->second, 0, SEEK_CUR);
@@ -290,8 +301,23 @@ int DosFileSystem::remove(std::string_view name) {
   if (!r.exists) return -dos_error::kFileNotFound;
   std::error_code ec;
   if (fs::is_directory(r.path, ec)) return -dos_error::kAccessDenied;
+  if (int error = fault(Change::Remove, name)) return -error;
   if (!fs::remove(r.path, ec)) return -dos_error::kAccessDenied;
   return 0;
+}
+
+int DosFileSystem::renameOver(std::string_view from, std::string_view to) {
+  Resolved source = resolve(from);
+  if (source.error) return -source.error;
+  if (!source.exists) return -dos_error::kFileNotFound;
+  Resolved target = resolve(to);
+  if (target.error) return -target.error;
+  std::error_code ec;
+  if (fs::is_directory(source.path, ec) || (target.exists && fs::is_directory(target.path, ec)))
+    return -dos_error::kAccessDenied;
+  if (int error = fault(Change::Rename, to)) return -error;
+  fs::rename(source.path, target.path, ec);
+  return ec ? -dos_error::kAccessDenied : 0;
 }
 
 }  // namespace q9

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,8 +74,21 @@ class DosFileSystem {
   int findFirst(std::string_view pattern) const;
   // 0 or -(error).
   int remove(std::string_view name);
+  // Renames a file, replacing a file of the new name in the same step; 0 or -(error).
+  int renameOver(std::string_view from, std::string_view to);
+
+  // A stand-in for what can go wrong on a real disk, for tests: called before every create,
+  // write, rename and remove with what it will change (the DOS name; a write gives the name its
+  // handle was opened with). A nonzero DOS error fails the call with it; the hook may also
+  // throw, as when the machine loses its power right there.
+  enum class Change { Create, Write, Rename, Remove };
+  using FaultHook = std::function<int(Change change, std::string_view name)>;
+  void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
 
  private:
+  int fault(Change change, std::string_view name) const { return fault_ ? fault_(change, name) : 0; }
+  FaultHook fault_;
+  std::map<int, std::string> names_;  // DOS handle -> the name it was opened with
   std::filesystem::path cwd_;
   std::map<char, std::filesystem::path> drives_;
   std::map<int, int> handles_;  // DOS handle -> host file descriptor

@@ -33,6 +33,17 @@ inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
 }  // namespace basic_error
 
+// The exit status of a run, for whoever started it: an end, a failure, or one of the game's
+// refusals to run.
+namespace exit_status {
+inline constexpr int kEnded = 0;         // the player quit, or the run ended idle or closed
+inline constexpr int kRunTimeError = 1;  // a run-time error that no trap took
+inline constexpr int kNoProgram = 2;     // a program that is not there, or a bad setting
+inline constexpr int kNotStarted = 3;    // started by hand: no hand-over line, no launch token
+inline constexpr int kOutOfMemory = 4;   // too little memory for the program's buffers
+inline constexpr int kMachineLacks = 5;  // no VGA, no mouse, or a processor below a 386
+}  // namespace exit_status
+
 // A short English description of an error number, for reports.
 const char* basicErrorText(int code);
 

@@ -39,7 +39,7 @@ bool keyFromName(const std::string& name, Key& key) {
       return true;
     }
   }
-  if (name.size() >= 2 && name[0] == 'F') {
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
     int f = 0;
     for (size_t i = 1; i < name.size(); ++i) {
       if (name[i] < '0' || name[i] > '9') return false;

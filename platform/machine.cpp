@@ -1,5 +1,8 @@
 #include "platform/machine.h"
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -50,6 +53,16 @@ std::string getenvString(const char* name) {
 
 }  // namespace
 
+void checkShotsDirectory(const std::string& dir) {
+  // The screenshots' directory is made when it is missing; one that cannot be written is
+  // refused now rather than found out at the first screenshot.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec) || ::access(dir.c_str(), W_OK | X_OK) != 0)
+    throw ConfigError("Q9_SHOTS: cannot write into " + dir);
+}
+
 MachineConfig MachineConfig::fromEnvironment() {
   MachineConfig c;
   c.profile = Profile::parse(getenvString("Q9_MACHINE"));
@@ -74,10 +87,13 @@ MachineConfig MachineConfig::fromEnvironment() {
   if (c.headless) c.scripted = true;
   c.logPath = getenvString("Q9_LOG");
   c.shotsDir = getenvString("Q9_SHOTS");
+  if (!c.shotsDir.empty()) checkShotsDirectory(c.shotsDir);
   if (std::string idle = getenvString("Q9_IDLE"); !idle.empty()) {
     char* end = nullptr;
     c.idleSeconds = std::strtod(idle.c_str(), &end);
-    if (*end != '\0' || c.idleSeconds <= 0) throw ConfigError("Q9_IDLE takes a number of seconds");
+    if (*end != '\0' || !std::isfinite(c.idleSeconds) || c.idleSeconds <= 0 || c.idleSeconds > kMaxWaitSeconds)
+      throw ConfigError("Q9_IDLE takes a number of seconds above 0, up to " +
+                        std::to_string(static_cast<int>(kMaxWaitSeconds)));
   }
   c.audioOut = getenvString("Q9_AUDIO_OUT");
   c.opl = getenvString("Q9_OPL");
@@ -308,6 +324,11 @@ void Machine::stepScript() {
         }
         break;
       case ScriptEvent::Kind::Key:
+        if (!e.waitTaken) {
+          keyboard_.push(e.key);  // a full buffer drops it, as the BIOS did
+          consumed = true;
+          break;
+        }
         if (!keyPushed_) {
           if (!keyboard_.push(e.key)) break;  // full: try again later
           keyPushed_ = true;

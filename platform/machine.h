@@ -52,6 +52,10 @@ struct MachineConfig {
   static MachineConfig fromEnvironment();
 };
 
+// Makes the screenshot directory when it is missing; throws ConfigError when it cannot be
+// written.
+void checkShotsDirectory(const std::string& dir);
+
 // The mouse as the driver's hardware side sees it: position in screen pixels and buttons.
 struct MouseDevice {
   int x = 160;
@@ -67,8 +71,8 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   // Runs `program` with the command tail, and every program it starts, until one ends. Gives the
-  // exit status: 0 for an end or an idle script, 1 for a run-time error, 2 for a program that is
-  // not there.
+  // exit status (exit_status in errors.h): 0 for an end or an idle script, 1 for a run-time
+  // error, 2 for a program that is not there, or the status a program ended with.
   int run(std::string_view program, std::string_view tail = {});
 
   // Starts the named program in place of this one; never returns.

@@ -1,5 +1,7 @@
 #include "platform/script.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -15,8 +17,12 @@ namespace {
 
 int parseCoordinate(int line, const std::string& word) {
   char* end = nullptr;
+  errno = 0;
   long v = std::strtol(word.c_str(), &end, 10);
   if (word.empty() || *end != '\0') bad(line, "'" + word + "' is not a number");
+  if (errno == ERANGE || v < kMinCoordinate || v > kMaxCoordinate)
+    bad(line, "'" + word + "' is out of range (" + std::to_string(kMinCoordinate) + " to " +
+                  std::to_string(kMaxCoordinate) + ")");
   return static_cast<int>(v);
 }
 
@@ -37,7 +43,8 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
     line = line.substr(first);
     size_t sp = line.find_first_of(" \t");
     std::string verb = line.substr(0, sp);
-    std::string rest = sp == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", sp));
+    const size_t restAt = sp == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", sp);
+    std::string rest = restAt == std::string::npos ? "" : line.substr(restAt);
     ScriptEvent e{};
     e.line = lineNo;
     e.text = line;
@@ -52,9 +59,10 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
       e.x = parseCoordinate(lineNo, xs);
       e.y = parseCoordinate(lineNo, ys);
       events.push_back(e);
-    } else if (verb == "key") {
+    } else if (verb == "key" || verb == "press") {
       while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
       e.kind = ScriptEvent::Kind::Key;
+      e.waitTaken = verb == "key";
       if (!keyFromName(rest, e.key)) bad(lineNo, "unknown key '" + rest + "'");
       events.push_back(e);
     } else if (verb == "type") {
@@ -76,12 +84,17 @@ std::vector<ScriptEvent> parseScript(std::string_view text) {
     } else if (verb == "wait") {
       char* end = nullptr;
       e.seconds = std::strtod(rest.c_str(), &end);
-      if (rest.empty() || *end != '\0' || e.seconds < 0) bad(lineNo, "wait takes a number of seconds");
+      // strtod also takes "inf" and "nan"; neither is a time the clock can reach.
+      if (rest.empty() || *end != '\0' || !std::isfinite(e.seconds) || e.seconds < 0 ||
+          e.seconds > kMaxWaitSeconds)
+        bad(lineNo, "wait takes a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)));
       e.kind = ScriptEvent::Kind::Wait;
       events.push_back(e);
     } else if (verb == "shot") {
       if (rest.empty() || rest.find_first_of("/\\") != std::string::npos || rest == "." || rest == "..")
         bad(lineNo, "shot takes a plain file name");
+      if (rest.size() > kMaxShotName)
+        bad(lineNo, "shot takes a name of at most " + std::to_string(kMaxShotName) + " bytes");
       e.kind = ScriptEvent::Kind::Shot;
       e.name = rest;
       events.push_back(e);

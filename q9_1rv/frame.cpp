@@ -67,7 +67,7 @@ void StartProgram::armOutOfMemoryTrap() {
     t.color(12);
     t.print(start_texts::kOutOfMemory);
     t.color(7);
-    machine().endProgram();
+    machine().endProgram(exit_status::kOutOfMemory);
   });
 }
 

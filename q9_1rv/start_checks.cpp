@@ -25,7 +25,7 @@ void StartProgram::endWith(std::string_view message) {
   t.print(message);
   t.print("");
   t.color(7);
-  machine().endProgram();
+  machine().endProgram(exit_status::kMachineLacks);
 }
 
 bool StartProgram::writeTest(const std::string& drive) {

@@ -122,7 +122,7 @@ void CourtProgram::playCourtIntro() {
   judgeMouth({0, 1, 2}, 0.1);
   if (speechOn == 1) {
     do judgeMouth({1, 2}, 0.1);
-    while (sound().voiceStatus() != 0);
+    while (voicePlaying());
   }
   if (speechOn == 0) {
     for (int i = 0; i < 20; ++i) judgeMouth({1, 2}, 0.1);

@@ -154,8 +154,9 @@ class CourtProgram : public GameProgram {
   // The engine's outlined text over the program's single background store.
   void drawTextSaved(std::string_view text, int x, int y, int colour, int shadowColour,
                      int restore);
-  // Until the voice driver has finished the voice.
+  // Until the voice driver has finished the voice (one pass of a voice that repeats for ever).
   void waitForVoice();
+  bool voicePlaying() const;
 
   // ---- pieces of both scenes ----
   // Shows each sheet once, in the order of the table, and cuts its pieces before the next.

@@ -81,7 +81,7 @@ void CourtProgram::outOfMemoryHandler() {
   // From here on every further failure is passed over.
   m.armTrap([this](int code) { lastErrorCode = code; });
   t.color(7);
-  m.endProgram();
+  m.endProgram(exit_status::kOutOfMemory);
 }
 
 void CourtProgram::memTestFailHandler() {
@@ -91,7 +91,7 @@ void CourtProgram::memTestFailHandler() {
   m.files().closeAll();
   t.locate(kHandOverRow, 1);
   t.print(kMemoryProbeLine);
-  m.endProgram();
+  m.endProgram(exit_status::kOutOfMemory);
 }
 
 void CourtProgram::startUpFromHandOver() {

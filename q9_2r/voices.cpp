@@ -27,9 +27,14 @@ void CourtProgram::drawTextSaved(std::string_view text, int x, int y, int colour
   GameProgram::drawTextSaved(text, x, y, colour, shadowColour, restore, 0);
 }
 
+bool CourtProgram::voicePlaying() const {
+  // A voice that repeats for ever would hold the trial for ever: its first pass is the line.
+  return sound().voiceInFirstPass() != 0;
+}
+
 void CourtProgram::waitForVoice() {
   Machine& m = machine();
-  while (sound().voiceStatus() != 0) m.poll(false);
+  while (voicePlaying()) m.poll(false);
 }
 
 void CourtProgram::starField() {

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libgif-dev libadplug-dev libpng-dev zlib1g-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev console-setup-linux espeak-ng
-          xvfb x11-apps)
+          xvfb x11-apps clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

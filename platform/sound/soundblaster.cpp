@@ -1,7 +1,9 @@
 #include "platform/sound/soundblaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <cstring>
 #include <vector>
 
@@ -108,6 +110,8 @@ struct SoundBlaster::State {
   bool speaker = false;
   std::unique_ptr<VoicePlayer> voice;
   bool voiceFromFile = false;
+  // Where the voice's first pass ends, in frames: set for a voice that repeats for ever.
+  std::optional<int64_t> voicePassEnd;
 
   bool cardAnswers() const { return profile().card && basePort == profile().port; }
 
@@ -414,6 +418,8 @@ int SoundBlaster::voicePlayHandle(int handle) {
   s.stopVoice(false);
   s.voice = std::make_unique<VoicePlayer>(std::move(source), *first, kSampleRate);
   s.voiceFromFile = true;
+  s.voicePassEnd.reset();
+  if (length.endless) s.voicePassEnd = s.framePos + static_cast<int64_t>(std::ceil(length.seconds * kSampleRate));
   machine_.log().write("voice", {{"op", "play"}, {"source", "file"},
                                  {"seconds", length.endless ? -1.0 : length.seconds}});
   return 0;
@@ -424,6 +430,12 @@ int SoundBlaster::voiceStatus() const {
   if (!s.diskReady) return 0;
   s.catchUp(true);
   return s.voice && s.voiceFromFile ? 1 : 0;
+}
+
+int SoundBlaster::voiceInFirstPass() const {
+  State& s = *state_;
+  if (voiceStatus() == 0) return 0;
+  return !s.voicePassEnd || s.framePos < *s.voicePassEnd ? 1 : 0;
 }
 
 void SoundBlaster::voiceSpeaker(int on) {

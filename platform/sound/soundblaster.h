@@ -58,6 +58,9 @@ class SoundBlaster {
   int voiceInit(int value);        // 0: ready
   int voicePlayHandle(int handle);  // 0: started
   int voiceStatus() const;          // nonzero while a voice plays
+  // Nonzero while a voice plays that has not yet played all its data once: a voice that repeats
+  // for ever counts its repeated blocks once, any other voice plays to its end.
+  int voiceInFirstPass() const;
   void voiceSpeaker(int on);
   void voiceTerminate();
 

@@ -83,14 +83,32 @@ TEST(Film, TheCounterSkipsWhatWasPlayedAndLinesKeepTheirBlanks) {
   EXPECT_TRUE(shorter.h.events("scene").empty());
 }
 
-TEST(Film, AMissingScriptStopsTheProgramWithAReport) {
+// A counter file as a damaged disk or a hand may leave it.
+TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) {
+  const std::pair<const char*, bool> cases[] = {
+      {"-5\r\n", true}, {"-99999999999\r\n", true}, {"&HFFFFFFFF\r\n", false},
+      {"99999999999\r\n", false}, {"1E99\r\n", false}, {"1E999\r\n", false}};
+  for (const auto& [counter, fromTheStart] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.FLM", counter);
+    r.h.writeFile("speelflm.dat", "BEKIJK LAMP\r\n");
+    r.handOver();
+    EXPECT_EQ(r.run(), 0) << counter;
+    EXPECT_EQ(r.field("sentence", "text"),
+              fromTheStart ? std::vector<std::string>{"BEKIJK LAMP"} : std::vector<std::string>{})
+        << counter;
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"})) << counter;
+  }
+}
+
+TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
   PartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
   r.handOver();
-  EXPECT_EQ(r.run(), 1);
-  auto end = r.h.events("end");
-  ASSERT_EQ(end.size(), 1u);
-  EXPECT_NE(end[0].find("speelflm.dat"), std::string::npos);
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+  EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"exit"});
+  EXPECT_TRUE(r.h.events("scene").empty());
 }
 
 TEST(Dialogue, TheRowClickedIsTheLineSaid) {

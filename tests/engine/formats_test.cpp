@@ -80,6 +80,7 @@ TEST(BlasterPort, FromTheThreeCharactersAfterA) {
   const std::pair<const char*, int> cases[] = {
       {"A240 I5 D1", 0x240}, {"I5 D1 A220", 0x220}, {"", 0x220},
       {"A0", 0x220},         {"I5 D1", 0x220},      {"A22 I5", 0x22},
+      {"A1E2", 0x100},       {"A5D9 I5", 0x220},    {"A-12", 0x220},
   };
   for (auto [text, port] : cases) EXPECT_EQ(blasterPort(text), port) << text;
 }

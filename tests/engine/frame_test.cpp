@@ -17,17 +17,18 @@ TEST(Frame, MemoryProbeAndOutOfMemory) {
     const char* profile;
     std::vector<std::string> texts;  // what was printed
     int colour;
+    int status;
   };
   const Case cases[] = {
       // every buffer fits: the probe ends silently, without reading the hand-over line
-      {std::string(kMemoryProbeToken), "memory=600", {}, 0},
-      {std::string(kMemoryProbeToken), "memory=100", {std::string(kMemoryProbeLine)}, 0},
-      {"", "memory=100", {"Te weinig geheugen!"}, 12},
+      {std::string(kMemoryProbeToken), "memory=600", {}, 0, exit_status::kEnded},
+      {std::string(kMemoryProbeToken), "memory=100", {std::string(kMemoryProbeLine)}, 0, exit_status::kOutOfMemory},
+      {"", "memory=100", {"Te weinig geheugen!"}, 12, exit_status::kOutOfMemory},
   };
   for (const auto& c : cases) {
     PartRun r;
     r.h.profile(c.profile);
-    EXPECT_EQ(r.run(c.tail), 0);
+    EXPECT_EQ(r.run(c.tail), c.status);
     EXPECT_EQ(r.field("text", "text"), c.texts) << c.profile;
     if (!c.texts.empty()) {
       EXPECT_EQ(r.field("text", "fg"), std::vector<std::string>{std::to_string(c.colour)});
@@ -42,7 +43,7 @@ TEST(Frame, MemoryProbeAndOutOfMemory) {
 
 TEST(Frame, WithoutAHandOverLineTheProgramRefusesToRun) {
   PartRun r;
-  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.run(), exit_status::kNotStarted);
   EXPECT_EQ(r.field("text", "text"), std::vector<std::string>{"Typ Q-9 om het spel te starten!"});
   EXPECT_EQ(r.field("text", "fg"), std::vector<std::string>{"12"});
   EXPECT_TRUE(r.h.events("scene").empty());

@@ -97,6 +97,55 @@ TEST(SaveSlot, BytesThatCannotBeAGameAreRefused) {
   EXPECT_EQ(full->items.size(), 51u);
 }
 
+// A value the game cannot write, where a program takes it as an index, a frame or a state,
+// makes the whole slot impossible; the edges of what it can write are a game.
+TEST(SaveSlot, AValueTheGameCannotWriteRefusesTheWholeSlot) {
+  namespace one = episode_one;
+  namespace two = episode_two;
+  struct Case {
+    const char* what;
+    SlotLayout layout;
+    SlotField field;
+    int value;  // for an N4 field: -1, and `four` holds its bytes
+    std::string four;
+    bool game;
+  };
+  const Case cases[] = {
+      {"smoke frame 5", SlotLayout::EpisodeOne, one::kSmokeFrame, 5, "", true},
+      {"smoke frame 6: past the smoke pictures", SlotLayout::EpisodeOne, one::kSmokeFrame, 6, "", false},
+      {"cable state 3", SlotLayout::EpisodeOne, one::kCableState, 3, "", false},
+      // A flag is only ever a condition: what it holds decides it, as the programs read it.
+      {"a door flag 2", SlotLayout::EpisodeOne, one::kRoomDoorClosed, 2, "", true},
+      {"tail byte 37, set by no program", SlotLayout::EpisodeOne, tailByte(37, ""), 200, "", true},
+      // The dispatch sends a state that no program owns to the start program's menu.
+      {"a scene state no program owns", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast + 1, "", true},
+      {"facing 2", SlotLayout::EpisodeOne, kSlotPlayerFacing, 2, "", false},
+      {"the guard facing 2", SlotLayout::EpisodeOne, kSlotOtherFacing, 2, "", false},
+      {"first visible item 52", SlotLayout::EpisodeOne, kSlotFirstVisibleItem, 52, "", false},
+      {"counter 9999", SlotLayout::EpisodeOne, one::kLockCounters[4], -1, "9999", true},
+      {"counter 9E9", SlotLayout::EpisodeOne, one::kLockCounters[0], -1, "9E9 ", false},
+      {"counter 1E99", SlotLayout::EpisodeOne, one::kLockCounters[2], -1, "1E99", false},
+      {"counter with a blank", SlotLayout::EpisodeOne, one::kLockCounters[1], -1, " 123", false},
+      {"counter below 0", SlotLayout::EpisodeOne, one::kLockCounters[3], -1, "-001", false},
+      {"Osna's state 3", SlotLayout::EpisodeTwo, two::kOsnaState, 3, "", true},
+      {"Osna's state 4", SlotLayout::EpisodeTwo, two::kOsnaState, 4, "", false},
+      {"a base number 1E99", SlotLayout::EpisodeTwo, two::kFifthNumber, -1, "1E99", false},
+  };
+  for (const auto& c : cases) {
+    SaveSlot s(c.layout);
+    s.items = {"STEEN"};
+    if (c.value >= 0) c.field.write(s, c.value);
+    std::string bytes = s.encode();
+    if (c.value < 0) {
+      // Tail byte b stands at the end of the file less the tail's size, plus b - 1.
+      const size_t at = bytes.size() - static_cast<size_t>(s.tailSize()) + static_cast<size_t>(c.field.byte) - 1;
+      bytes.replace(at, 4, c.four);
+    }
+    auto decoded = SaveSlot::decode(c.layout, bytes);
+    EXPECT_EQ(decoded.has_value() && slotValuesPossible(*decoded), c.game) << c.what;
+  }
+}
+
 TEST(SaveSlot, FileNames) {
   EXPECT_EQ(slotFileName("", 8), "8.BEW");
   EXPECT_EQ(slotFileName("C:\\", 0), "C:\\0.BEW");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/slot_layout.h"
 #include "tests/engine/fixture.h"
 
 namespace q9::test {
@@ -76,7 +77,7 @@ TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
   slot.setHead(1, 0);
   slot.setHead(2, 1);
   slot.setHead(4, 0);
-  for (int b = 5; b <= 12; ++b) slot.setHead(b, b);  // story bytes of other programs
+  for (int b = 5; b <= 12; ++b) slot.setHead(b, b % 3 == 0);  // story bytes of other programs
   slot.setHead(13, 0);
   slot.setHead(15, 1);
   slot.playerX = 146;
@@ -85,7 +86,7 @@ TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
   slot.walkMaxX = 280;
   slot.items = {"STEEN", "KEPI"};
   slot.setTailNumber(9, 1234);
-  for (int b = 29; b <= 43; ++b) slot.setTail(b, 100 + b);
+  for (int b = 29; b <= 43; ++b) slot.setTail(b, b == 36 || b == 37 ? 100 + b : b % 2);
   const std::string bytes = slot.encode();
   r.h.writeFile("1.BEW", bytes);
   Settings s;
@@ -201,14 +202,19 @@ class RoomOnly : public TestPart {
 };
 
 TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisodesLayout) {
-  // A game of the second episode whose item count, read where the first layout has it, is more
-  // than the list holds: the first layout cannot read it, the second can.
+  // A game of the second episode that the first layout cannot read: its bytes there are no
+  // game of the first episode (the teleport's aim where the first has flags, and so on); the
+  // second can.
   SaveSlot game(SlotLayout::EpisodeTwo);
   game.setHead(1, 16);
-  game.setHead(14, 60);
+  game.setHead(14, 1);
   game.items = {"AMULET", "ZAKLAMP"};
+  episode_two::kTeleportX.write(game, episode_two::kStartTeleportX);
+  episode_two::kTeleportY.write(game, episode_two::kStartTeleportY);
+  episode_two::kTeleportZ.write(game, episode_two::kStartTeleportZ);
   game.setTailNumber(13, 1234);
-  ASSERT_FALSE(SaveSlot::decode(SlotLayout::EpisodeOne, game.encode()).has_value());
+  auto asFirst = SaveSlot::decode(SlotLayout::EpisodeOne, game.encode());
+  ASSERT_FALSE(asFirst && slotValuesPossible(*asFirst));
   PartRun r;
   r.h.writeFile("0.BEW", game.encode());
   RoomOnly p;
@@ -242,6 +248,115 @@ TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
   EXPECT_EQ(r.h.readFile("4.BEW").size(), 15u + 9u + 43u);
   EXPECT_EQ(r.h.readFile("Q9.INI"), raw("\1\0\0") + Settings{}.bytes().substr(3));
   EXPECT_EQ(r.field("save", "index"), std::vector<std::string>{"4"});
+}
+
+// A save made over slot 1 named "Oud": the game of the new save is in scene 5, the old one's in
+// scene 7.
+struct SaveOverASlot {
+  PartRun r;
+  TestPart p;
+  std::string oldGame, oldSettings;
+  SaveOverASlot() {
+    Settings s;
+    s.slotNames[0] = "Oud       ";
+    oldSettings = s.bytes();
+    SaveSlot old;
+    old.setHead(1, 7);
+    oldGame = old.encode();
+    r.h.writeFile("Q9.INI", oldSettings);
+    r.h.writeFile("0.BEW", oldGame);
+    p.attach(r.h.machine());
+    p.iniPath = "Q9.INI";
+    p.effectsOn = p.musicOn = p.speechOn = 1;
+    p.saveSlotNames = s.slotNames;
+    p.saveSlotNames[0] = "Nieuw     ";
+    p.sceneState = 5;
+  }
+  std::string nameOnDisk() const { return r.h.readFile("Q9.INI").substr(3, kSlotNameLength); }
+  bool temporaryFileLeft() const {
+    for (const auto& e : fs::directory_iterator(r.h.config.currentDirectory))
+      if (e.path().extension() == ".$$$") return true;
+    return false;
+  }
+};
+
+// Every create, write, rename and remove that a save makes on the disk, in order.
+std::vector<std::string> changesOfASave() {
+  SaveOverASlot s;
+  std::vector<std::string> changes;
+  s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change c, std::string_view name) {
+    changes.push_back(std::to_string(static_cast<int>(c)) + " " + std::string(name));
+    return 0;
+  });
+  EXPECT_TRUE(s.p.saveGame(0));
+  return changes;
+}
+
+TEST(SaveGame, CutOffAtAnyChangeOnDiskTheNameNeverStandsOverAnotherGame) {
+  struct PowerCut {};
+  const size_t changes = changesOfASave().size();
+  ASSERT_GE(changes, 6u);  // two files, each created, written and renamed
+  for (size_t cut = 0; cut < changes; ++cut) {
+    SCOPED_TRACE("cut at change " + std::to_string(cut));
+    SaveOverASlot s;
+    size_t seen = 0;
+    s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change, std::string_view) {
+      if (seen++ == cut) throw PowerCut{};
+      return 0;
+    });
+    EXPECT_THROW(s.p.saveGame(0), PowerCut);
+    auto game = SaveSlot::decode(SlotLayout::EpisodeOne, s.r.h.readFile("0.BEW"));
+    ASSERT_TRUE(game.has_value());
+    if (s.nameOnDisk() == "Nieuw     ")
+      EXPECT_EQ(game->head(1), 5);
+    else
+      EXPECT_EQ(s.nameOnDisk(), "Oud       ");
+  }
+}
+
+TEST(SaveGame, ASaveThatFailsAtAnyChangeLeavesBothFilesAsTheyWereAndTheGameGoesOn) {
+  const std::vector<std::string> changes = changesOfASave();
+  for (size_t failing = 0; failing < changes.size(); ++failing) {
+    SCOPED_TRACE("failing: " + changes[failing]);
+    SaveOverASlot s;
+    size_t seen = 0;
+    s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change, std::string_view) {
+      return seen++ == failing ? dos_error::kAccessDenied : 0;
+    });
+    EXPECT_FALSE(s.p.saveGame(0));
+    EXPECT_EQ(s.r.h.readFile("0.BEW"), s.oldGame);
+    EXPECT_EQ(s.r.h.readFile("Q9.INI"), s.oldSettings);
+    EXPECT_FALSE(s.temporaryFileLeft());
+    EXPECT_EQ(s.r.field("save", "ok"), std::vector<std::string>{"false"});
+  }
+  // A directory where the slot file should be.
+  SaveOverASlot s;
+  fs::remove(s.r.h.config.currentDirectory / "0.BEW");
+  fs::create_directory(s.r.h.config.currentDirectory / "0.BEW");
+  EXPECT_FALSE(s.p.saveGame(0));
+  EXPECT_EQ(s.r.h.readFile("Q9.INI"), s.oldSettings);
+  EXPECT_FALSE(s.temporaryFileLeft());
+}
+
+TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
+  PartRun r;
+  fs::create_directory(r.h.config.currentDirectory / "1.BEW");  // where the second slot's file should be
+  r.h.script(player({
+      "click 200 160",  // BEWAAR
+      "click 100 145",  // the second slot
+      "type Kamer",
+      "key Enter",
+      "click 200 160",  // BEWAAR again: the slot is still empty, so Esc leaves it so
+      "click 100 145",
+      "key Esc",
+      "click 230 60",   // the door
+  }));
+  r.handOver('\0', 0, 3, '0');
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
+  EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
+  EXPECT_EQ(r.h.readFile("Q9.INI"), Settings{}.bytes());
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
 }
 
 }  // namespace

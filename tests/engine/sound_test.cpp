@@ -139,5 +139,14 @@ TEST(Waits, AWaitEndsAcrossMidnight) {
   EXPECT_LT(r.h.machine().timer(), 10.0);  // the day has turned
 }
 
+// The readings a wait of a day and a half takes, a few hours apart: each midnight turns the time
+// of day back, and the seconds passed go on growing.
+TEST(Waits, AWaitOfADayOrMoreEndsWhenItsTimeIsUp) {
+  TimeOfDayWatch watch(43200);  // noon
+  const std::pair<double, double> readings[] = {
+      {80000, 36800}, {86399.5, 43199.5}, {10, 43210}, {43200, 86400}, {86000, 129200}, {0, 129600}, {100, 129700}};
+  for (auto [now, passed] : readings) EXPECT_DOUBLE_EQ(watch.passed(now), passed) << now;
+}
+
 }  // namespace
 }  // namespace q9::test

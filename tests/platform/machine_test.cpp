@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +156,71 @@ TEST(Script, WhenUsedUpTheRunEndsAfterTheIdleTime) {
   double t = std::stod(end[0].substr(5));
   EXPECT_GE(t, 5.0);
   EXPECT_LT(t, 5.1);
+}
+
+TEST(Script, APressedKeyWaitsInTheBufferWhileTheScriptGoesOn) {
+  Harness h;
+  h.script("press a\nclick 5 6\n");
+  std::string key;
+  addProgram(h, "p", [&](Machine& m) {
+    while (m.readMouse().buttons == 0) {
+    }
+    while (m.readMouse().buttons != 0) {
+    }
+    key = m.inkey();
+  });
+  h.run("p");
+  EXPECT_EQ(key, "a");
+}
+
+// Each of these would overflow a number or wait past any clock: refused with the line.
+TEST(Script, EventsThatCannotBeMetAreRefusedWithTheirLine) {
+  const std::string longName(kMaxShotName + 1, 'x');
+  const std::pair<std::string, const char*> bad[] = {
+      {"wait inf", "wait takes"},   {"wait nan", "wait takes"},        {"wait 1e300", "wait takes"},
+      {"wait -1", "wait takes"},    {"wait 1000000.5", "wait takes"},  {"key F99999999999", "unknown key"},
+      {"key F11", "unknown key"},   {"key F0", "unknown key"},         {"click 99999999999 5", "out of range"},
+      {"move 3 -40000", "out of range"}, {"shot " + longName, "at most"}, {"key \t ", "unknown key"},
+  };
+  for (const auto& [event, why] : bad) {
+    try {
+      parseScript("# first\nclick 1 1\n" + event + "\n");
+      ADD_FAILURE() << event << " was taken";
+    } catch (const ConfigError& e) {
+      EXPECT_NE(std::string(e.what()).find("line 3: "), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  }
+  auto good = parseScript("wait 1000000\nkey F10\nclick -32768 32767\nshot " + longName.substr(1) + "\n");
+  ASSERT_EQ(good.size(), 4u);
+  EXPECT_EQ(good[0].seconds, 1000000);
+  EXPECT_EQ(good[3].name.size(), kMaxShotName);
+}
+
+// The settings a run is made from, refused with the variable's name before the run starts.
+TEST(Settings, IdleTimesThatNeverEndAndShotsThatCannotBeWrittenAreRefused) {
+  struct Env {
+    const char* name;
+    std::string value;
+  };
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "q9_not_a_directory";
+  std::ofstream(file) << "x";
+  const Env bad[] = {{"Q9_IDLE", "nan"}, {"Q9_IDLE", "inf"}, {"Q9_IDLE", "0"}, {"Q9_IDLE", "1e300"},
+                     {"Q9_SHOTS", file.string()}, {"Q9_SHOTS", (file / "below").string()}};
+  for (const auto& [name, value] : bad) {
+    setenv(name, value.c_str(), 1);
+    try {
+      MachineConfig::fromEnvironment();
+      ADD_FAILURE() << name << "=" << value << " was taken";
+    } catch (const ConfigError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(name, 0), 0u) << e.what();
+    }
+    unsetenv(name);
+  }
+  std::filesystem::remove(file);
+  setenv("Q9_IDLE", "2.5", 1);
+  EXPECT_EQ(MachineConfig::fromEnvironment().idleSeconds, 2.5);
+  unsetenv("Q9_IDLE");
 }
 
 // A headless run never loads the window system: not for the graphics mode, not for input, not

@@ -51,19 +51,24 @@ TEST(ShipFrame, EveryStateOfAnotherProgramIsHandedOnWithTheSlotAndNoTune) {
   }
 }
 
-// A slot with a distinct value in every byte the layout lets be anything: the five numbers are
-// digits, the head's count is the items'.
+// A slot with a value the game can write in every byte, most of them unlike their neighbours:
+// the flags alternate, Osna lies on the pad, the bytes that may hold anything (the teleport's
+// aim, the unused byte, the laboratory's byte) distinct values; the five numbers are digits, the
+// head's count is the items'.
 std::string everyByteDistinct() {
   SaveSlot slot(SlotLayout::EpisodeTwo);
   slot.setHead(1, scene::kControlPanel);
   for (int b = 2; b <= 16; ++b)
-    if (b != 15) slot.setHead(b, 100 + b);
+    if (b != 15) slot.setHead(b, b % 2);
+  episode_two::kOsnaState.write(slot, 2);
+  kSlotFirstVisibleItem.write(slot, 3);
   slot.playerX = 201;
   slot.otherX = 300;
   slot.walkMinX = 63;
   slot.walkMaxX = 256;
   slot.items = {"KABEL", "AMULET", "ZAKLAMP"};
-  for (int b = 1; b <= 42; ++b) slot.setTail(b, 150 + b);
+  for (int b = 1; b <= 42; ++b) slot.setTail(b, b % 2);
+  for (int b : {3, 4, 5, 6, 42}) slot.setTail(b, 150 + b);
   const int numbers[] = {1234, 5678, 9012, 3456, 7890};
   for (int k = 0; k < 5; ++k) slot.setTailNumber(13 + 4 * k, numbers[k]);
   return slot.encode();
@@ -74,10 +79,11 @@ TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
   Ship& s = r.ship(scene::kControlPanel);
   r.h.writeFile("1.BEW", everyByteDistinct());
   ASSERT_TRUE(s.loadGame(1));
-  EXPECT_EQ(s.osnaState, 105);
-  EXPECT_EQ(s.panelScrewOut2, 116);
+  EXPECT_EQ(s.osnaState, 2);
+  EXPECT_EQ(s.panelScrewOut2, 0);
+  EXPECT_EQ(s.panelScrewOut3, 1);
   EXPECT_EQ(s.teleportZ, 156);
-  EXPECT_EQ(s.cableConnected, 159);
+  EXPECT_EQ(s.cableConnected, 1);
   s.saveGame(2);
   EXPECT_EQ(r.h.readFile("2.BEW"), everyByteDistinct());
 

@@ -7,9 +7,10 @@ SaveSlot shipSlot(int sceneState, int playerX, int facing) {
   s.setHead(1, sceneState);
   s.setHead(2, facing);
   s.setHead(3, 1);
-  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) s.setHead(b, 100 + b);  // the ship's
+  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) s.setHead(b, b % 2);  // the ship's flags
+  s.setHead(5, 2);  // Osna on the pad
   s.setHead(13, 0);
-  for (int b = 1; b <= 9; ++b) s.setTail(b, 60 + b);  // the ship's panel and teleport
+  for (int b = 1; b <= 9; ++b) s.setTail(b, b >= 3 && b <= 6 ? 60 + b : b % 2);  // the ship's panel and teleport
   s.setTailNumber(21, 2121);
   s.setTailNumber(25, 2525);
   s.setTail(42, 3);  // the laboratory's byte, which the base also writes as the fifth number

@@ -14,17 +14,19 @@ namespace {
 
 using namespace scene;
 
-// A slot whose every byte differs from the others (its numbers as digits): what a save changes
-// shows.
+// A slot whose bytes differ from their neighbours as far as the game lets them (flags 0 and 1
+// by turns, Osna's state, the teleport's aim and the unused bytes values of their own; the
+// numbers as digits): what a save changes shows.
 std::string everyByteItsOwn() {
   std::string head;
-  for (int b = 1; b <= 16; ++b) head += static_cast<char>(b == 1 ? kBaseCorridor : b == 15 ? 2 : 20 + b);
+  for (int b = 1; b <= 16; ++b)
+    head += static_cast<char>(b == 1 ? kBaseCorridor : b == 15 ? 2 : b == 5 ? 3 : b == 13 ? 33 : b % 2);
   std::string positions = bytes(std::string_view("\xff\x11\x5a\x00\x21\x00\xd9\x00\x00", 9));
   std::string items = std::string("\x05" "KABEL" "\x06" "AMULET") + '\0';
   std::string tail;
-  for (int b = 1; b <= 12; ++b) tail += static_cast<char>(40 + b);
+  for (int b = 1; b <= 12; ++b) tail += static_cast<char>(b >= 3 && b <= 6 ? 40 + b : b % 3 == 0);
   tail += "13161720212425282932";  // five numbers
-  for (int b = 33; b <= 42; ++b) tail += static_cast<char>(60 + b);
+  for (int b = 33; b <= 42; ++b) tail += static_cast<char>(b == 42 ? 60 + b : b % 3 == 0);
   return head + positions + items + tail;
 }
 
@@ -37,7 +39,7 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   EXPECT_EQ(b.leftLockNumber, 1316);
   EXPECT_EQ(b.rightLockNumber, 1720);
   EXPECT_EQ(b.laboratoryByte, 102);  // byte 42, read after the fifth number
-  EXPECT_EQ(b.mirrorPlaced, 52);
+  EXPECT_EQ(b.mirrorPlaced, 1);
   EXPECT_EQ(b.relayTaken, 0);        // no part of a slot
   b.saveGame(1);
   std::string want = slot;
@@ -137,10 +139,12 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
     const Lines chain = {"q9_6", "q9_5", "kap2", "KAP2_A"};
     Lines started = r.field("start", "program");
     if (state == 40) {
-      // A damaged slot ends at the start program's menu instead of going round for ever.
-      EXPECT_EQ(started, (Lines{"q9_6", "q9_5", "kap2", "KAP2_A", "q9_1"}));
-      ASSERT_EQ(r.arrivals.size(), 1u);
-      EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 3, "0"));
+      // A damaged slot: a state that no program owns is read in the prison's own layout, where
+      // this game's bytes cannot be a game of the first episode. The prison refuses it whole
+      // and starts afresh in the cell instead of going round for ever.
+      EXPECT_EQ(started, Lines{"q9_6"});
+      EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
+      EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
       continue;
     }
     EXPECT_EQ(started, chain) << state;

@@ -6,7 +6,10 @@ namespace q9::test {
 
 SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
   SaveSlot s(SlotLayout::EpisodeTwo);
-  for (int b = 1; b <= 16; ++b) s.setHead(b, 30 + b);  // every head byte its own value
+  // The other programs' bytes: flags in a pattern where most differ from their neighbours
+  // (a slot holding what the game cannot write is refused), and Osna's state its last.
+  for (int b = 1; b <= 16; ++b) s.setHead(b, b % 3 == 0);
+  s.setHead(5, 3);
   s.setHead(1, Lab::kLabState);
   s.setHead(2, 0);  // the hero faces right
   s.setHead(3, 1);
@@ -21,7 +24,8 @@ SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
   s.walkMinX = 94;
   s.walkMaxX = 140;
   s.items = {"ARMBAND", "WAPEN", "ZAKLAMP", "BATTERIJEN", "ZENDER", "AMULET"};
-  for (int b = 1; b <= 41; ++b) s.setTail(b, 60 + b);
+  for (int b = 1; b <= 41; ++b) s.setTail(b, b % 3 == 1);
+  for (int b = 3; b <= 6; ++b) s.setTail(b, 60 + b);  // an unused byte and the teleport's aim
   for (int k = 0; k < 5; ++k) s.setTailNumber(13 + 4 * k, 1301 + 401 * k);
   s.setTail(42, scientistState);
   return s;

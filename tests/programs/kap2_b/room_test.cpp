@@ -127,7 +127,7 @@ TEST(LabRoom, AGameLoadedHereLeavesThroughTheDoorWithTheAutomaticSave) {
   r.handOver();
   r.save(labSlot(Lab::NotMet));
   SaveSlot player = labSlot(Lab::Refused);
-  player.setHead(5, 99);  // the ship's, as that game left it
+  player.setHead(5, 2);   // the ship's, as that game left it (Osna on the pad)
   r.save(player, 1);      // the player's slot 2, "Labo"
   r.play({click({200, 175}), "key 2", click(kDoor)});
   r.run();
@@ -138,7 +138,7 @@ TEST(LabRoom, AGameLoadedHereLeavesThroughTheDoorWithTheAutomaticSave) {
   EXPECT_EQ(r.arrivals[0].line.back(), '9');
   const SaveSlot s = r.autoSaveFound();
   EXPECT_EQ(s.head(1), 16);
-  EXPECT_EQ(s.head(5), 99);
+  EXPECT_EQ(s.head(5), 2);
   EXPECT_EQ(s.tail(42), Lab::Refused);
 }
 

@@ -24,29 +24,32 @@ struct RefusalCase {
   const char* row5;  // a row already on the text screen, or nullptr
   std::string terminal;
   std::string_view message;  // printed in colour 12
+  int status;
 };
 
 TEST(StartChecks, AMachineThatCannotRunTheGameGetsItsMessageAndTheProgramEnds) {
   const std::string oom = "Te weinig geheugen vrij voor Q - 9! Zie 'LEESMIJ.TXT' voor meer uitleg.";
   const RefusalCase cases[] = {
       {"no line, no token", "", "", nullptr, "Typ Q-9 om het spel te starten!\n",
-       "Typ Q-9 om het spel te starten!"},
+       "Typ Q-9 om het spel te starten!", exit_status::kNotStarted},
       {"token in a longer tail still counts", "vga=0", "x" + kLaunch + " 486", nullptr,
-       "\nQ-9 vereist VGA of beter.\n\n", "Q-9 vereist VGA of beter."},
+       "\nQ-9 vereist VGA of beter.\n\n", "Q-9 vereist VGA of beter.", exit_status::kMachineLacks},
       {"no mouse", "mouse=0", kLaunch, nullptr, "\nQ-9 vereist een Microsoft compatibele muis.\n\n",
-       "Q-9 vereist een Microsoft compatibele muis."},
+       "Q-9 vereist een Microsoft compatibele muis.", exit_status::kMachineLacks},
       {"a 286", "cpu=286", kLaunch, nullptr, "\nQ-9 vereist een 386 of beter.\n\n",
-       "Q-9 vereist een 386 of beter."},
-      {"a failed memory probe", "", kLaunch, "]Vonk Soft: memop", oom + "\n", oom},
-      {"the probe's words after others", "", kLaunch, "]  probe: Vonk Soft: memop  ", oom + "\n", oom},
-      {"too little memory for the buffers", "memory=400", kLaunch, nullptr, oom + "\n", oom},
+       "Q-9 vereist een 386 of beter.", exit_status::kMachineLacks},
+      {"a failed memory probe", "", kLaunch, "]Vonk Soft: memop", oom + "\n", oom, exit_status::kOutOfMemory},
+      {"the probe's words after others", "", kLaunch, "]  probe: Vonk Soft: memop  ", oom + "\n", oom,
+       exit_status::kOutOfMemory},
+      {"too little memory for the buffers", "memory=400", kLaunch, nullptr, oom + "\n", oom,
+       exit_status::kOutOfMemory},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartRun r;
     r.profile(c.profile);
     if (c.row5) r.screenRow(5, c.row5);
-    EXPECT_EQ(r.run(c.tail), 0);
+    EXPECT_EQ(r.run(c.tail), c.status);
     EXPECT_EQ(r.h.terminal, c.terminal);
     EXPECT_EQ(r.colourOf(c.message), 12);
     EXPECT_EQ(r.h.machine().text().foreground(), 7);

@@ -93,13 +93,14 @@ bool CourtRun::copyData(std::initializer_list<const char*> names) {
   return true;
 }
 
-void CourtRun::voice(const std::string& name, double seconds) {
+void CourtRun::voice(const std::string& name, double seconds, bool forEver) {
   const int rate = 10000;  // time constant 156
   std::string samples(static_cast<size_t>(seconds * rate), '\x80');
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 10) % 2 ? '\xC0' : '\x40';
   const int size = static_cast<int>(samples.size()) + 2;
   std::string block = std::string(1, '\x01') + le16(size & 0xFFFF) + static_cast<char>((size >> 16) & 0xFF) +
                       static_cast<char>(156) + '\0' + samples;
+  if (forEver) block = std::string("\x06\x02\0\0\xff\xff", 6) + block + std::string("\x07\0\0\0", 4);
   std::string file = std::string("Creative Voice File\x1a", 20) + le16(26) + le16(0x010A) +
                      le16(0x1129) + block + '\0';
   h.writeFile(name, file);

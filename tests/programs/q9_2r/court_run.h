@@ -58,8 +58,9 @@ class CourtRun {
   void screenRow(int row, const std::string& text);
   // Copies files of the generated data set into the game directory; false when it has none.
   bool copyData(std::initializer_list<const char*> names);
-  // A voice file of the given length (8-bit samples at 10 kHz).
-  void voice(const std::string& name, double seconds);
+  // A voice file of the given length (8-bit samples at 10 kHz); `forEver`: the samples in a
+  // repeat block that never ends.
+  void voice(const std::string& name, double seconds, bool forEver = false);
   // A tune that ends as soon as it starts, so that a restart would show.
   void writeTune(const std::string& name);
   // The machine in the form of Q9_MACHINE, keeping the harness's date and time.

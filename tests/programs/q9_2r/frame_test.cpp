@@ -107,7 +107,7 @@ TEST(HandOver, TheTuneOfTheSceneStartsOnceUnderTheMusicGate) {
 
 TEST(Start, WithoutAHandOverLineTheProgramRefusesToRun) {
   CourtRun r;
-  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.run(), exit_status::kNotStarted);
   EXPECT_EQ(r.h.terminal, "Typ Q-9 om het spel te starten!\n");
   EXPECT_TRUE(r.arrived.empty());
   EXPECT_TRUE(r.h.events("mode").empty());

@@ -136,6 +136,24 @@ TEST(Trial, WithSpeechEveryLineIsSpokenAndWaitedFor) {
   expectGaps(t, gaps);
 }
 
+// A voice that repeats for ever is waited for as long as one pass of it: the line it speaks,
+// and the laugh that lasts as long as its voice.
+TEST(Trial, AVoiceThatRepeatsForEverIsWaitedForOnePass) {
+  CourtRun r;
+  r.settings(0, 1, 1);
+  const double lengths[] = {0.5, 3.0, 0.5, 2.5, 3.0, 1.0, 0.2, 1.5, 2.0, 3.0};
+  for (size_t i = 0; i < 10; ++i) r.voice(kVoiceFiles[i], lengths[i], i == 3 || i == 9);
+  r.handOver(0);
+  r.run();
+  EXPECT_EQ(r.spoken(), kTrialVoices);
+  EXPECT_EQ(r.field("voice", "seconds")[3], "-1.000");
+  std::vector<double> t = times(r, "speak");
+  ASSERT_EQ(t.size(), 10u);
+  expectGaps({t[3], t[4]}, {{.seconds = 2.5}});
+  // The laugh, then the flight to its end.
+  EXPECT_NEAR(r.endTime() - t[9], 3.0 + flightAfter({}).expected() + 2 * kCaptionsToTheEnd[0].expected(), 2.0);
+}
+
 // With speech on but nothing to hear, every wait for a voice ends at once: the trial shows
 // no subtitles and runs its animations only.
 struct SilentCase {

@@ -70,7 +70,9 @@ TEST(CompoundStartUp, ASlotThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
 TEST(CompoundSaves, EveryByteThatIsNotTheCompoundsTravelsOn) {
   CompoundRun r;
   SaveSlot in = compoundSlot(7);
-  for (int b = 1; b <= 43; ++b) in.setTail(b, b == 1 ? 0 : 100 + b);
+  // Every byte its own value but the locks' counters, which stay digits.
+  for (int b = 1; b <= 43; ++b)
+    if (b < 9 || b > 28) in.setTail(b, b == 1 ? 0 : 100 + b);
   for (int b = 38; b <= 43; ++b) in.setTail(b, 0);
   Compound& c = r.bench(in);
   EXPECT_EQ(c.prisonCableState, 0);

@@ -75,21 +75,51 @@ TEST(PrisonSaves, TheStoryFlagsLieInTheFirstEpisodesLayout) {
   EXPECT_EQ(r.h.readFile("3.BEW"), want);
 }
 
+// A game that can be played: every flag a value it can hold, in a pattern where most flags
+// differ from their neighbours, so that a flag read from the wrong byte shows.
+void giveEveryFlagAPossibleValue(Prison& p) {
+  p.smokeOn = 1, p.smokeFrame = 3, p.cellDoorClosed = 0, p.cableState = 2, p.lampIntact = 0;
+  p.stoneInCell = 1, p.shardsInCell = 1, p.ashesInCell = 0, p.guardPresent = 0, p.zenderInCorridor = 1;
+  p.rearDoorClosed = 0, p.otherCellDoorClosed = 1, p.backRoomDoorClosed = 1, p.roomDoorClosed = 0;
+  p.aanstekerInCorridor = 1, p.blusapparaatInCorridor = 0, p.wapenInCorridor = 0, p.kepiInCorridor = 1;
+  p.lockCounters = {4385, 7, 120, 9999, 0};
+}
+
 TEST(PrisonSaves, ALoadedSlotComesBackByteForByteWithTheOtherProgramsFlags) {
   PrisonRun r;
   Prison& first = r.prison(1);
-  giveEveryFlagItsOwnValue(first);
-  first.otherPartFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  giveEveryFlagAPossibleValue(first);
+  // Tail bytes 36 and 37 are set by no program: whatever they hold travels on too.
+  first.otherPartFlags = {1, 0, 1, 1, 0, 0, 1, 9, 10, 1, 0, 1, 1, 0, 1};
   first.saveGame(0);
 
   Prison& second = r.prison(0);
   ASSERT_TRUE(second.loadGame(0));
   EXPECT_EQ(second.sceneState, 1);
-  EXPECT_EQ(second.kepiInCorridor, 28);
-  EXPECT_EQ(second.smokeFrame, 12);
+  EXPECT_EQ(second.kepiInCorridor, 1);
+  EXPECT_EQ(second.smokeFrame, 3);
+  EXPECT_EQ(second.cableState, 2);
   EXPECT_EQ(second.lockCounters, (std::array<int, 5>{4385, 7, 120, 9999, 0}));
   second.saveGame(1);
   EXPECT_EQ(r.h.readFile("1.BEW"), r.h.readFile("0.BEW"));
+}
+
+// The smoke's frame steps on from the one a slot gives: a frame past the last would show a
+// picture that is not there. The automatic save, the menu's slot and the panel's load all
+// refuse such a slot whole, and the game starts from the prison's start values.
+TEST(PrisonSaves, ASlotWithASmokeFrameTheGameCannotWriteIsRefusedWhole) {
+  PrisonRun r;
+  SaveSlot s;
+  kSlotSceneState.write(s, scene::kPrisonCorridor);
+  episode_one::kSmokeOn.write(s, 1);
+  episode_one::kSmokeFrame.write(s, 6);
+  r.h.writeFile("8.BEW", s.encode());
+  r.handOver('9');
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
+  EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+  ASSERT_TRUE(r.last.has_value());
+  EXPECT_EQ(r.last->smokeFrame, 0);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(PrisonSaves, AGameSavedOnThePanelIsLoadedAndSavedAgainByteForByte) {
     p.stoneInCell = 0;
     p.addItem("STEEN");
     p.addItem("SCHERVEN");
-    p.otherPartFlags[3] = 7;  // a flag of the door-lock program, come along from there
+    p.otherPartFlags[3] = 1;  // a flag of the door-lock program, come along from there
     p.saveGame(8);
     first.handOver('9');
     first.run();
