@@ -182,7 +182,9 @@ void Lab::teleportAway() {
   if (together) putOtherStanding();
   animateMachineLights(sceneState);
   heroSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
-  logEvent("teleport", {{"scientist", together}});
+  // One event a figure, as the ship and the base log them: out of the laboratory, for the ship's pad.
+  logEvent("teleport", {{"who", "hero"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});
+  if (together) logEvent("teleport", {{"who", "scientist"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});
   waitSeconds(0.5);
   auto stripsBack = [&] {
     k.putBlock(playerX - 1, playerY - 1, teleportBackgrounds[0]);

@@ -41,7 +41,11 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
     t.print(handOverLineText('\0', 0, 3, "9"));
     h.run("kap2_b");
     EXPECT_EQ(h.field("start", "program"), Lines({"kap2_b", "kap2"}));
-    EXPECT_EQ(h.field("teleport", "scientist").front(), state == Lab::Threatened ? "true" : "false");
+    // Who left the laboratory (the ship logs their arrival on its pad after).
+    Lines fromTheLab;
+    for (const std::string& e : h.events("teleport"))
+      if (e.find("\"from\":20") != std::string::npos) fromTheLab.push_back(logField({e}, "who").front());
+    EXPECT_EQ(fromTheLab, state == Lab::Threatened ? Lines({"hero", "scientist"}) : Lines({"hero"}));
     const auto sentences = h.field("sentence", "text");
     ASSERT_FALSE(sentences.empty());
     if (state == Lab::Threatened)

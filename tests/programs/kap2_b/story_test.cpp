@@ -127,7 +127,8 @@ TEST(LabStory, TheBraceletTakesTheScientistOnlyOnceHeWillCome) {
     r.run();
     EXPECT_EQ(r.lines(), c.lines);
     EXPECT_EQ(r.field("sentence", "text"), Lines({"GEBRUIK ", "GEBRUIK ARMBAND MET "}));
-    EXPECT_EQ(r.field("teleport", "scientist"), Lines({c.together ? "true" : "false"}));
+    EXPECT_EQ(r.field("teleport", "who"), c.together ? Lines({"hero", "scientist"}) : Lines({"hero"}));
+    EXPECT_EQ(r.field("teleport", "to"), c.together ? Lines({"12", "12"}) : Lines({"12"}));
     ASSERT_EQ(r.arrivals.size(), 1u);
     EXPECT_EQ(r.arrivals[0].program, "kap2");
     EXPECT_EQ(r.arrivals[0].line.substr(28), std::string("\0\0\x03" "9", 4));
