@@ -22,6 +22,11 @@
 
 namespace q9 {
 
+// Which way a figure faces (playerFacing, otherFacing, and the frames kept by facing).
+namespace facing {
+inline constexpr int kRight = 0, kLeft = 1;
+}  // namespace facing
+
 // The buffers that every part program allocates, in this order, before its own (a program
 // that puts its own among them lists them all, in its order).
 namespace part_buffers {

@@ -8,7 +8,8 @@ namespace q9::ship {
 
 namespace {
 
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace {
 using namespace scene;
 
 
-constexpr int kLeft = 1;
+using facing::kLeft;
 constexpr int kGlassesX = 203;
 
 }  // namespace

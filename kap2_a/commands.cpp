@@ -11,7 +11,8 @@ namespace {
 
 using namespace scene;
 
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 // ---- the corridor: the locks, the doors, the alarm -------------------------------------------
 

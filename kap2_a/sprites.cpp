@@ -13,7 +13,8 @@ constexpr std::string_view kItemSheet = PartProgram::kItemSheet;
 constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr int kHeroRow = 1;
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 // "q9_1.dat": the corridor's open doors and the mirror on the alarm; the lock's screw hole,
 // loosened relay and empty socket.

@@ -29,7 +29,7 @@ class Compound : public PartProgram {
   // The second episode's program, spelled as this program names it.
   static constexpr std::string_view kSecondEpisode = "KAP2";
 
-  enum Facing : int { Right = 0, Left = 1 };
+  static constexpr int Right = facing::kRight, Left = facing::kLeft;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int chasmVisited = 0;

@@ -7,7 +7,8 @@ namespace q9 {
 
 namespace {
 
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 size_t at(int i) { return static_cast<size_t>(i); }
 

@@ -8,7 +8,8 @@ namespace q9 {
 
 namespace {
 
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 // The close-ups of the door-lock program and the rooms of the prison-compound program.
 constexpr int kCell = scene::kCell, kOwnLock = scene::kOwnCellLock, kLeftLock = scene::kLeftDoorLock,

@@ -16,7 +16,8 @@ constexpr std::string_view kCorridorSheet = "q9_32.dat"; // the guard's fall, th
 
 // The figures' rows on the figure sheets: the hero's is y 1 to 41, the guard's y 43 to 83.
 constexpr int kHeroRow = 1, kGuardRow = 43;
-constexpr int kRight = 0, kLeft = 1;
+using facing::kLeft;
+using facing::kRight;
 
 using S = Prison::Store;
 using Piece = SheetPiece<Prison::Store>;
