@@ -119,7 +119,10 @@ class Machine {
   Key waitKey();             // takes the next key, waiting for it
   MouseDevice readMouse();   // the mouse as it is now (for the kit's driver)
   void waitRetrace();        // the start of the next display frame
-  void poll(bool forInput);
+  // What a program reads when it polls: the clock, the keys, the mouse, or something else (the
+  // sound card's status).
+  enum class Poll { Clock, Keys, Mouse, Other };
+  void poll(Poll what);
   // The program is busy on its own (a self-playing film): the idle end does not count this.
   void keepAlive();
 
@@ -166,6 +169,23 @@ class Machine {
   // unconsumed: the machine time between its input reads, counted up to each read.
   int64_t lastPollMicros_ = 0;
   int64_t unconsumedMicros_ = 0;
+
+  // How long the host may sleep in this poll, in microseconds (-1: until a host event).
+  int64_t sleepBudget(Poll what) const;
+  // Something the program may act on happened (a key, the mouse, a new tick, a drawing): its
+  // next poll of each kind is its first since.
+  void noteActivity() { polledIdle_ = 0; }
+
+  // A program that polls the same thing again with nothing changed since is waiting, and may
+  // sleep; the first poll after something happened never does (a loop that only empties the
+  // keyboard buffer goes on at once).
+  unsigned polledIdle_ = 0;  // a bit for each Poll polled since the last activity
+  uint64_t lastKitRevision_ = ~uint64_t{0}, lastTextRevision_ = ~uint64_t{0};
+  MouseDevice lastMouseRead_;
+  // What the program has seen of the clock: the last tick its time of day was read at, and
+  // whether it read the clock since its last input read (a loop that watches both).
+  int64_t lastTickSeen_ = -1;
+  bool clockReadSinceInput_ = false;
 };
 
 }  // namespace q9

@@ -7,7 +7,7 @@ namespace {
 
 class HeadlessBackend final : public Backend {
  public:
-  void breathe(Machine&, bool) override {}
+  void breathe(Machine&, bool, int64_t) override {}
   void retrace(Machine&) override {}
   void finish(Machine&) override {}
   bool windowed() const override { return false; }

@@ -128,6 +128,9 @@ class GraphicsKit {
   // Counts every change to what view() would give, but for the text screen (which counts on
   // its own) and the cursor following the mouse.
   uint64_t revision() const;
+  // The rows of the picture that changed since the last call (none: top above bottom), but for
+  // the cursor, whose place the viewer knows; every row after a mode set or a change of colours.
+  void takeChangedRows(int& top, int& bottom);
   bool displayOn() const;    // not blanked by screenOff
   bool cursorShown() const;  // drawn over the picture now
   void cursorPosition(int& x, int& y) const;  // the hot spot, inside the mouse window

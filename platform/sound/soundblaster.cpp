@@ -26,6 +26,9 @@ constexpr uint32_t kMusicWindow = 0x20000;
 constexpr int kMaxInstruments = 128;
 constexpr int kChunkFrames = 1024;
 constexpr int64_t kLazyFrames = 64;  // 1.5 ms
+// The device plays 110 ms behind the card and takes 50 ms at a time: the machine that made its
+// samples up to now may sleep 40 ms and still be in time, with room for the host's delays.
+constexpr int64_t kDeviceSleepMicros = 40000;
 
 // A voice file open on a DOS handle of the program. The program owns the handle: the driver
 // reads from it as the voice plays and never closes it.
@@ -229,6 +232,8 @@ void SoundBlaster::useChip(std::unique_ptr<OplChip> chip) {
 }
 
 void SoundBlaster::update() { state_->catchUp(true); }
+
+int64_t SoundBlaster::sleepBoundMicros() const { return state_->device ? kDeviceSleepMicros : -1; }
 
 void SoundBlaster::programEnded() {
   State& s = *state_;

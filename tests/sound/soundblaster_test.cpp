@@ -47,12 +47,12 @@ class Card {
   // Time passes as it does while a program polls the clock.
   void wait(double seconds) {
     auto until = m().clock().elapsedMicros() + static_cast<int64_t>(seconds * 1e6);
-    while (m().clock().elapsedMicros() < until) m().poll(false);
+    while (m().clock().elapsedMicros() < until) m().poll(Machine::Poll::Other);
   }
   // Polls until `done` or the limit; gives the time it took.
   double waitUntil(const std::function<bool()>& done, double limit = 60) {
     double start = now();
-    while (!done() && now() - start < limit) m().poll(false);
+    while (!done() && now() - start < limit) m().poll(Machine::Poll::Other);
     return now() - start;
   }
 
