@@ -144,7 +144,7 @@ Machine::Machine(MachineConfig config, const ProgramRegistry& programs)
       std::fflush(stdout);
     };
   }
-  backend_ = config_.headless ? makeHeadlessBackend() : makeWindowBackend(config_);
+  backend_ = config_.backend ? config_.backend() : config_.headless ? makeHeadlessBackend() : makeWindowBackend(config_);
   kit_ = std::make_unique<GraphicsKit>(*this);
   sound_ = std::make_unique<SoundBlaster>(*this);
 }

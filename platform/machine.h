@@ -47,6 +47,8 @@ struct MachineConfig {
   std::map<char, std::filesystem::path> drives;          // Q9_DRIVE_<L>
   std::map<std::string, std::string> environment;        // BLASTER, SOUND
   bool terminal = true;  // visible text also to standard output
+  // Tests: the backend to use instead of the window or the headless one.
+  std::function<std::unique_ptr<Backend>()> backend;
 
   // Reads Q9_* and the game's own variables; throws ConfigError on a bad value.
   static MachineConfig fromEnvironment();

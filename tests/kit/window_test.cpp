@@ -130,7 +130,73 @@ TEST_F(Window, AKeyDuringTheIdleSleepIsTakenAtOnce) {
     m.endProgram();
   });
   EXPECT_EQ(h.run("p"), 0);
-  EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep is 40 ms
+  EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep would last until the run's idle end
+}
+
+// A wait that runs out with no event reads the display again on the next wait: each wait waits.
+TEST(HostWindow, EveryWaitThatRunsOutWaitsItsWholeTime) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const HostLibrary* host = hostLibrary();
+  ASSERT_NE(host, nullptr);
+  std::unique_ptr<HostWindow> window = host->makeWindow();
+  ASSERT_TRUE(window->open(320, 240)) << window->error();
+  HostEvent e;
+  while (window->nextEvent(e, 0)) {
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window->nextEvent(e, 25));
+  const double waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(waitedMs, 95.0);
+  window->close();
+}
+
+// Only the rows the program drew in are sent to the window: a mark put into the window's own
+// surface outside them stays until the window is drawn whole again (here: exposed).
+TEST_F(Window, OnlyTheRowsThatChangedAreDrawnAgain) {
+  h.config.clock = Clock::Kind::Real;
+  uint32_t markAfterPartial = 0, markAfterExpose = 0, changedRow = 0, changedBefore = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    Palette pal{};
+    pal[3] = 63;      // colour 1: red
+    pal[6 + 2] = 63;  // colour 2: blue
+    kit.setPaletteFromString(pal, 0, 255);
+    kit.fillScreen(1);
+    auto presented = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the display's rate
+      m.poll(Machine::Poll::Other);
+    };
+    presented();
+    SDL_Surface* surface = SDL_GetWindowSurface(theWindow());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    auto pixel = [&](int x, int y) -> uint32_t& {
+      return static_cast<uint32_t*>(surface->pixels)[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch) / 4 + static_cast<size_t>(x)];
+    };
+    const uint32_t mark = SDL_MapRGB(surface->format, 0, 255, 0);
+    pixel(480, 600) = mark;  // picture row 166
+    changedBefore = pixel(480, 150);  // picture row 41
+    SpriteBlock block;
+    block.width = 320;
+    block.height = 27;
+    block.pixels.assign(320 * 27, 2);
+    kit.putBlock(0, 36, block);
+    presented();
+    changedRow = pixel(480, 150);
+    markAfterPartial = pixel(480, 600);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    presented();
+    markAfterExpose = pixel(480, 600);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_NE(changedRow, changedBefore) << "the block is in the window";
+  EXPECT_EQ(markAfterPartial & 0xFFFFFF, 0x00FF00u) << "the row below the block was not drawn again";
+  EXPECT_NE(markAfterExpose & 0xFFFFFF, 0x00FF00u) << "an exposed window is drawn whole";
 }
 
 }  // namespace
