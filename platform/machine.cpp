@@ -182,6 +182,7 @@ void Machine::endProgram(int status) { throw ProgramExit{status}; }
 
 void Machine::resetForProgram() {
   // What DOS does when a program ends: its files are closed and its memory is free again.
+  keepPresses_ = false;
   files_.closeAll();
   dos_.closeAll();
   memory_->releaseAll();
@@ -264,7 +265,12 @@ void Machine::poll(Poll what) {
   const unsigned bit = 1u << static_cast<unsigned>(what);
   const bool again = (polledIdle_ & bit) != 0;
   polledIdle_ |= bit;
+  // A program that looks at its input again and again sees every press that comes meanwhile,
+  // as a loop that never stopped looking would.
+  constexpr unsigned kInputBits = 1u << static_cast<unsigned>(Poll::Keys) | 1u << static_cast<unsigned>(Poll::Mouse);
+  waitingForInput_ = again && (polledIdle_ & kInputBits) != 0;
   backend_->breathe(*this, forInput, again ? sleepBudget(what) : 0);
+  waitingForInput_ = false;
   const int64_t now = clock_.elapsedMicros();
   // Only the time between a read and an input read counts: a long command that reads no input
   // (its waits read the clock) is no wait for input.
@@ -402,6 +408,8 @@ void Machine::stepScript() {
           mouse_.x = e.x;
           mouse_.y = e.y;
           mouse_.buttons = e.kind == ScriptEvent::Kind::Click ? 1 : 2;
+          // The scripted hand holds the button until the program has seen it: nothing to keep.
+          pressed(mouse_.buttons, false);
           clickPhase_ = 1;
         } else if (clickPhase_ == 2) {
           mouse_.buttons = 0;
@@ -455,9 +463,52 @@ Key Machine::waitKey() {
   }
 }
 
+void Machine::pressed(int bit, bool keep) {
+  Press& p = presses_[bit == 2 ? 1 : 0];
+  p.fresh = true;
+  p.pending = keep;
+  p.ignored = false;
+  p.x = mouse_.x;
+  p.y = mouse_.y;
+}
+
+void Machine::hostButtons(int buttons, bool down) {
+  for (int bit : {1, 2}) {
+    if ((buttons & bit) == 0) continue;
+    if (down) {
+      mouse_.buttons |= bit;
+      pressed(bit, waitingForInput_ || keepPresses_);
+    } else {
+      mouse_.buttons &= ~bit;
+      presses_[bit == 2 ? 1 : 0].ignored = false;
+    }
+  }
+}
+
+void Machine::newScreenForPresses() {
+  keepPresses_ = true;
+  // A scripted click is held until the program has seen it: the script's hand waits for it.
+  if (clickPhase_ != 0) return;
+  for (int bit : {1, 2}) {
+    Press& p = presses_[bit == 2 ? 1 : 0];
+    p.fresh = p.pending = false;
+    p.ignored = (mouse_.buttons & bit) != 0;
+  }
+}
+
 MouseDevice Machine::readMouse() {
   poll(Poll::Mouse);
   MouseDevice state = mouse_;
+  for (int bit : {1, 2}) {
+    Press& p = presses_[bit == 2 ? 1 : 0];
+    if (p.ignored) state.buttons &= ~bit;
+    if (p.pending) state.buttons |= bit;
+    if (p.fresh) {
+      state.x = p.x;
+      state.y = p.y;
+    }
+  }
+  for (Press& p : presses_) p.fresh = p.pending = false;
   // The script's click moves on once the program has seen the button down, and again up.
   if (clickPhase_ == 1 && state.buttons != 0) {
     clickPhase_ = 2;

@@ -120,6 +120,15 @@ class Machine {
   bool keyWaiting();         // a key in the buffer (not taken)
   Key waitKey();             // takes the next key, waiting for it
   MouseDevice readMouse();   // the mouse as it is now (for the kit's driver)
+  // The host's buttons (1 left, 2 right) going down or up, at the device's position. The first
+  // read after a press finds it where it was made, however the program moved the cursor since;
+  // a press that comes and goes while the program waits for input, or while it keeps the
+  // presses of a new screen (below), is seen by one read all the same.
+  void hostButtons(int buttons, bool down);
+  // A new screen starts to show: the host's presses made before it are not for it (a button
+  // held since is ignored until it is released), and every press from now on, until the
+  // program ends, is kept for the next read however short it was.
+  void newScreenForPresses();
   void waitRetrace();        // the start of the next display frame
   // What a program reads when it polls: the clock, the keys, the mouse, or something else (the
   // sound card's status).
@@ -171,6 +180,18 @@ class Machine {
   // unconsumed: the machine time between its input reads, counted up to each read.
   int64_t lastPollMicros_ = 0;
   int64_t unconsumedMicros_ = 0;
+
+  // What a button's press still owes the program's next read.
+  struct Press {
+    bool fresh = false;    // not read since it was made: read where it was made
+    bool pending = false;  // released already, but kept for one read
+    bool ignored = false;  // held since before a new screen: not seen until released
+    int x = 0, y = 0;
+  };
+  void pressed(int bit, bool keep);
+  bool waitingForInput_ = false;  // inside the sleep of a poll that waits for input
+  bool keepPresses_ = false;      // the program keeps the presses of its screens
+  Press presses_[2];
 
   // How long the host may sleep in this poll, in microseconds (-1: until a host event).
   int64_t sleepBudget(Poll what) const;

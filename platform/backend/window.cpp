@@ -142,11 +142,11 @@ class WindowBackend final : public Backend {
         break;
       case HostEvent::Kind::MouseDown:
         moveTo(mouse, e.x, e.y);
-        mouse.buttons |= e.button;
+        machine.hostButtons(e.button, true);
         break;
       case HostEvent::Kind::MouseUp:
         moveTo(mouse, e.x, e.y);
-        mouse.buttons &= ~e.button;
+        machine.hostButtons(e.button, false);
         break;
     }
   }

@@ -106,6 +106,10 @@ class GraphicsKit {
   // Keeps the cursor inside the rectangle, and places it at the rectangle's centre.
   void mouseWindow(int x1, int y1, int x2, int y2);
   void mouseStatus(int& x, int& y, int& buttons);  // bit 0 left, bit 1 right
+  // A new screen starts to show: a click made before it is not for it (a button held since is
+  // not seen until it is released), and every click from now on, however short, is seen by the
+  // next mouseStatus, where it was made.
+  void mouseNewScreen();
   // Refused (false) unless 386 bytes, hot-spot x 0..15 and y 0..23.
   bool setMouseCursor(std::span<const uint8_t> shape);
 

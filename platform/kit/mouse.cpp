@@ -106,6 +106,8 @@ void GraphicsKit::mouseStatus(int& x, int& y, int& buttons) {
   buttons = d.buttons & 3;  // a middle button sets no bit
 }
 
+void GraphicsKit::mouseNewScreen() { machine_.newScreenForPresses(); }
+
 bool GraphicsKit::setMouseCursor(std::span<const uint8_t> shape) {
   if (shape.size() != kCursorShapeSize || shape[0] > 15 || shape[1] > 23) return false;
   std::copy(shape.begin(), shape.end(), state_->cursor.begin());

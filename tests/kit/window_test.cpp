@@ -133,6 +133,91 @@ TEST_F(Window, AKeyDuringTheIdleSleepIsTakenAtOnce) {
   EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep would last until the run's idle end
 }
 
+SDL_Event buttonEvent(bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+// A press and its release that come together while the program waits for a click are seen, as
+// a program that never stopped looking would have seen them; a click that comes while the
+// program is busy elsewhere counts only while it is held, as it always did.
+TEST_F(Window, AQuickClickWhileTheProgramWaitsIsSeenOnce) {
+  h.config.idleSeconds = 2;
+  int waiting = -1, again = -1, busy = -1, heldWhileBusy = -1, x = 0, y = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    kit.mouseReset();
+    kit.mouseStart();
+    int b = 0;
+    kit.mouseStatus(x, y, b);
+    kit.mouseStatus(x, y, b);  // waiting now
+    SDL_Event e = buttonEvent(true, 300, 150);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 300, 150);
+    SDL_PushEvent(&e);
+    kit.mouseStatus(x, y, waiting);
+    kit.mouseStatus(x, y, again);
+    // Busy: the program draws between its looks.
+    kit.fillScreen(1);
+    e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 30, 30);
+    SDL_PushEvent(&e);
+    kit.mouseStatus(x, y, busy);
+    kit.fillScreen(2);
+    e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    int bx = 0, by = 0;
+    kit.mouseStatus(bx, by, heldWhileBusy);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_EQ(waiting, 1);
+  EXPECT_EQ(again, 0) << "seen once";
+  EXPECT_EQ(busy, 0);
+  EXPECT_EQ(heldWhileBusy, 1);
+}
+
+// A new screen (the start program's menu, after a box faded out): a button held since before
+// it is not for it until released, and every click from then on is seen where it was made.
+TEST_F(Window, ANewScreenTakesOnlyTheClicksMadeOnIt) {
+  h.config.idleSeconds = 2;
+  int held = -1, quick = -1, x = 0, y = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    kit.mouseReset();
+    kit.mouseStart();
+    m.poll(Machine::Poll::Other);  // the window opens
+    SDL_Event e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    m.poll(Machine::Poll::Other);
+    kit.mouseNewScreen();
+    kit.fillScreen(1);
+    kit.mouseStatus(x, y, held);
+    e = buttonEvent(false, 30, 30);
+    SDL_PushEvent(&e);
+    e = buttonEvent(true, 600, 450);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 600, 450);
+    SDL_PushEvent(&e);
+    kit.fillScreen(2);  // busy, as in a fade
+    kit.mouseWindow(0, 0, 319, 199);  // the cursor to the middle
+    kit.mouseStatus(x, y, quick);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(quick, 1);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 125);
+}
+
 // A wait that runs out with no event reads the display again on the next wait: each wait waits.
 TEST(HostWindow, EveryWaitThatRunsOutWaitsItsWholeTime) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
