@@ -1,6 +1,11 @@
 // The host's window system and audio device on SDL: the only code of the game that includes it.
 // Built as a module of its own and loaded when a window or an audio device is first opened.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(Q9_HOST_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +62,39 @@ bool openGlIsSoftware(SDL_Renderer* renderer) {
   for (const char* mark : {"llvmpipe", "softpipe", "software", "swrast"})
     if (lower.find(mark) != std::string::npos) return true;
   return false;
+}
+
+// Whether a window manager looks after the window: the desktop's own full screen needs one.
+// On X it says so by a property of the root window naming a window of its own that carries
+// the same property; without one (a bare X server) the game makes its window cover the screen
+// itself.
+bool windowManagerRuns(SDL_Window* window) {
+#if defined(Q9_HOST_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  auto checkWindow = [&](Window of) -> Window {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window found = None;
+    if (XGetWindowProperty(display, of, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
+            Success &&
+        type == XA_WINDOW && format == 32 && items == 1 && data)
+      found = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return found;
+  };
+  const Window child = checkWindow(DefaultRootWindow(display));
+  return child != None && checkWindow(child) == child;
+#else
+  (void)window;
+  return true;
+#endif
 }
 
 class SdlWindow final : public HostWindow {
@@ -155,8 +193,29 @@ class SdlWindow final : public HostWindow {
     if (window_) SDL_WarpMouseInWindow(window_, x, y);
   }
   void setFullScreen(bool on) override {
-    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_) return;
     surfaceFull_ = true;
+    if (windowManagerRuns(window_)) {
+      SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      return;
+    }
+    // No window manager to honour the request (SDL would take the window for the whole screen
+    // while it stays as it was, and draw a corner of the picture, blown up, into it): the
+    // window itself is made to cover the screen, and given back its place after.
+    if (on) {
+      SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+      SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+      SDL_Rect screen{0, 0, windowedW_, windowedH_};
+      SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen);
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, screen.x, screen.y);
+      SDL_SetWindowSize(window_, screen.w, screen.h);
+      SDL_RaiseWindow(window_);
+    } else if (windowedW_ > 0) {
+      SDL_SetWindowSize(window_, windowedW_, windowedH_);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+    }
   }
 
   void upload(const uint32_t* argb, int width, int height, int firstRow, int lastRow) override {
@@ -369,6 +428,7 @@ class SdlWindow final : public HostWindow {
   std::vector<int> columnStart_;
   int columnsWide_ = 0, columnsFor_ = 0;
   bool pumped_ = false;
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // before a full screen of our own
   std::string error_;
 };
 
