@@ -92,7 +92,7 @@ struct SoundBlaster::State {
   std::unique_ptr<AudioDevice> device;
   WavWriter wav;
   bool wanted = false;  // someone listens: the samples are worth making
-  std::vector<int16_t> fmBuffer, voiceBuffer, mixBuffer;
+  std::vector<int16_t> voiceBuffer, mixBuffer;
 
   // The card.
   int basePort = 0x220;
@@ -190,9 +190,9 @@ struct SoundBlaster::State {
 
   void render(int frames) {
     auto samples = static_cast<size_t>(frames) * 2;
-    voiceBuffer.assign(samples, 0);
     bool voiceSounds = false;
     if (voice) {
+      voiceBuffer.assign(samples, 0);
       voice->render(voiceBuffer.data(), frames);
       voiceSounds = speaker;
       if (voice->ended()) {
@@ -204,13 +204,12 @@ struct SoundBlaster::State {
       if (fm) fm->skip(frames);
       return;
     }
-    mixBuffer.assign(samples, 0);
-    if (fm) {
-      fmBuffer.resize(samples);
-      fm->render(fmBuffer.data(), frames);
-      std::copy(fmBuffer.begin(), fmBuffer.end(), mixBuffer.begin());
-    }
-    if (speaker) {
+    mixBuffer.resize(samples);
+    if (fm)
+      fm->render(mixBuffer.data(), frames);
+    else
+      std::fill(mixBuffer.begin(), mixBuffer.end(), int16_t{0});
+    if (voiceSounds) {
       for (size_t i = 0; i < samples; ++i)
         mixBuffer[i] = static_cast<int16_t>(std::clamp(mixBuffer[i] + voiceBuffer[i], -32768, 32767));
     }

@@ -314,7 +314,16 @@ class SdlWindow final : public HostWindow {
     const int top = r.y + static_cast<int>((int64_t{first} * r.h + pictureH_ - 1) / pictureH_);
     const int bottom = r.y + static_cast<int>((int64_t{last + 1} * r.h + pictureH_ - 1) / pictureH_) - 1;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    if (full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (full) {
+      // The black bars beside or above and below the picture; the picture covers the rest.
+      const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+      const SDL_Rect bars[4] = {{0, 0, surface->w, r.y},
+                                {0, r.y + r.h, surface->w, surface->h - r.y - r.h},
+                                {0, r.y, r.x, r.h},
+                                {r.x + r.w, r.y, surface->w - r.x - r.w, r.h}};
+      for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    }
     // Each picture column covers a run of window columns: columnStart_[x] to columnStart_[x + 1].
     if (columnsWide_ != r.w || columnsFor_ != pictureW_) {
       columnStart_.resize(static_cast<size_t>(pictureW_) + 1);
