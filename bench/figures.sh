@@ -24,7 +24,7 @@ absolute() { if [[ $1 == /* ]]; then echo "$1"; else echo "$root/$1"; fi; }
 build=$(absolute "${Q9_BUILD_DIR:-build}")
 before=${Q9_BENCH_BEFORE:+$(absolute "$Q9_BENCH_BEFORE")}
 runs=${Q9_BENCH_RUNS:-3}
-first_seconds=${Q9_BENCH_FIRST_SECONDS:-20}
+first_seconds=${Q9_BENCH_FIRST_SECONDS:-30}
 idle_seconds=${Q9_BENCH_IDLE_SECONDS:-40}
 for v in $(compgen -e); do
   if [[ $v == Q9_* ]]; then unset "$v"; fi
@@ -143,7 +143,7 @@ idle_cpu() {
     for _ in $(seq 12); do printf 'key Esc\nwait 0.2\n' >> "$work/idle.txt"; done
   fi
   (cd "$work/game$i" && exec env SDL_AUDIODRIVER=dummy Q9_INPUT="$work/idle.txt" Q9_IDLE=1 "$@" \
-     "$b/bin/$program" "$token" > /dev/null 2> "$work/idle.err") &
+     "$b/bin/$program" "$token" < /dev/null > /dev/null 2> "$work/idle.err") &
   pid=$!
   sleep "$settle"
   t0=$(cpu_ns "$pid"); w0=$(now_ns)
@@ -198,16 +198,17 @@ if [ -n "$xvfb_pid" ]; then
   load() { printf 'key Esc\\nwait 1\\nkey 2\\nwait 0.5\\nkey %s\\n' "$1"; }
   idle_rows "the laboratory (its lights step), music" "<= 1 %" q9_1 "$(load 5)" 8
   idle_rows "the laboratory, no sound card" "<= 0.5 %" q9_1 "$(load 5)" 8 Q9_MACHINE=card=0
-  idle_rows "the menu, music" "$music" q9_1 'key Esc\n' 5
-  idle_rows "the menu, no sound card" "$silent" q9_1 'key Esc\n' 5 Q9_MACHINE=card=0
-  idle_rows "the cell, music" "$music" q9_1 "$(load 2)" 8
-  idle_rows "the cell, no sound card" "$silent" q9_1 "$(load 2)" 8 Q9_MACHINE=card=0
-  idle_rows "the ship's teleport room, music" "$music" q9_1 "$(load 3)" 8
-  idle_rows "the ship's teleport room, no sound card" "$silent" q9_1 "$(load 3)" 8 Q9_MACHINE=card=0
-  idle_rows "the base corridor, music" "$music" q9_1 "$(load 4)" 8
-  idle_rows "the base corridor, no sound card" "$silent" q9_1 "$(load 4)" 8 Q9_MACHINE=card=0
-  idle_rows "the jukebox playing all ten tunes" "$music" jukebox 'key b\n' 3
-  idle_rows "the jukebox's menu, no sound card" "$silent" jukebox 'key b\n' 3 Q9_MACHINE=card=0
+  # The other scenes with their music and without a sound card: label, program, script, settle.
+  while IFS='|' read -r label program script settle; do
+    idle_rows "$label, music" "$music" "$program" "$script" "$settle"
+    idle_rows "$label, no sound card" "$silent" "$program" "$script" "$settle" Q9_MACHINE=card=0
+  done <<SCENES
+the menu|q9_1|key Esc\n|5
+the cell|q9_1|$(load 2)|8
+the ship's teleport room|q9_1|$(load 3)|8
+the base corridor|q9_1|$(load 4)|8
+the jukebox (all ten tunes; without a card, its menu)|jukebox|key b\n|3
+SCENES
   echo
   echo "Idle CPU of every thread of the game, under $display_kind (${figure[$b0,renderer]:-?}) with SDL's dummy"
   echo "audio driver, which plays at real speed; load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."

@@ -105,6 +105,16 @@ struct Way {
 };
 const Way kWays[] = {{"rendered anew", false, true}, {"kept for a file", true, true}, {"kept for the device", true, false}};
 
+// The card's chip kept one way, on the emulator, with the count of the frames it renders.
+struct Chip {
+  explicit Chip(const Way& way) : fm(std::make_unique<CountingChip>(rendered), way.takes, kRate, kPitHz), card(fm) {
+    fm.setExact(way.exact);
+  }
+  int64_t rendered = 0;
+  FmOutput fm;
+  Card card;
+};
+
 // Three passes with a different wait before each restart and between reset and play; and what
 // the emulator rendered during the third.
 struct Passes {
@@ -114,10 +124,10 @@ struct Passes {
 };
 
 Passes threePasses(const Way& way, const std::function<void(Card&)>& duringSecond = nullptr) {
-  int64_t rendered = 0;
-  FmOutput fm(std::make_unique<CountingChip>(rendered), way.takes, kRate, kPitHz);
-  fm.setExact(way.exact);
-  Card card(fm);
+  Chip chip(way);
+  Card& card = chip.card;
+  FmOutput& fm = chip.fm;
+  const int64_t& rendered = chip.rendered;
   card.play();
   card.runToEnd(300);
   card.play(17);
@@ -175,24 +185,21 @@ TEST(FmTakes, WhatChangesAPassEndsItsReplayExactlyForAFile) {
 TEST(FmTakes, ASilentChipIsQuietAndForTheDeviceNotRun) {
   for (const Way& way : {kWays[1], kWays[2]}) {
     SCOPED_TRACE(way.name);
-    int64_t rendered = 0;
-    FmOutput fm(std::make_unique<CountingChip>(rendered), way.takes, kRate, kPitHz);
-    fm.setExact(way.exact);
-    Card card(fm);
-    card.play();
-    card.run(500);
-    EXPECT_FALSE(fm.quiet());
-    card.runToEnd(2 * kRate);
-    EXPECT_TRUE(fm.quiet());
-    const int64_t before = rendered;
-    card.run(kRate);
+    Chip c(way);
+    c.card.play();
+    c.card.run(500);
+    EXPECT_FALSE(c.fm.quiet());
+    c.card.runToEnd(2 * kRate);
+    EXPECT_TRUE(c.fm.quiet());
+    const int64_t before = c.rendered;
+    c.card.run(kRate);
     if (way.exact)
-      EXPECT_EQ(rendered - before, kRate) << "every frame of a file is the emulator's";
+      EXPECT_EQ(c.rendered - before, kRate) << "every frame of a file is the emulator's";
     else
-      EXPECT_EQ(rendered - before, 0);
-    card.play();
-    card.run(500);
-    EXPECT_FALSE(fm.quiet());
+      EXPECT_EQ(c.rendered - before, 0);
+    c.card.play();
+    c.card.run(500);
+    EXPECT_FALSE(c.fm.quiet());
   }
 }
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -245,17 +246,38 @@ class VirtualDisplay {
   std::unique_ptr<Child> child_;
 };
 
+// A player's directory `work`/game with the data set, and room for the shots.
+void makeGameDirectory(const fs::path& work) {
+  fs::remove_all(work);
+  fs::create_directories(work / "game");
+  fs::create_directories(work / "shots");
+  for (const auto& f : fs::directory_iterator(Q9_DATA_DIR))
+    if (f.is_regular_file()) fs::copy_file(f.path(), work / "game" / f.path().filename());
+}
+
+// The start program in a window on `display`, on the real clock, playing `work`/script.txt.
+std::unique_ptr<Child> startGame(const fs::path& work, const std::string& display, const std::string& idleSeconds) {
+  const std::string token = std::string("START") + '\xff' + '$';
+  return std::make_unique<Child>(std::vector<std::string>{Q9_START_PROGRAM, token},
+                                 std::map<std::string, std::string>{{"DISPLAY", display},
+                                                                    {"SDL_AUDIODRIVER", "dummy"},
+                                                                    {"Q9_INPUT", (work / "script.txt").string()},
+                                                                    {"Q9_IDLE", idleSeconds},
+                                                                    {"Q9_LOG", (work / "log.json").string()},
+                                                                    {"Q9_SHOTS", (work / "shots").string()},
+                                                                    {"Q9_VIDEO", "window"},
+                                                                    {"Q9_CLOCK", "real"},
+                                                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                 work / "game.txt", work / "game");
+}
+
 TEST(WindowGame, APlayerPlaysFromTheMenuIntoTheCellSavesLoadsAndQuitsInARealWindow) {
   const auto xvfb = onPath("Xvfb");
   const auto xwd = onPath("xwd");
   if (!xvfb || !xwd) GTEST_SKIP() << "no X server for a window here: install xvfb and x11-apps (Xvfb, xwd)";
 
   const fs::path work = fs::temp_directory_path() / ("q9window-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "game");
-  fs::create_directories(work / "shots");
-  for (const auto& f : fs::directory_iterator(Q9_DATA_DIR))
-    if (f.is_regular_file()) fs::copy_file(f.path(), work / "game" / f.path().filename());
+  makeGameDirectory(work);
 
   VirtualDisplay display(*xvfb, work / "xvfb.txt");
   if (!display.ready()) GTEST_SKIP() << "Xvfb would not start: " << readAll(work / "xvfb.txt");
@@ -299,18 +321,8 @@ key 8
 wait 0.5
 key j
 )";
-  const std::string token = std::string("START") + '\xff' + '$';
-  Child game({Q9_START_PROGRAM, token},
-             {{"DISPLAY", display.name()},
-              {"SDL_AUDIODRIVER", "dummy"},
-              {"Q9_INPUT", (work / "script.txt").string()},
-              {"Q9_IDLE", "20"},
-              {"Q9_LOG", (work / "log.json").string()},
-              {"Q9_SHOTS", (work / "shots").string()},
-              {"Q9_VIDEO", "window"},
-              {"Q9_CLOCK", "real"},
-              {"ASAN_OPTIONS", "detect_leaks=0"}},
-             work / "game.txt", work / "game");
+  const std::unique_ptr<Child> started = startGame(work, display.name(), "20");
+  Child& game = *started;
   ASSERT_TRUE(game.started());
 
   // Read the window off the display whenever the script has taken a screenshot; the script waits
@@ -428,29 +440,15 @@ TEST(WindowGame, FullScreenOnAndOffShowsTheWholePictureOnABareXServer) {
   const auto xwd = onPath("xwd");
   if (!xvfb || !xwd) GTEST_SKIP() << "no X server for a window here: install xvfb and x11-apps (Xvfb, xwd)";
   const fs::path work = fs::temp_directory_path() / ("q9fullscreen-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "game");
-  fs::create_directories(work / "shots");
-  for (const auto& f : fs::directory_iterator(Q9_DATA_DIR))
-    if (f.is_regular_file()) fs::copy_file(f.path(), work / "game" / f.path().filename());
+  makeGameDirectory(work);
   constexpr int kScreenW = 1280, kScreenH = 1024;
   VirtualDisplay virtualDisplay(*xvfb, work / "xvfb.txt", kScreenW, kScreenH);
   if (!virtualDisplay.ready()) GTEST_SKIP() << "Xvfb would not start: " << readAll(work / "xvfb.txt");
 
   // The menu stands still while the test looks at it (the tune plays on).
   std::ofstream(work / "script.txt") << "wait 1\nkey Esc\nwait 2\nshot menu\nwait 30\n";
-  const std::string token = std::string("START") + '\xff' + '$';
-  Child game({Q9_START_PROGRAM, token},
-             {{"DISPLAY", virtualDisplay.name()},
-              {"SDL_AUDIODRIVER", "dummy"},
-              {"Q9_INPUT", (work / "script.txt").string()},
-              {"Q9_IDLE", "1"},
-              {"Q9_LOG", (work / "log.json").string()},
-              {"Q9_SHOTS", (work / "shots").string()},
-              {"Q9_VIDEO", "window"},
-              {"Q9_CLOCK", "real"},
-              {"ASAN_OPTIONS", "detect_leaks=0"}},
-             work / "game.txt", work / "game");
+  const std::unique_ptr<Child> started = startGame(work, virtualDisplay.name(), "1");
+  Child& game = *started;
   ASSERT_TRUE(game.started());
   Display* display = XOpenDisplay(virtualDisplay.name().c_str());
   ASSERT_NE(display, nullptr);
