@@ -499,7 +499,7 @@ TEST(LeavingTheProgram, InTheFilmAFileThatCannotBeWrittenEndsTheFilmAsAKeyDoes) 
     SCOPED_TRACE(file);
     PartRun r;
     r.h.writeFile("Q9.FLM", "0\r\n");
-    r.h.writeFile("speelflm.dat", "NEEM KAST\r\nGA NAAR DEUR\r\nGA NAAR DIT\r\n");
+    r.h.writeFile("speelflm.dat", "NEEM KAST\r\nGA NAAR DEUR\r\n");
     refuseToCreate(r.h, file);
     r.handOver();
     EXPECT_EQ(r.run(), 0);
