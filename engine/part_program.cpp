@@ -213,11 +213,7 @@ void PartProgram::backToStartMenu() {
 
 void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting) {
   GraphicsKit& k = kit();
-  // Back here because the game could not leave: the player hears why before he plays on.
-  if (!stayedFor_.empty()) {
-    stayedFor_.clear();
-    for (std::string_view line : kCannotLeaveLines) playerSay(line);
-  }
+  tellWhyStillHere();
   do {
     k.mouseShow();
     // The film plays on its own: a command of the film that ran longer than the machine lets a
@@ -293,7 +289,15 @@ void PartProgram::fadeInScene() { setPaletteRange(gamePalette, 0, 255, 10); }
 
 void PartProgram::logScene() { logEvent("scene", {{"state", sceneState}}); }
 
+void PartProgram::tellWhyStillHere() {
+  if (stayedFor_.empty()) return;
+  stayedFor_.clear();
+  for (std::string_view line : kCannotLeaveLines) playerSay(line);
+}
+
 void PartProgram::callCommandHandler(const std::string& text, int& x, int& y) {
+  // A scene that puts a sentence in the hero's mouth on entry (the gate's guard) tells him first.
+  tellWhyStillHere();
   markResumePoint();
   logEvent("sentence", {{"text", text}, {"complete", sentenceComplete == 1}});
   handleCommand(text, x, y);

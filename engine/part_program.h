@@ -395,6 +395,10 @@ class PartProgram : public GameProgram {
   // the hand-over goes on, since the slot file still holds the game as it was read.
   void cannotLeave(std::string_view program);
   void comeBack();
+  // Back in the scene because the game could not leave: the player hears why before he plays on,
+  // once the scene's own entry is done (where it waits for a click, or before a sentence it
+  // gives the hero itself).
+  void tellWhyStillHere();
   std::optional<ResumePoint> resumePoint_;
   std::vector<std::pair<SlotField, int>> flagsLogged_;  // since the resume point: field, value
   std::string stayedFor_;  // the program not started, until the player has been told

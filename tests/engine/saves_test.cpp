@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "engine/slot_layout.h"
 #include "tests/engine/fixture.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
 namespace {
@@ -429,17 +429,6 @@ TEST(MenuInput, OneClickOrKeyChoosesAtAnyMoment) {
 
 namespace q9::test {
 namespace {
-
-// A drive that refuses to create `name` (a DOS name as the game gives it), the first `times`
-// times (every time when negative). The machine is made here: set its configuration before.
-void refuseToCreate(Harness& h, std::string name, int times = -1) {
-  auto left = std::make_shared<int>(times);
-  h.machine().dos().setFaultHook([left, name](DosFileSystem::Change c, std::string_view what) {
-    if (c != DosFileSystem::Change::Create || what != name || *left == 0) return 0;
-    --*left;
-    return dos_error::kAccessDenied;
-  });
-}
 
 const std::vector<std::string> kCannotLeave = {"hero: Het spel kon niet bewaard worden:",
                                                "hero: ik blijf nog even hier!"};

@@ -149,12 +149,7 @@ TEST(LabStory, ABraceletTripThatCannotBeSavedLeavesBothInTheLaboratory) {
   r.handOver();
   r.save(labSlot(Lab::Threatened, 0));
   r.clicks({kUse, item(Armband), kUse, item(Armband)});
-  auto left = std::make_shared<int>(1);
-  r.h.machine().dos().setFaultHook([left](DosFileSystem::Change c, std::string_view name) {
-    if (c != DosFileSystem::Change::Create || name != "8.$$$" || *left == 0) return 0;
-    --*left;
-    return dos_error::kAccessDenied;
-  });
+  refuseToCreate(r.h, "8.$$$", 1);
   r.run();
   EXPECT_EQ(r.field("save", "ok"), Lines({"false", "true"}));
   EXPECT_EQ(r.field("stay", "program"), Lines({"kap2"}));

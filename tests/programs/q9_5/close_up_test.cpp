@@ -2,7 +2,6 @@
 // clicks on the close-up and the panel; the hand-over back and the save it leaves.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 
 #include "engine/tokens.h"
@@ -55,12 +54,7 @@ TEST(CloseUp, AnAutomaticSaveThatCannotBeWrittenKeepsTheDoorShutAndTheHeroAtTheL
   r.save(corridor);
   r.handOver();
   r.clicks({kVerbOpen, kLeftSide, kVerbOpen, kLeftSide});
-  auto left = std::make_shared<int>(1);
-  r.h.machine().dos().setFaultHook([left](DosFileSystem::Change c, std::string_view name) {
-    if (c != DosFileSystem::Change::Create || name != "8.$$$" || *left == 0) return 0;
-    --*left;
-    return dos_error::kAccessDenied;
-  });
+  refuseToCreate(r.h, "8.$$$", 1);
   EXPECT_EQ(r.run(), 0);
   EXPECT_EQ(r.field("save", "ok"), (Lines{"false", "true"}));
   EXPECT_EQ(r.field("stay", "program"), Lines{"q9_6"});
