@@ -215,6 +215,24 @@ TEST(JukeboxPlayAll, SOrEscSkipsToTheNextTune) {
   EXPECT_EQ(r.endReason(), "exit");
 }
 
+// A pause of more than an hour is damaged data: the tune ends there, and the run of all ten
+// goes on with the next one at once, as a single tune goes back to the menu.
+TEST(JukeboxPlayAll, ATuneWithAPauseOfMoreThanAnHourEndsThereAndTheNextOnePlays) {
+  // 140 ticks a second: 504000 ticks are an hour and a tenth of a second; the second case is a
+  // header that asks for one tick a second.
+  for (const std::string& broken : {heldNoteTune(504000), heldNoteTune(0x0FFFFFFF, 1, 1)}) {
+    JukeboxRun r;
+    r.writeTunes();
+    r.h.writeFile("q9_42.dat", broken);
+    EXPECT_EQ(r.run("key b\nwait 3\nkey 1\nwait 0.5\nkey Esc\n"), 0);
+    EXPECT_EQ(r.fmOps("play").size(), 11u);
+    EXPECT_EQ(r.fmOps("end").size(), 11u);
+    EXPECT_LT(r.timeOf("tune", "q9_12.dat") - r.timeOf("tune", "q9_42.dat"), 0.05);
+    EXPECT_EQ(r.timesPrinted(tx::kPrompt), 3) << "the menu after the ten, and after the one";
+    EXPECT_EQ(r.endReason(), "exit");
+  }
+}
+
 TEST(JukeboxRuns, AScriptedRunPlaysWholeTunesButAPausedOneEndsIdle) {
   {
     JukeboxRun r;
