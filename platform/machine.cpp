@@ -180,6 +180,11 @@ void Machine::resetForProgram() {
   trap_ = nullptr;
 }
 
+void Machine::noteOnce(std::string_view key, std::string_view message) {
+  if (!noted_.emplace(key).second) return;
+  std::fprintf(stderr, "q9: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 void Machine::report(const std::string& message) {
   if (kit_->getVideoMode() != GraphicsKit::kTextMode) kit_->setVideoMode(GraphicsKit::kTextMode);
   text_.color(12, 0);
