@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "doscall/doscall.h"
+#include "engine/save_slot.h"
 #include "platform/dosint.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -224,13 +225,16 @@ std::optional<std::string> GameProgram::readPaletteBank() {
   return bank;
 }
 
-int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
-  DosFileSystem& dos = machine().dos();
-  // The temporary file: the same name with the extension "$$$", in the same directory.
+std::string GameProgram::temporaryFileName(std::string_view name) {
   std::string temp(name);
   size_t leaf = temp.find_last_of("\\/:");
   size_t dot = temp.find('.', leaf == std::string::npos ? 0 : leaf + 1);
-  temp = (dot == std::string::npos ? temp : temp.substr(0, dot)) + ".$$$";
+  return (dot == std::string::npos ? temp : temp.substr(0, dot)) + ".$$$";
+}
+
+int GameProgram::writeTemporaryFile(std::string_view name, std::string_view bytes) {
+  DosFileSystem& dos = machine().dos();
+  const std::string temp = temporaryFileName(name);
   int handle = dos.create(temp);
   if (handle < 0) return basicErrorForDos(-handle);
   int64_t written = dos.write(handle, bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -239,11 +243,48 @@ int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
     dos.remove(temp);
     return written < 0 ? basic_error::kDeviceIoError : basic_error::kDiskFull;
   }
+  return 0;
+}
+
+int GameProgram::renameTemporaryOver(std::string_view name) {
+  DosFileSystem& dos = machine().dos();
+  const std::string temp = temporaryFileName(name);
   if (int error = dos.renameOver(temp, name); error < 0) {
     dos.remove(temp);
     return basicErrorForDos(-error);
   }
   return 0;
+}
+
+int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
+  if (int error = writeTemporaryFile(name, bytes)) return error;
+  return renameTemporaryOver(name);
+}
+
+void GameProgram::finishInterruptedSave() {
+  DosFileSystem& dos = machine().dos();
+  const std::string settingsTemp = temporaryFileName(iniPath);
+  const std::optional<std::string> settings = readFileBytes(settingsTemp);
+  // A save writes its slot's temporary file whole before it begins the settings' one, so a
+  // whole settings file vouches for the slot's: the save had only its renames left to make.
+  bool finish = settings && settings->size() == kSettingsFileSize;
+  for (int index : {0, 1, 2, 3, 4, kAutoSaveIndex}) {
+    const std::string slot = slotFileName(drivePath, index);
+    const std::string temp = temporaryFileName(slot);
+    if (dos.findFirst(temp) != 0) continue;
+    // A slot that cannot take its new game keeps the old one, and its name too.
+    if (!finish || dos.renameOver(temp, slot) < 0) {
+      dos.remove(temp);
+      finish = false;
+    }
+  }
+  if (finish) {
+    // The slot holds its new game now: a settings file that cannot take its place stays for the
+    // next start to try again, rather than leave the old name over the new game.
+    dos.renameOver(settingsTemp, iniPath);
+    return;
+  }
+  if (settings) dos.remove(settingsTemp);
 }
 
 void GameProgram::writeFileAtomically(std::string_view name, std::string_view bytes) {
@@ -337,6 +378,13 @@ void GameProgram::printHandOverLineAndStart(std::string_view program, char drive
   t.color(0);
   t.print(line, lineEnd);
   logEvent("handover", {{"program", program}, {"line", line}});
+  if (!machine().hasProgram(program)) {
+    if (std::string_view instead = programInsteadOf(program); !instead.empty()) {
+      // The line stays on the screen for the program that goes in its place.
+      logEvent("handover", {{"program", instead}, {"line", line}});
+      machine().startProgram(instead);
+    }
+  }
   machine().startProgram(program);
 }
 

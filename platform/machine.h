@@ -78,6 +78,9 @@ class Machine {
 
   // Starts the named program in place of this one; never returns.
   [[noreturn]] void startProgram(std::string_view name, std::string_view tail = {});
+  // Whether a program of that name is there to be started (as DOS would find its file); a start
+  // of one that is not ends the run with a report.
+  bool hasProgram(std::string_view name) const { return programs_.find(name) != nullptr; }
   // END: the program stops.
   [[noreturn]] void endProgram(int status = 0);
 
