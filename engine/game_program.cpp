@@ -7,6 +7,7 @@
 #include "platform/dosint.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "platform/sound/cmf.h"
 #include "platform/sound/soundblaster.h"
 
 namespace q9 {
@@ -49,20 +50,28 @@ void GameProgram::restartTuneIfEnded() {
 }
 
 int GameProgram::loadFileToMemory(std::string name, uint16_t segment, uint16_t offset,
-                                  int64_t capacity) {
+                                  int64_t capacity, int64_t minimum) {
   Machine& m = machine();
   int handle = dosOpenRead(m, name);
   if (handle == 0) return 0;
   int32_t size = fileSizeOfHandle(m, handle);
   int result = 0;
-  if (capacity < 0 || size <= capacity) result = dosReadHuge(m, handle, offset, segment, size);
+  if ((capacity < 0 || size <= capacity) && size >= minimum) result = dosReadHuge(m, handle, offset, segment, size);
   dosCloseHandle(m, handle);
   return result;
 }
 
 void GameProgram::startTune(std::string_view name) {
   if (!musicGateOpen() || musicBuffer == 0) return;
-  if (loadFileToMemory(std::string(name), musicBuffer, 0, kMusicBufferBytes) == 1) playSong();
+  // A file shorter than a tune's header is no tune: read into the buffer, it would leave the
+  // tune before it there to be played again.
+  if (loadFileToMemory(std::string(name), musicBuffer, 0, kMusicBufferBytes, kCmfHeaderBytes) == 1) {
+    playSong();
+    return;
+  }
+  // The scene has no tune: its restarts while it waits must not play the last scene's tune.
+  const uint32_t base = DosMemory::linear(musicBuffer, 0);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(kCmfHeaderBytes); ++i) machine().memory().write8(base + i, 0);
 }
 
 void GameProgram::playSong(uint16_t segment, uint16_t offset) {

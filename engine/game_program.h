@@ -100,9 +100,12 @@ class GameProgram : public Program {
   // The scene's tune again from its start when the gate is open and the driver has stopped.
   void restartTuneIfEnded();
   // 1 when the whole file was read to segment:offset, else 0. A file larger than `capacity`
-  // (when given) is refused, so that nothing is written past the buffer.
-  int loadFileToMemory(std::string name, uint16_t segment, uint16_t offset, int64_t capacity = -1);
-  // A scene's tune: under the gate, loaded into the tune buffer and started.
+  // (when given) is refused, so that nothing is written past the buffer, and so is one shorter
+  // than `minimum`.
+  int loadFileToMemory(std::string name, uint16_t segment, uint16_t offset, int64_t capacity = -1,
+                       int64_t minimum = 0);
+  // A scene's tune: under the gate, loaded into the tune buffer and started. A tune that cannot
+  // be loaded (missing, too large, shorter than its header) leaves the buffer holding none.
   void startTune(std::string_view name);
   // Starts the tune held at segment:offset (the tune buffer by default).
   void playSong(uint16_t segment, uint16_t offset = 0);
