@@ -186,8 +186,8 @@ void drawComputerRoom(Painter& p) {
   p.box(155, 50, 212, 81, shade(Ramp::Steel, 1));
   p.box(159, 53, 208, 81, shade(Ramp::Night, 2));
   p.box(176, 56, 192, 72, shade(Ramp::Teal, 3));
-  nameNarrowCentred(p, 184, 51, "GANG NAAR", "GANG NAAR TELEPORT");
-  nameNarrowCentred(p, 184, 63, "TELEPORT", "GANG NAAR TELEPORT");
+  // Above the rows the small figure walks on (64 to 85): room for one word of its name.
+  nameCentred(p, 184, 51, "GANG", "GANG NAAR TELEPORT");
   // The walkway and its railing.
   p.box(118, 80, 212, 87, shade(Ramp::Steel, 1));
   p.hline(118, 212, 80, shade(Ramp::Steel, 5));

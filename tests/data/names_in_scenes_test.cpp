@@ -37,7 +37,8 @@ using data::Rect;
 // The scene as it waited for its first click.
 struct Look {
   bool taken = false;
-  int state = -1;
+  int storyState = -1;  // the scene state the story was set to
+  int state = -1;       // the scene that waited
   std::vector<uint8_t> screen;          // 320 x 200
   std::vector<std::string> hotspotNames;  // what each hotspot of the scene is called, by number
   std::vector<uint8_t> named;           // 320 x 125: 1 + the number of the name a click gives, 0 none
@@ -61,6 +62,7 @@ class LookAtScene : public P {
       auto once = std::move(setUp_);
       setUp_ = nullptr;
       once(*this);
+      look_->storyState = this->sceneState;
     }
     P::loadSprites();
   }
@@ -105,9 +107,9 @@ bool linkDataSet(const fs::path& into) {
 }
 
 // Runs `program` from a hand-over line without a slot: the story is what `setUp` makes of the
-// program's start values. `script` brings the scene to where it is looked at.
+// program's start values.
 template <class P>
-Look lookAt(std::string_view program, std::function<void(P&)> setUp, std::string_view script) {
+Look lookAt(std::string_view program, std::function<void(P&)> setUp) {
   Look look;
   Harness h;
   h.config.idleSeconds = 1;
@@ -117,7 +119,6 @@ Look lookAt(std::string_view program, std::function<void(P&)> setUp, std::string
   quiet.musicOn = 0;
   h.writeFile("Q9.INI", quiet.bytes());
   if (!linkDataSet(h.config.currentDirectory)) return look;
-  if (!script.empty()) h.script(script);
   putHandOverLine(h.machine(), handOverLineText('\0', 0, entry_code::kStartMenu, "0"));
   h.run(program);
   return look;
@@ -138,8 +139,8 @@ struct SceneRow {
 };
 
 template <class P>
-std::function<Look()> in(std::string_view program, std::function<void(P&)> setUp, std::string_view script = {}) {
-  return [program, setUp, script] { return lookAt<P>(program, setUp, script); };
+std::function<Look()> in(std::string_view program, std::function<void(P&)> setUp) {
+  return [program, setUp] { return lookAt<P>(program, setUp); };
 }
 
 const std::vector<SceneRow>& scenes() {
@@ -416,7 +417,9 @@ std::vector<std::string> faultsIn(const SceneRow& row, const Look& look) {
           }
         }
       if (same < compared) {
-        if (inkShown * 4 > ink) faults.push_back(label + " is drawn only in part");
+        // Covered whole (by an open cover, an open door), but for what may by chance share the
+        // letters' colour; a name that still shows some of its letters is cut.
+        if (inkShown * 10 > ink) faults.push_back(label + " is drawn only in part");
         continue;  // not shown in this state
       }
       if (drawn.x1 < 0 || drawn.y1 < 0 || drawn.x2 > 319 || drawn.y2 > kSceneBottom)
@@ -447,13 +450,12 @@ std::vector<std::string> faultsIn(const SceneRow& row, const Look& look) {
 }
 
 TEST(NamesInScenes, EveryNameShownLiesWholeOnItsHotspotAndOffTheLinesRows) {
-  if (paintedNames().empty()) GTEST_SKIP() << "no data set";
   std::set<std::string> looked;
   for (const SceneRow& row : scenes()) {
     SCOPED_TRACE(row.what);
     Look look = row.look();
-    if (!look.taken) {
-      ADD_FAILURE() << "the scene never waited for a click";
+    if (!look.taken || look.state != look.storyState) {
+      ADD_FAILURE() << "scene " << look.storyState << " never waited for a click";
       continue;
     }
     for (const std::string& fault : faultsIn(row, look)) ADD_FAILURE() << fault;
