@@ -122,7 +122,9 @@ void drawLogo(Painter& p) {
   for (int i = 0; i < 16; ++i) {
     double a = i * kPi / 8;
     int len = i % 2 ? 18 : 34;
-    p.thickLine(cx, cy, cx + int(len * std::cos(a)), cy + int(len * std::sin(a)), 2, shade(Ramp::Gold, i % 2 ? 2 : 3));
+    // Rays as long up and down as across on the 4:3 screen.
+    p.thickLine(cx, cy, cx + int(len * std::cos(a)), cy + int(len * std::sin(a) / Painter::kPixelAspect), 2,
+                shade(Ramp::Gold, i % 2 ? 2 : 3));
   }
   p.roundDisc(cx, cy, 9, shade(Ramp::Cream, 3));
   p.roundDisc(cx, cy, 5, shade(Ramp::Gold, 3));
