@@ -129,7 +129,7 @@ int GameProgram::randomBetween(int low, int high) {
 
 void GameProgram::loadGamePalette() {
   gamePalette.fill(0);
-  if (auto bank = readFileBytes(kPaletteBankFile)) {
+  if (auto bank = readPaletteBank()) {
     size_t from = static_cast<size_t>(paletteBankOffset(kGamePaletteNumber));
     for (size_t i = 0; i < gamePalette.size() && from + i < bank->size(); ++i)
       gamePalette[i] = static_cast<uint8_t>((*bank)[from + i]);
@@ -215,6 +215,18 @@ std::optional<std::string> GameProgram::readFileBytes(std::string_view name) {
   }
   dos.close(handle);
   return out;
+}
+
+std::optional<std::string> GameProgram::readPaletteBank() {
+  std::optional<std::string> bank = readFileBytes(kPaletteBankFile);
+  const std::string file(kPaletteBankFile);
+  constexpr size_t kWhole = kPaletteBankCount * kPaletteBytes;
+  if (!bank)
+    machine().noteOnce(file, "the palette bank " + file + " is missing: the game plays on in black");
+  else if (bank->size() < kWhole)
+    machine().noteOnce(file, "the palette bank " + file + " is short (" + std::to_string(bank->size()) + " of " +
+                                 std::to_string(kWhole) + " bytes): the colours it lacks stay black");
+  return bank;
 }
 
 int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {

@@ -154,6 +154,9 @@ class GameProgram : public Program {
   std::string settingsBytes() const;
   // A file's bytes, or nothing when it cannot be opened; a missing file is not created.
   std::optional<std::string> readFileBytes(std::string_view name);
+  // The palette bank's bytes; a bank that is missing or short of its five palettes is named on
+  // standard error (once a run), since its colours stay black without a word on the screen.
+  std::optional<std::string> readPaletteBank();
   // Writes a temporary file beside `name` and renames it over, so that a failure never leaves
   // half a file: 0, or the language's error number when the file could not be replaced (the
   // old file is then as it was).
