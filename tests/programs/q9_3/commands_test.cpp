@@ -1,6 +1,7 @@
 // The compound's commands: the drawers and what lies in them, the fishing line, the kepi, the
 // dynamite at the gate, the way back to the corridor, and both endings with their hand-overs.
 #include "tests/programs/q9_3/compound_run.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -116,6 +117,64 @@ TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
   EXPECT_EQ(r.flags(), Lines{"kepiGiven=1"});
   EXPECT_FALSE(p.carries("KEPI"));
   EXPECT_EQ(p.playerX, 91);
+}
+
+// The pictures of a reach: each picture of the rectangle that showed the reach frame whole, and
+// how long it stood (up to `end`, the command's end, for the last).
+std::vector<std::pair<double, std::vector<uint8_t>>> reaches(const Timeline<std::vector<uint8_t>>& shown, Rect r,
+                                                             const SpriteBlock& frame, double end) {
+  std::vector<std::pair<double, std::vector<uint8_t>>> out;
+  for (size_t i = 0; i < shown.entries().size(); ++i)
+    if (showsBlock(shown.entries()[i].value, r, frame)) out.emplace_back(shown.held(i, end), shown.entries()[i].value);
+  return out;
+}
+
+// The hero holds the kepi out to the guard for three tenths of a second before he speaks.
+TEST(GateCommands, TheKepiIsHeldOutForThreeTenthsOfASecond) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  SaveSlot s = atTheGate(Compound::kGuardAtPost);
+  s.setTail(43, 0);
+  s.items.push_back("KEPI");
+  Compound& p = r.bench(s);
+  const Rect reach{85, 65, 100, 111};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), reach));
+  r.command("GEEF KEPI AAN BEWAKER");
+  const auto held = reaches(shown, reach, p.reachFrame, r.h.machine().clock().elapsed());
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_GE(held[0].first, 0.3);
+  EXPECT_LT(held[0].first, 0.36);
+}
+
+// The hero is taken out of the picture before he reaches into the lower drawer: for three tenths
+// of a second only the reach stands over the room. The hero is a solid block here and the reach
+// an outline, so that a hero left standing under the reach would show through it.
+TEST(OfficeCommands, TheScrewdriverIsReachedForWithTheHeroOutOfThePicture) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  SaveSlot s = compoundSlot(scene::kLowerOffice);
+  s.setTail(38, 1);  // the lower drawer open
+  Compound& p = r.bench(s);
+  for (auto& frames : p.playerFrames)
+    for (SpriteBlock& frame : frames) frame = {10, 41, std::vector<uint8_t>(10 * 41, 201)};
+  SpriteBlock outline{16, 47, std::vector<uint8_t>(16 * 47, 0)};
+  for (int y = 0; y < 47; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (x == 0 || x == 15 || y == 0 || y == 46) outline.pixels[static_cast<size_t>(y * 16 + x)] = 202;
+  p.reachFrame = outline;
+  const Rect reach{203, 65, 218, 111};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), reach));
+  r.command("NEEM SCHROEVENDRAAIER");
+  // The room there before the hero walked up, with the reach over it.
+  ASSERT_FALSE(shown.entries().empty());
+  std::vector<uint8_t> expected = shown.entries().front().value;
+  for (size_t i = 0; i < expected.size(); ++i)
+    if (outline.pixels[i] != 0) expected[i] = outline.pixels[i];
+  const auto held = reaches(shown, reach, outline, r.h.machine().clock().elapsed());
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0].second, expected);
+  EXPECT_GE(held[0].first, 0.3);
+  EXPECT_LT(held[0].first, 0.36);
 }
 
 // The things the blast needs count once each, by name.

@@ -2,6 +2,7 @@
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
 #include "tests/support/sheet_pieces.h"
+#include "tests/support/timeline.h"
 #include "tests/programs/q9_3/compound_run.h"
 
 namespace q9::test {
@@ -187,6 +188,31 @@ TEST(ChasmScene, TheFirstVisitGlittersOnceAndLaterVisitsShowTheLastFrameAtOnce) 
     k.putBlock(110, 107, r.last->roomPieces[6]);
     EXPECT_EQ(grab(k, {110, 107, 116, 112}), shown) << visited;
   }
+}
+
+// The bracelet glitters once on the first visit: its seven frames in turn, a tenth of a second
+// each, the last left standing.
+TEST(ChasmScene, TheGlitterShowsItsSevenFramesATenthOfASecondEach) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  r.save(inTheChasm(0));
+  r.handOver('9', 1);
+  const Rect bracelet{110, 107, 116, 112};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), bracelet));
+  r.run();
+  ASSERT_TRUE(r.last);
+  const auto& entries = shown.entries();
+  size_t at = 0;
+  for (size_t k = 0; k < 7; ++k) {
+    while (at < entries.size() && entries[at].value != r.last->roomPieces[k].pixels) ++at;
+    ASSERT_LT(at, entries.size()) << "glitter frame " << k << " not shown in its turn";
+    if (k < 6) {
+      EXPECT_GE(shown.held(at), 0.1) << "glitter frame " << k;
+      EXPECT_LT(shown.held(at), 0.15) << "glitter frame " << k;
+      EXPECT_EQ(entries[at + 1].value, r.last->roomPieces[k + 1].pixels) << "after glitter frame " << k;
+    }
+  }
+  EXPECT_EQ(at + 1, entries.size());  // the last frame stays
 }
 
 // The compound's speech leaves an ended tune alone; the room starts it again while it waits.
