@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "tests/programs/kap2_b/lab_run.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -34,6 +35,28 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
     r.clicks({kLook, c.at});
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), c.sentence);
+  }
+}
+
+// Where the room puts the scientist, and which way he looks, in each state of his story: busy at
+// his machine, close to the hero, or backed away from the weapon and facing it.
+TEST(LabRoom, TheScientistStandsAndFacesAsHisStateSays) {
+  const std::tuple<int, int, int> places[] = {{Lab::NotMet, 163, Lab::kFacingRight},
+                                              {Lab::Introduced, 140, Lab::kFacingLeft},
+                                              {Lab::Refused, 140, Lab::kFacingLeft},
+                                              {Lab::Threatened, 163, Lab::kFacingLeft}};
+  for (auto [state, x, facing] : places) {
+    SCOPED_TRACE(state);
+    LabRun r;
+    r.handOver();
+    r.save(labSlot(state));
+    r.run();
+    ASSERT_TRUE(r.last);
+    EXPECT_EQ(r.last->otherX, x);
+    EXPECT_EQ(r.last->otherFacing, facing);
+    const Rect scientist{x, 71, x + 32, 111};
+    EXPECT_TRUE(showsBlock(screenPixels(r.h.machine().kit(), scientist), scientist,
+                           r.last->otherFrames[static_cast<size_t>(facing)][0]));
   }
 }
 

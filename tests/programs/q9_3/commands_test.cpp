@@ -206,7 +206,8 @@ TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
 }
 
 // The sentence of the lighter and the dynamite is cut by the panel in either click order; the
-// blast hands the game to the escape with the automatic save of the chasm.
+// blast hands the game to the escape with the automatic save of the chasm, once the hero has
+// lit the fuse at the gate and stepped back from it to x 137.
 TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
   const std::pair<std::vector<std::string>, std::string> orders[] = {
       {{std::string(kUse), slotClick(1), std::string(kDynamiteOnTheGround)}, "GEBRUIK AANSTEKER MET DYNAMIET OP GRON"},
@@ -221,8 +222,17 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
     std::string script;
     for (const auto& c : clicks) script += "wait 1\n" + c + "\n";
     r.h.script(script);
+    // Where he stands as the screen begins to fade out.
+    Machine& m = r.h.machine();
+    const Rect at137{137, 71, 169, 111};
+    std::optional<bool> standsAt137;
+    m.kit().setDacObserver([&] {
+      if (standsAt137 || !r.running || r.running->sceneState != scene::kHotChasm) return;
+      standsAt137 = showsBlock(screenPixels(m.kit(), at137), at137, r.running->playerFrames[Compound::Left][0]);
+    });
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), sentence);
+    EXPECT_EQ(standsAt137, true) << sentence;
     ASSERT_EQ(r.arrivals.size(), 1u) << sentence;
     EXPECT_EQ(r.arrivals[0].program, "q9_2");
     EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "9"));
