@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,15 @@ template <class P>
 struct SceneLook {
   std::optional<P> program;        // as the scene waited; none when it never waited
   std::vector<std::string> names;  // 320 x 125, row by row: what a click there names ("" none)
+  std::vector<uint8_t> screen;     // 320 x 200, row by row: the picture as it stood then
   const std::string& nameAt(int x, int y) const { return names[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)]; }
+  // The pixels of a rectangle of the screen (corners included), row by row.
+  std::vector<uint8_t> area(Rect r) const {
+    std::vector<uint8_t> out;
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) out.push_back(screen[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)]);
+    return out;
+  }
 };
 
 template <class P>
@@ -47,6 +56,7 @@ class LookingAtScene : public P {
   void sceneWaitsForClick() override {
     if (look_->program) return;
     look_->program = static_cast<const P&>(*this);
+    look_->screen.assign(this->kit().pixels().begin(), this->kit().pixels().end());
     look_->names.resize(320 * 125);
     for (int y = 0; y < 125; ++y)
       for (int x = 0; x < 320; ++x) look_->names[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)] = this->sceneNameAt(x, y);
