@@ -8,6 +8,7 @@
 #include "kap2/save_layout.h"
 #include "kap2/sprites.h"
 #include "tests/programs/kap2/ship_run.h"
+#include "tests/support/story_bytes.h"
 #include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
@@ -94,6 +95,30 @@ TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
   std::string expected = everyByteDistinct();
   expected[13] = 1;  // head byte 14
   EXPECT_EQ(r.h.readFile("2.BEW"), expected);
+}
+
+// Each of the ship's story values has its byte of the second episode's layout.
+TEST(ShipSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Ship{}, SlotLayout::EpisodeTwo,
+                        {{&Ship::scientistArrives, {headByte(4, "scientistArrives")}},
+                         {&Ship::osnaState, {headByte(5, "osnaState")}},
+                         {&Ship::scientistPresent, {headByte(6, "scientistPresent")}},
+                         {&Ship::lampGiven, {headByte(7, "lampGiven")}},
+                         {&Ship::screwdriverGiven, {headByte(8, "screwdriverGiven")}},
+                         {&Ship::extinguisherGiven, {headByte(9, "extinguisherGiven")}},
+                         {&Ship::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Ship::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Ship::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Ship::panelScrewOut1, {headByte(14, "panelScrewOut1")}},
+                         {&Ship::panelScrewOut2, {headByte(16, "panelScrewOut2")}},
+                         {&Ship::panelScrewOut3, {tailByte(1, "panelScrewOut3")}},
+                         {&Ship::panelScrewOut4, {tailByte(2, "panelScrewOut4")}},
+                         {&Ship::teleportX, {tailByte(4, "teleportX")}},
+                         {&Ship::teleportY, {tailByte(5, "teleportY")}},
+                         {&Ship::teleportZ, {tailByte(6, "teleportZ")}},
+                         {&Ship::panelOpen, {tailByte(7, "panelOpen")}},
+                         {&Ship::relayInstalled, {tailByte(8, "relayInstalled")}},
+                         {&Ship::cableConnected, {tailByte(9, "cableConnected")}}});
 }
 
 // A game of the prison's corridor with the objects of the guard: the ship's own layout would read

@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "tests/programs/kap2_b/lab_run.h"
+#include "tests/support/story_bytes.h"
 #include "tests/support/timeline.h"
 
 namespace q9::test {
@@ -190,6 +191,17 @@ TEST(LabRoom, ALoadedSlotOfAnotherProgramIsHandedOnWithItsDigit) {
     EXPECT_FALSE(r.arrivals[0].autoSave);
     for (const auto& op : r.field("fm", "op")) EXPECT_NE(op, "play");  // no tune outside the laboratory
   }
+}
+
+// Each of the laboratory's story values has its byte of the second episode's layout.
+TEST(LabSlot, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Lab{}, SlotLayout::EpisodeTwo,
+                        {{&Lab::scientistArrives, {headByte(4, "scientistArrives")}},
+                         {&Lab::scientistPresent, {headByte(6, "scientistPresent")}},
+                         {&Lab::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Lab::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Lab::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Lab::scientistState, {tailByte(42, "scientistState")}}});
 }
 
 TEST(LabSlot, OnlyTheLaboratorysBytesChange) {
