@@ -173,5 +173,22 @@ TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
   EXPECT_TRUE(dataPiecesCut(shipSheetPieces(scene::kComputerRoom)).count("depth0.6"));
 }
 
+// A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(ShipSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = ShipStore;
+  expectPinnedPieces<std::vector<ShipPiece>, S>(shipSheetPieces(scene::kTeleportRoom),
+                                                {{S::ShipBackgrounds, 1, "q9_1.dat", {233, 1, 297, 39}},
+                                                 {S::ShipPieces, 1, "q9_1.dat", {189, 86, 213, 96}},
+                                                 {S::ScientistKneeling, 0, "q9_31.dat", {272, 31, 298, 59}},
+                                                 {S::ReachFrame, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                                 {S::OsnaImages, 2, "q9_32.dat", {143, 120, 180, 136}}},
+                                                "the teleport room");
+  // In the computer room the small figure's second image takes the relay's place.
+  expectPinnedPieces<std::vector<ShipPiece>, S>(shipSheetPieces(scene::kComputerRoom),
+                                                {{S::ShipPieces, 1, "q9_32.dat", {266, 151, 273, 171}}},
+                                                "the computer room");
+}
+
 }  // namespace
 }  // namespace q9::test

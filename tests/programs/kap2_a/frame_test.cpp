@@ -258,5 +258,20 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
   }
 }
 
+// A few pieces of each scene cut from the rectangles written out here, where the sheets fix them:
+// a rectangle copied wrong into the program and the data set alike shows.
+TEST(BaseSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = Base::Store;
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseCorridor),
+                                                    {{S::OpenDoor, 1, "q9_1.dat", {286, 41, 304, 98}},
+                                                     {S::RoomPiece, 2, "q9_1.dat", {114, 111, 121, 119}},
+                                                     {S::Crouch, 1, "q9_33.dat", {189, 37, 215, 65}},
+                                                     {S::Teleport, 5, "q9_31.dat", {132, 127, 143, 169}}},
+                                                    "the corridor");
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseRightLock),
+                                                    {{S::LockPiece, 2, "q9_1.dat", {189, 98, 212, 108}}},
+                                                    "the right lock");
+}
+
 }  // namespace
 }  // namespace q9::test

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "data/inventory.h"
 #include "tests/programs/kap2_b/lab_run.h"
+#include "tests/support/sheet_pieces.h"
 #include "tests/support/story_bytes.h"
 #include "tests/support/timeline.h"
 
@@ -328,20 +328,22 @@ TEST(LabLights, TheyGoOnBlinkingAcrossMidnight) {
 // ---- the sheets ----
 
 TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
-  std::set<std::string> cut;
-  for (const LabCut& c : labSheetCuts()) {
-    const data::Cut* found = nullptr;
-    for (const data::Cut& d : data::cuts())
-      if (d.sheet == c.sheet && d.rect.x1 == c.rect.x1 && d.rect.y1 == c.rect.y1 && d.rect.x2 == c.rect.x2 &&
-          d.rect.y2 == c.rect.y2)
-        found = &d;
-    ASSERT_NE(found, nullptr) << c.sheet << " (" << c.rect.x1 << "," << c.rect.y1 << ")-(" << c.rect.x2 << ","
-                              << c.rect.y2 << ")";
-    cut.insert(std::string(found->id));
-  }
+  const std::set<std::string> cut = dataPiecesCut(labSheetCuts());
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
                          "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
+}
+
+// A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(LabSheets, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = LabStore;
+  expectPinnedPieces<std::span<const LabCut>, S>(labSheetCuts(),
+                                                 {{S::MachineLights, 2, "q9_1.dat", {90, 165, 177, 191}},
+                                                  {S::WeaponPose, 0, "q9_31.dat", {272, 61, 294, 101}},
+                                                  {S::ScientistTeleport, 4, "q9_31.dat", {193, 127, 203, 169}},
+                                                  {S::HeroTeleport, 0, "q9_31.dat", {67, 127, 78, 169}}},
+                                                 "the laboratory");
 }
 
 }  // namespace

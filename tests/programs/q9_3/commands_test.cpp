@@ -83,7 +83,8 @@ TEST(CompoundCommands, TheCableIsLookedAtFromBesideItWhileThePrisonStillHasIt) {
   }
 }
 
-SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
+// The hero at the gate with the kepi given, the dynamite and the four things the blast needs.
+SaveSlot atTheGateWithTheBlastsThings(int guardX, int dynamiteAtGate = 0) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
@@ -96,7 +97,7 @@ SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
 TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
   for (int guardX : {Compound::kGuardAtPost, Compound::kGuardGone}) {
     CompoundRun r;
-    Compound& p = r.bench(atTheGate(guardX));
+    Compound& p = r.bench(atTheGateWithTheBlastsThings(guardX));
     const Lines said = r.command("GEBRUIK POORT MET DYNAMIET");
     const bool gone = guardX == Compound::kGuardGone;
     EXPECT_EQ(said, gone ? Lines{} : Lines{"hero: Die man zou dat toch zien!"});
@@ -107,7 +108,7 @@ TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
 
 TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
   CompoundRun r;
-  SaveSlot s = atTheGate(Compound::kGuardAtPost);
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
   s.setTail(43, 0);
   s.items.push_back("KEPI");
   Compound& p = r.bench(s);
@@ -133,7 +134,7 @@ std::vector<std::pair<double, std::vector<uint8_t>>> reaches(const Timeline<std:
 TEST(GateCommands, TheKepiIsHeldOutForThreeTenthsOfASecond) {
   CompoundRun r;
   if (!r.haveData()) GTEST_SKIP() << "no data set";
-  SaveSlot s = atTheGate(Compound::kGuardAtPost);
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
   s.setTail(43, 0);
   s.items.push_back("KEPI");
   Compound& p = r.bench(s);
@@ -188,14 +189,14 @@ TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
   };
   for (const auto& [items, count] : cases) {
     CompoundRun r;
-    SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+    SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
     s.items = items;
     Compound& p = r.bench(s);
     EXPECT_EQ(p.blastItemCount(), count) << items.size();
   }
   // Anything but four: the hero will not.
   CompoundRun r;
-  SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
   s.items = {"WAPEN", "BLUSAPPARAAT", "RELAIS", "AANSTEKER"};
   Compound& p = r.bench(s);
   EXPECT_EQ(r.command("GEBRUIK AANSTEKER MET DYNAMIET OP GRON"),
@@ -215,7 +216,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
   };
   for (const auto& [clicks, sentence] : orders) {
     CompoundRun r;
-    SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+    SaveSlot in = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
     in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
     r.save(in);
     r.handOver('9', 3);
@@ -254,7 +255,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
 // the entry code as it came), the hero says why, and the blast set off again goes to the escape.
 TEST(GateCommands, ABlastThatCannotBeSavedLeavesTheDynamiteAtTheGate) {
   CompoundRun r;
-  SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+  SaveSlot in = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
   in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
   r.save(in);
   r.handOver('9', 3);
