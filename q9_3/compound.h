@@ -61,6 +61,10 @@ class Compound : public PartProgram {
   std::string_view routeFor(int state) const override;
   void chasmEntry();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
+  // The program outside the game that state 12 names is not there: the ship takes the game.
+  std::string_view programInsteadOf(std::string_view missing) const override {
+    return missing == part_name::kOutside ? kSecondEpisode : std::string_view{};
+  }
   void startUpLoadFailed() override { backToStartMenu(); }
   SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
   void writeStory(SaveSlot& slot) const override;

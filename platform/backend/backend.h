@@ -22,6 +22,8 @@ class Backend {
   // the machine allows when the program is only waiting. `forInput` tells a poll of the mouse or
   // keyboard.
   virtual void breathe(Machine& machine, bool forInput, int64_t sleepMicros) = 0;
+  // Whether breathe ever sleeps (the machine then works out for how long it may).
+  virtual bool sleeps() const { return true; }
   // Called at every vertical retrace the program waits for.
   virtual void retrace(Machine& machine) = 0;
   // The run is over (for whatever reason); the machine is still whole.

@@ -112,7 +112,7 @@ void FmOutput::write(int reg, int value) {
 }
 
 void FmOutput::tuneStarts(const std::vector<uint8_t>& music, const std::vector<FmInstrument>& instruments,
-                          uint32_t divisor) {
+                          uint32_t divisor, uint32_t longestWait) {
   if (frozen_) {
     frozen_ = false;
     resetFrame_ = frame_;
@@ -145,6 +145,7 @@ void FmOutput::tuneStarts(const std::vector<uint8_t>& music, const std::vector<F
   ahead_ = std::make_unique<Ahead>(*this);
   ahead_->divisor = divisor;
   ahead_->sequencer.onEnd = [this] { recording_.ended = true; };
+  ahead_->sequencer.setLongestWait(longestWait);
   ahead_->sequencer.setInstruments(instruments);
   ahead_->sequencer.start(music);
   source_ = &recording_;

@@ -48,8 +48,10 @@ class FmOutput final : public OplChip {
   // The card moves on without taking the chip's frames (nobody listens).
   void skip(int frames);
 
-  // The driver starts a tune: this one, with these instruments, at this clock.
-  void tuneStarts(const std::vector<uint8_t>& music, const std::vector<FmInstrument>& instruments, uint32_t divisor);
+  // The driver starts a tune: this one, with these instruments, at this clock, ending it at a
+  // delta time longer than `longestWait` ticks.
+  void tuneStarts(const std::vector<uint8_t>& music, const std::vector<FmInstrument>& instruments, uint32_t divisor,
+                  uint32_t longestWait = UINT32_MAX);
   // The tune came to its end by itself.
   void tuneEnded();
 

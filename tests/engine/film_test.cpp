@@ -98,6 +98,28 @@ TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) 
               fromTheStart ? std::vector<std::string>{"BEKIJK LAMP"} : std::vector<std::string>{})
         << counter;
     EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"})) << counter;
+    // The counter handed on counts from the first line too: the next program goes on after the
+    // line played, not from the script's start again.
+    if (fromTheStart) {
+      EXPECT_EQ(r.h.readFile("Q9.FLM"), " 1\r\n") << counter;
+    }
+  }
+}
+
+// A wait of more than an hour is a damaged script: the film ends there as a key ends it.
+TEST(Film, AWaitOfMoreThanAnHourEndsTheFilmAsAKeyDoes) {
+  const std::pair<std::string, bool> cases[] = {
+      {"3600", false}, {"3600.01", true}, {"1E30", true}, {std::string(1000, '9'), true}};
+  for (const auto& [wait, ends] : cases) {
+    SCOPED_TRACE(wait.substr(0, 10));
+    PartRun r;
+    r.h.writeFile("Q9.FLM", "0\r\n");
+    r.h.writeFile("speelflm.dat", wait + "\r\nBEKIJK LAMP\r\n");
+    r.handOver();
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_EQ(r.field("sentence", "text"), ends ? std::vector<std::string>{} : std::vector<std::string>{"BEKIJK LAMP"});
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+    EXPECT_EQ(r.h.readFile("Q9.FLM"), ends ? " 1\r\n" : " 2\r\n");
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "platform/sound/soundblaster.h"
 #include "tests/engine/fixture.h"
 
 namespace q9::test {
@@ -92,6 +94,30 @@ TEST(Tunes, AScenesTuneStartsAgainWhenItEndsWhileTheSceneWaits) {
   }
 }
 
+// A command that talks for longer than the tune lasts: the hero's next line starts the ended
+// tune again, before the scene waits for a click again ("Hallo?...", a second's pause, "Ik krijg
+// geen antwoord!").
+TEST(Tunes, AHerosLineStartsAnEndedTuneAgain) {
+  PartRun r;
+  r.h.config.idleSeconds = 1;
+  Settings s;
+  s.musicOn = 1;
+  r.h.writeFile("Q9.INI", s.bytes());
+  r.h.writeFile("q9_13.dat", tune(100, 20));  // a fifth of a second
+  r.h.script(player({"click 75 175", "click 300 50"}));  // PRAAT MET, then no hotspot
+  r.handOver();
+  r.run();
+  ASSERT_EQ(r.lines(), (std::vector<std::string>{"hero: Hallo?...", "hero: Ik krijg geen antwoord!"}));
+  const auto sayTimes = r.field("say", "t");
+  const double first = std::stod(sayTimes[0]), second = std::stod(sayTimes[1]);
+  int playsBetween = 0;
+  for (const auto& line : plays(r)) {
+    const double t = std::stod(line.substr(line.find("\"t\":") + 4));
+    playsBetween += t > first && t <= second;
+  }
+  EXPECT_EQ(playsBetween, 1);
+}
+
 TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
   PartRun r;
   r.h.config.idleSeconds = 3;
@@ -100,6 +126,28 @@ TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
   r.run();
   for (const auto& line : r.h.events("fm"))
     EXPECT_EQ(line.find("\"op\":\"reset\""), std::string::npos) << line;
+}
+
+TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"missing", std::nullopt}, {"empty", std::string()}, {"cut short of its header", tune(140, 10).substr(0, 39)}};
+  for (const auto& [what, file] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.INI", Settings{}.bytes());
+    r.h.writeFile("een.dat", tune(140, 10));
+    if (file) r.h.writeFile("twee.dat", *file);
+    r.handOver();
+    TestPart p;
+    p.attach(r.h.machine());
+    p.allocateBuffer(part_buffers::kMusicBuffer);
+    p.startUpFromHandOver();
+    p.startTune("een.dat");
+    ASSERT_EQ(plays(r).size(), 1u);
+    p.sound().fmStop();
+    p.startTune("twee.dat");
+    p.restartTuneIfEnded();
+    EXPECT_EQ(plays(r).size(), 1u) << what;
+  }
 }
 
 TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {

@@ -29,6 +29,9 @@ struct VocCase {
   std::vector<int> frames;  // left, right of every output frame until the end
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const VocCase& c, std::ostream* os) { *os << c.name; }
+
 const VocCase kCases[] = {
     {"SoundData8Bit", vocSound(k8000, hex({0x80, 0xFF, 0x00})) + end(), true, 3.0 / kRate,
      {0, 0, 32512, 32512, -32768, -32768}},
@@ -100,6 +103,23 @@ TEST(Voc, AnEndlessRepeatPlaysOnAndAnEmptyOneOnce) {
   EXPECT_FALSE(measureVoice(emptySource, 26).endless);
   VoicePlayer once(std::make_unique<BytesSource>(empty), 26, kRate);
   EXPECT_EQ(once.render(out.data(), 10), 1);
+}
+
+TEST(Voc, ARepeatEndsAfterAPassThatSoundsNothing) {
+  std::string file = test::silentLaterPassesVoice();
+  BytesSource source(file);
+  VoiceBlocks blocks(source, 26, true);
+  std::vector<uint64_t> frames;
+  for (int i = 0; i < 10; ++i) {
+    VoiceChunk c = blocks.next();
+    if (c.kind == VoiceChunk::Kind::End) break;
+    frames.push_back(c.frames);
+  }
+  ASSERT_EQ(frames, (std::vector<uint64_t>{1, 0})) << "the second pass sounds nothing and ends the repeat";
+  VoicePlayer player(std::make_unique<BytesSource>(file), 26, kRate);
+  std::vector<int16_t> out(2 * 10);
+  EXPECT_EQ(player.render(out.data(), 10), 1);
+  EXPECT_TRUE(player.ended());
 }
 
 TEST(Voc, ResamplesToTheOutputRate) {

@@ -24,15 +24,22 @@ struct Point {
 std::string click(Point p);
 
 // The program under test as the registry starts it: when its run ends, it leaves a copy of
-// itself in `last`, for the test to read its state.
+// itself in `last`, for the test to read its state; while it runs, `running` (when given) points
+// at it, for a test that follows its state during the run.
 template <class P>
 class Watched : public P {
  public:
-  explicit Watched(std::optional<P>* last) : last_(last) {}
-  ~Watched() override { *last_ = static_cast<const P&>(*this); }
+  explicit Watched(std::optional<P>* last, P** running = nullptr) : last_(last), running_(running) {
+    if (running_) *running_ = this;
+  }
+  ~Watched() override {
+    *last_ = static_cast<const P&>(*this);
+    if (running_) *running_ = nullptr;
+  }
 
  private:
   std::optional<P>* last_;
+  P** running_;
 };
 
 // A program the game was handed to, as it found things on arrival.
@@ -44,6 +51,11 @@ struct Arrival {
 
 // A stand-in for each program named that notes its arrival in `arrivals`.
 void addArrivalStandIns(Harness& h, std::initializer_list<const char*> names, std::vector<Arrival>& arrivals);
+
+// A drive that refuses to create `name` (a DOS name as the program gives it, "8.$$$" for the
+// automatic save's new file) the first `times` times, every time when negative: a full or
+// read-only disk. The machine is made here: set its configuration before.
+void refuseToCreate(Harness& h, std::string name, int times = -1);
 
 // The hand-over line as the program before leaves it on the text screen: black on black from
 // column 1 of its row. An empty line puts nothing there.

@@ -7,6 +7,7 @@
 #include "engine/slot_layout.h"
 #include "tests/support/game_programs.h"
 #include "tests/programs/kap2_a/base_run.h"
+#include "tests/support/story_bytes.h"
 #include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
@@ -56,6 +57,30 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   want[tail + 9] = 1;         // tail 10
   want.replace(tail + 12, 4, "0007");
   EXPECT_EQ(r.h.readFile("2.BEW"), want);
+}
+
+// Each of the base's story values has its byte of the second episode's layout; one variable keeps
+// the fifth number and the laboratory's byte 42 (read last), and is written to both.
+TEST(BaseSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Base{}, SlotLayout::EpisodeTwo,
+                        {{&Base::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Base::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Base::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Base::leftDoorOpen, {tailByte(10, "leftDoorOpen")}},
+                         {&Base::rightDoorOpen, {tailByte(11, "rightDoorOpen")}},
+                         {&Base::mirrorPlaced, {tailByte(12, "mirrorPlaced")}},
+                         {&Base::leftLockNumber, {tailNumber(13, "leftLockNumber")}},
+                         {&Base::rightLockNumber, {tailNumber(17, "rightLockNumber")}},
+                         {&Base::laboratoryByte, {tailNumber(29, "fifthNumber"), tailByte(42, "scientistState")}},
+                         {&Base::lockCoverOpen, {tailByte(33, "lockCoverOpen")}},
+                         {&Base::screwOutTopLeft, {tailByte(34, "screwOutTopLeft")}},
+                         {&Base::screwOutTopRight, {tailByte(35, "screwOutTopRight")}},
+                         {&Base::screwOutBottomLeft, {tailByte(36, "screwOutBottomLeft")}},
+                         {&Base::screwOutBottomRight, {tailByte(37, "screwOutBottomRight")}},
+                         {&Base::relayLoosened, {tailByte(38, "relayLoosened")}},
+                         {&Base::batteriesFound, {tailByte(39, "batteriesFound")}},
+                         {&Base::lampFound, {tailByte(40, "lampFound")}},
+                         {&Base::mirrorFound, {tailByte(41, "mirrorFound")}}});
 }
 
 // A game loaded while a lock's relay is out starts without a relay taken: leaving a lock then
@@ -139,12 +164,11 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
     const Lines chain = {"q9_6", "q9_5", "kap2", "KAP2_A"};
     Lines started = r.field("start", "program");
     if (state == 40) {
-      // A damaged slot: a state that no program owns is read in the prison's own layout, where
-      // this game's bytes cannot be a game of the first episode. The prison refuses it whole
-      // and starts afresh in the cell instead of going round for ever.
-      EXPECT_EQ(started, Lines{"q9_6"});
+      // A damaged slot: a state that no program owns holds no game. The prison refuses it
+      // and sends the game to the start program's menu instead of going round for ever.
+      EXPECT_EQ(started, (Lines{"q9_6", "Q9_1"}));
       EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
-      EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+      EXPECT_TRUE(r.field("scene", "state").empty());
       continue;
     }
     EXPECT_EQ(started, chain) << state;
@@ -232,6 +256,21 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
     r.run();
     EXPECT_EQ(r.field("fm", "op").size() > 0, music == 1) << music;
   }
+}
+
+// A few pieces of each scene cut from the rectangles written out here, where the sheets fix them:
+// a rectangle copied wrong into the program and the data set alike shows.
+TEST(BaseSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = Base::Store;
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseCorridor),
+                                                    {{S::OpenDoor, 1, "q9_1.dat", {286, 41, 304, 98}},
+                                                     {S::RoomPiece, 2, "q9_1.dat", {114, 111, 121, 119}},
+                                                     {S::Crouch, 1, "q9_33.dat", {189, 37, 215, 65}},
+                                                     {S::Teleport, 5, "q9_31.dat", {132, 127, 143, 169}}},
+                                                    "the corridor");
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseRightLock),
+                                                    {{S::LockPiece, 2, "q9_1.dat", {189, 98, 212, 108}}},
+                                                    "the right lock");
 }
 
 }  // namespace

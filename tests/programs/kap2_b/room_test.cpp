@@ -3,8 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "data/inventory.h"
 #include "tests/programs/kap2_b/lab_run.h"
+#include "tests/support/sheet_pieces.h"
+#include "tests/support/story_bytes.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -34,6 +36,28 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
     r.clicks({kLook, c.at});
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), c.sentence);
+  }
+}
+
+// Where the room puts the scientist, and which way he looks, in each state of his story: busy at
+// his machine, close to the hero, or backed away from the weapon and facing it.
+TEST(LabRoom, TheScientistStandsAndFacesAsHisStateSays) {
+  const std::tuple<int, int, int> places[] = {{Lab::NotMet, 163, Lab::kFacingRight},
+                                              {Lab::Introduced, 140, Lab::kFacingLeft},
+                                              {Lab::Refused, 140, Lab::kFacingLeft},
+                                              {Lab::Threatened, 163, Lab::kFacingLeft}};
+  for (auto [state, x, facing] : places) {
+    SCOPED_TRACE(state);
+    LabRun r;
+    r.handOver();
+    r.save(labSlot(state));
+    r.run();
+    ASSERT_TRUE(r.last);
+    EXPECT_EQ(r.last->otherX, x);
+    EXPECT_EQ(r.last->otherFacing, facing);
+    const Rect scientist{x, 71, x + 32, 111};
+    EXPECT_TRUE(showsBlock(screenPixels(r.h.machine().kit(), scientist), scientist,
+                           r.last->otherFrames[static_cast<size_t>(facing)][0]));
   }
 }
 
@@ -169,6 +193,17 @@ TEST(LabRoom, ALoadedSlotOfAnotherProgramIsHandedOnWithItsDigit) {
   }
 }
 
+// Each of the laboratory's story values has its byte of the second episode's layout.
+TEST(LabSlot, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Lab{}, SlotLayout::EpisodeTwo,
+                        {{&Lab::scientistArrives, {headByte(4, "scientistArrives")}},
+                         {&Lab::scientistPresent, {headByte(6, "scientistPresent")}},
+                         {&Lab::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Lab::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Lab::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Lab::scientistState, {tailByte(42, "scientistState")}}});
+}
+
 TEST(LabSlot, OnlyTheLaboratorysBytesChange) {
   LabRun r;
   r.handOver();
@@ -293,20 +328,22 @@ TEST(LabLights, TheyGoOnBlinkingAcrossMidnight) {
 // ---- the sheets ----
 
 TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
-  std::set<std::string> cut;
-  for (const LabCut& c : labSheetCuts()) {
-    const data::Cut* found = nullptr;
-    for (const data::Cut& d : data::cuts())
-      if (d.sheet == c.sheet && d.rect.x1 == c.rect.x1 && d.rect.y1 == c.rect.y1 && d.rect.x2 == c.rect.x2 &&
-          d.rect.y2 == c.rect.y2)
-        found = &d;
-    ASSERT_NE(found, nullptr) << c.sheet << " (" << c.rect.x1 << "," << c.rect.y1 << ")-(" << c.rect.x2 << ","
-                              << c.rect.y2 << ")";
-    cut.insert(std::string(found->id));
-  }
+  const std::set<std::string> cut = dataPiecesCut(labSheetCuts());
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
                          "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
+}
+
+// A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(LabSheets, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = LabStore;
+  expectPinnedPieces<std::span<const LabCut>, S>(labSheetCuts(),
+                                                 {{S::MachineLights, 2, "q9_1.dat", {90, 165, 177, 191}},
+                                                  {S::WeaponPose, 0, "q9_31.dat", {272, 61, 294, 101}},
+                                                  {S::ScientistTeleport, 4, "q9_31.dat", {193, 127, 203, 169}},
+                                                  {S::HeroTeleport, 0, "q9_31.dat", {67, 127, 78, 169}}},
+                                                 "the laboratory");
 }
 
 }  // namespace

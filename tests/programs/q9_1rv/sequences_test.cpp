@@ -7,6 +7,7 @@
 
 #include "platform/sound/voice_driver_file.h"
 #include "tests/programs/q9_1rv/start_run.h"
+#include "tests/sound/fixtures.h"
 
 namespace q9::test {
 namespace {
@@ -155,6 +156,67 @@ TEST(Sequences, TheClosingSequencePlaysItsSampleOnlyWithEffectsOn) {
     if (sample || effects == 0) {
       EXPECT_EQ(played, effects) << effects;
     }
+  }
+}
+
+// A damaged sample whose repeat sounds only on its first pass: it ends after the second, and
+// the intro plays on into the menu.
+TEST(Sequences, ASampleThatRepeatsWithoutASoundEndsAndTheIntroGoesOn) {
+  StartRun r;
+  r.h.config.idleSeconds = 60;
+  r.h.writeFile("CT-VOICE.DRV", voiceDriverFile());
+  r.h.writeFile("q9_35.dat", silentLaterPassesVoice());
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.pictures(), (Pictures{"q9_27.dat", "q9_16.dat", "q9_3.dat", "q9_8.dat", "q9_22.dat"}));
+  // Every time the intro plays it, it ends by itself or is cut off by the next.
+  auto ops = r.field("voice", "op");
+  ASSERT_GE(ops.size(), 2u);
+  EXPECT_EQ(ops.front(), "play");
+  EXPECT_EQ(ops[1], "end");
+  EXPECT_EQ(r.endReason(), "idle");
+}
+
+// The red of colour 15, the captions' colour, after every change of the DAC, and whether colour
+// 14 was in full colour then.
+struct CaptionLevel {
+  double t;
+  int level;
+  bool othersFull;
+};
+
+// How long each caption stood in its full colour: its colour alone goes black at once (in the
+// two halves of one paced write), fades in, stands, and fades out.
+std::vector<double> captionsHeld(const std::vector<CaptionLevel>& levels) {
+  std::vector<double> held;
+  for (size_t i = 2; i < levels.size(); ++i) {
+    if (levels[i].level != 0 || levels[i - 2].level != 63 || !levels[i].othersFull) continue;
+    size_t j = i;
+    while (j + 1 < levels.size() && levels[j + 1].level > levels[j].level) ++j;  // the fade in
+    if (j + 1 < levels.size()) held.push_back(levels[j + 1].t - levels[j].t);
+  }
+  return held;
+}
+
+// The author's credit, and after the title the two tribute lines and the closing credit: each
+// caption stands a second in full colour between its fades.
+TEST(Sequences, EachCaptionOfTheIntroStandsASecond) {
+  StartRun r;
+  r.h.config.idleSeconds = 60;
+  r.h.writeFile("q9_19.dat", std::string(5 * 768, '\x3f'));  // every colour white
+  std::vector<CaptionLevel> levels;
+  Machine& m = r.h.machine();
+  m.kit().setDacObserver([&] {
+    const int red = m.kit().dac()[15 * 3];
+    if (levels.empty() || levels.back().level != red)
+      levels.push_back({m.clock().elapsed(), red, m.kit().dac()[14 * 3] == 63});
+  });
+  r.run(kLaunch + " 486");
+  const std::vector<double> held = captionsHeld(levels);
+  ASSERT_EQ(held.size(), 4u);
+  for (size_t i = 0; i < held.size(); ++i) {
+    // The wait ends at a tick of the DOS clock.
+    EXPECT_GE(held[i], 1.0) << "caption " << i;
+    EXPECT_LT(held[i], 1.1) << "caption " << i;
   }
 }
 

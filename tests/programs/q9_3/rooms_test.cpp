@@ -2,6 +2,7 @@
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
 #include "tests/support/sheet_pieces.h"
+#include "tests/support/timeline.h"
 #include "tests/programs/q9_3/compound_run.h"
 
 namespace q9::test {
@@ -12,7 +13,8 @@ constexpr std::string_view kGuard = "click 72 90";   // "BEWAKER" at his post
 // A row of the dialogue menu, once the lines before it have been said.
 std::string row(int k) { return "wait 15\nclick 100 " + std::to_string(k < 5 ? 135 + 10 * k : 190); }
 
-SaveSlot atTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
+// The game as the hero comes through the rear door to the gate, the kepi given or not.
+SaveSlot enteringTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
@@ -25,7 +27,7 @@ Lines after(const Lines& all, size_t from) { return Lines(all.begin() + static_c
 TEST(GateScene, BeforeTheKepiTheGuardCallsTheHeroOverAndQuestionsHim) {
   CompoundRun r;
   r.h.config.idleSeconds = 20;  // the menu waits while the lines before it are said
-  r.save(atTheGate(0));
+  r.save(enteringTheGate(0));
   r.handOver();
   r.play({row(5)});
   r.run();
@@ -36,6 +38,29 @@ TEST(GateScene, BeforeTheKepiTheGuardCallsTheHeroOverAndQuestionsHim) {
                               "other: Dat is je geraden, ja!"}));
   EXPECT_EQ(r.last->playerX, 91);  // as near the guard as the walk bounds let him
   EXPECT_EQ(r.last->walkMinX, 91);
+}
+
+// Back at the gate because the corridor could not be reached (the automatic save failed), the
+// hero is called over and questioned again as on every visit: he says why he is still there
+// before the sentence the guard forces on him.
+TEST(GateScene, BackBecauseTheGameCouldNotLeaveTheHeroSaysWhyBeforeTheQuestioning) {
+  CompoundRun r;
+  r.h.config.idleSeconds = 20;
+  r.save(enteringTheGate(0));
+  r.handOver();
+  r.play({row(5), "click 300 60", row(5)});  // the corridor ("GANG") between the questionings
+  refuseToCreate(r.h, "8.$$$", 1);
+  r.run();
+  EXPECT_EQ(r.field("stay", "program"), Lines{"q9_6"});
+  EXPECT_EQ(r.field("sentence", "text"),
+            (Lines{"GA NAAR BEWAKER", "PRAAT MET BEWAKER", "GA NAAR GANG", "GA NAAR BEWAKER", "PRAAT MET BEWAKER"}));
+  const Lines questioning = {"other: Wat doe jij hier?", "other: Kom eens hier!", "hero: Ik ga terug naar m'n cel!",
+                             "other: Dat is je geraden, ja!"};
+  Lines said = questioning;
+  said.insert(said.end(), questioning.begin(), questioning.begin() + 2);
+  said.insert(said.end(), {"hero: Het spel kon niet bewaard worden:", "hero: ik blijf nog even hier!"});
+  said.insert(said.end(), questioning.begin() + 2, questioning.end());
+  EXPECT_EQ(r.lines(), said);
 }
 
 // Each row of each menu: the hero's line and the guard's answer.
@@ -94,7 +119,7 @@ TEST(GateScene, TheGuardsThreeDialogues) {
     const std::string name = std::to_string(c.kepi) + "/" + std::to_string(c.rows[0]);
     CompoundRun r;
     r.h.config.idleSeconds = 20;
-    r.save(atTheGate(c.kepi));
+    r.save(enteringTheGate(c.kepi));
     r.handOver();
     std::string script;
     if (c.kepi == 1) script += "wait 3\n" + std::string(kTalk) + "\nwait 0.05\n" + std::string(kGuard) + "\nwait 0.05\n";
@@ -112,7 +137,7 @@ TEST(GateScene, TheGuardsThreeDialogues) {
 
 TEST(GateScene, OnceTheGuardHasLeftThereIsNoOneToTalkToAndTheHeroMayGoUpToTheGate) {
   CompoundRun r;
-  r.save(atTheGate(1, Compound::kGuardGone));
+  r.save(enteringTheGate(1, Compound::kGuardGone));
   r.handOver();
   r.play({kGuard.data(), "click 210 20"});  // where he stood, then the corridor's side at the top
   r.run();
@@ -164,6 +189,31 @@ TEST(ChasmScene, TheFirstVisitGlittersOnceAndLaterVisitsShowTheLastFrameAtOnce) 
     k.putBlock(110, 107, r.last->roomPieces[6]);
     EXPECT_EQ(grab(k, {110, 107, 116, 112}), shown) << visited;
   }
+}
+
+// The bracelet glitters once on the first visit: its seven frames in turn, a tenth of a second
+// each, the last left standing.
+TEST(ChasmScene, TheGlitterShowsItsSevenFramesATenthOfASecondEach) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  r.save(inTheChasm(0));
+  r.handOver('9', 1);
+  const Rect bracelet{110, 107, 116, 112};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), bracelet));
+  r.run();
+  ASSERT_TRUE(r.last);
+  const auto& entries = shown.entries();
+  size_t at = 0;
+  for (size_t k = 0; k < 7; ++k) {
+    while (at < entries.size() && entries[at].value != r.last->roomPieces[k].pixels) ++at;
+    ASSERT_LT(at, entries.size()) << "glitter frame " << k << " not shown in its turn";
+    if (k < 6) {
+      EXPECT_GE(shown.held(at), 0.1) << "glitter frame " << k;
+      EXPECT_LT(shown.held(at), 0.15) << "glitter frame " << k;
+      EXPECT_EQ(entries[at + 1].value, r.last->roomPieces[k + 1].pixels) << "after glitter frame " << k;
+    }
+  }
+  EXPECT_EQ(at + 1, entries.size());  // the last frame stays
 }
 
 // The compound's speech leaves an ended tune alone; the room starts it again while it waits.
@@ -326,6 +376,30 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
       EXPECT_EQ(c.store(piece.store, piece.frame).pixels, want.pixels) << state << " " << i;
     }
   }
+}
+
+// A few pieces of each state cut from the rectangles written out here, where the sheets fix them:
+// a rectangle copied wrong into the program and the data set alike shows.
+TEST(CompoundSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using S = Compound::Store;
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kSkeletonCell),
+                                                    {{S::RoomPiece, 1, "q9_1.dat", {130, 21, 152, 33}},
+                                                     {S::Doorway, 0, "q9_1.dat", {0, 86, 82, 156}},
+                                                     {S::Crouch, 1, "q9_33.dat", {189, 37, 215, 65}}},
+                                                    "the skeleton cell");
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kLowerOffice),
+                                                    {{S::RoomPiece, 3, "q9_1.dat", {157, 110, 184, 116}}},
+                                                    "the lower office");
+  // At the gate the reach to the left is the one that stays.
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kGate),
+                                                    {{S::Reach, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                                     {S::RoomPiece, 0, "q9_1.dat", {154, 19, 158, 26}}},
+                                                    "the gate");
+  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kHotChasm),
+                                                    {{S::RoomPiece, 6, "q9_1.dat", {226, 42, 232, 47}},
+                                                     {S::OtherFrame, 5, "q9_33.dat", {138, 127, 149, 169}},
+                                                     {S::Fishing, 4, "q9_32.dat", {71, 167, 140, 189}}},
+                                                    "the chasm");
 }
 
 }  // namespace
