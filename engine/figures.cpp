@@ -36,7 +36,7 @@ void PartProgram::walkPlayerTo(int x) {
       phase ^= 1;
       playerX += kStep;
       k.putBlock(playerX - kStep, playerY, under);
-      saveHeroBackground();
+      savePlayerBackground();
     }
   }
   if (x < playerX) {
@@ -47,13 +47,13 @@ void PartProgram::walkPlayerTo(int x) {
     k.putBlock(playerX, playerY, under);
     while (playerX - x >= kStep) {
       playerX -= kStep;
-      saveHeroBackground();
+      savePlayerBackground();
       for (int f = 1; f <= 4; ++f) frame(f);
       phase ^= 1;
       k.putBlock(playerX, playerY, under);
     }
   }
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(sceneState);
 }
 
@@ -70,7 +70,7 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
   auto standing = [&] { putOtherStanding(); };
   if (how.startStanding) {
     k.putBlock(otherX, playerY, under);
-    putHeroStanding();
+    putPlayerStanding();
     saveOtherBackground();
     standing();
   }
@@ -100,7 +100,7 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
       // background does not hold him.
       if (how.liftHeroOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      if (how.liftHeroOnSteps) putHeroStanding();
+      if (how.liftHeroOnSteps) putPlayerStanding();
     }
   }
   if (x < otherX) {
@@ -122,12 +122,12 @@ void PartProgram::playerPose(int pose) {
   switch (pose) {
     case kPoseStand:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
-      putHeroStanding();
+      putPlayerStanding();
       break;
     case kPoseStandUnderHead:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       k.getBlock(playerX, playerY - 8, playerX + 15, playerY - 1, actorBackgrounds[1]);
-      putHeroStanding();
+      putPlayerStanding();
       break;
     default:
       break;
@@ -147,7 +147,7 @@ int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
 
 void PartProgram::playerSay(std::string_view text) {
   if (speechRestartsTune()) restartTuneIfEnded();
-  if (!sceneShowsHero()) {
+  if (!sceneShowsPlayer()) {
     playerSayOffscreen(text);
     return;
   }
@@ -158,20 +158,20 @@ void PartProgram::playerSay(std::string_view text) {
   const int y = playerY - 15;
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
   k.putBlock(playerX, playerY, actorBackgrounds[0]);
-  heroLiftedForLine();
+  playerLiftedForLine();
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
-  putHeroStanding();
+  putPlayerStanding();
   drawOutlinedText(text, x, y, 14);
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(playerX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawDuringHeroLine(sceneState);
+    redrawDuringPlayerLine(sceneState);
     waitSeconds(kFrameDelay);
     k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawDuringHeroLine(sceneState);
+    redrawDuringPlayerLine(sceneState);
     waitSeconds(kFrameDelay);
   }
-  redrawDuringHeroLine(sceneState);
+  redrawDuringPlayerLine(sceneState);
   eraseText(text, x, y);
 }
 
@@ -179,7 +179,7 @@ void PartProgram::otherSay(std::string_view text) {
   logSay("other", text);
   GraphicsKit& k = kit();
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(sceneState);
   saveOtherBackground();
   putOtherStanding();

@@ -95,6 +95,13 @@ inline constexpr std::string_view kItemIconNames[] = {
     "AANSTEKER", "BLUSAPPARAAT", "DYNAMIET", "SCHROEVENDRAAIER", "RELAIS", "ARMBAND",
     "AMULET",   "ZENDER & KABEL", "SPIEGEL", "ZAKLAMP", "BATTERIJEN"};
 
+// A sentence for the command handler and the click that made it (a film line's is a click on the
+// panel; a sentence a scene gives by itself comes with the point the scene names).
+struct ClickedSentence {
+  std::string text;
+  int x = 0, y = 0;
+};
+
 class PartProgram : public GameProgram {
  public:
   static constexpr double kFrameDelay = 0.1;
@@ -126,6 +133,8 @@ class PartProgram : public GameProgram {
   int firstVisibleItem = 0;
   std::array<std::string, 6> dialogueLines;
   std::string handOverSlot;
+  // The sentence the command handler has in hand, its x as the walk of "GA NAAR" left it.
+  ClickedSentence commandInHand;
   int filmMode = 0;
   int filmLine = 0;
   MouseCursorShape mouseCursorShape{};
@@ -148,7 +157,7 @@ class PartProgram : public GameProgram {
   virtual void setStartValues() {}
   virtual void startUpFromHandOver();
   // Starts the next program with the game; never returns.
-  [[noreturn]] virtual void handOverTo(std::string_view program);
+  [[noreturn]] void handOverTo(std::string_view program);
   // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
   // program that passes on a game it cannot hold hands it on as it came).
   virtual bool writesAutoSaveFor(std::string_view program) const {
@@ -199,30 +208,32 @@ class PartProgram : public GameProgram {
     clickLoop([&](int x, int y) { return hotspotAt(hotspots, program, x, y); });
     leaveCurrentScene();
   }
-  void saveHeroBackground();
+  void savePlayerBackground();
   void saveOtherBackground();
   // The box under a figure standing at (x, y), cut at the screen's edges as a put is, so that a
   // figure half off the screen still has its background saved.
   void saveFigureBox(int x, int y, SpriteBlock& block);
-  void putHeroStanding();
+  void putPlayerStanding();
   // The second figure's standing frame: the speech and the walk of the second figure put him
   // through this (a program whose second figure may be away puts nothing then).
   virtual void putOtherStanding();
   void fadeInScene();
   void logScene();
   // Logs the sentence and calls the command handler.
-  void callCommandHandler(const std::string& text, int& x, int& y);
+  void callCommandHandler(ClickedSentence said);
 
   // ---- the panel and the command sentence ----
-  virtual void handleClick(int& x, int& y);
-  virtual void addObjectToCommand(std::string& name);
+  void handleClick(int& x, int& y);
+  void addObjectToCommand(std::string& name);
   // The command handler: the walk of "GA NAAR", the program's commands, the slot menus, the
   // default answers, and the sentence back to "GA NAAR ".
-  virtual void handleCommand(std::string text, int& x, int& y);
-  virtual void commandHead(const std::string& text, int& x, int y);
+  virtual void handleCommand(ClickedSentence said);
+  // The walk of "GA NAAR" to a click in the scene, held inside the walk bounds (its x then the
+  // one the walk took).
+  virtual void commandHead(ClickedSentence& said);
   // The program's chain of commands; true when one matched.
-  virtual bool runCommands(const std::string& text, int& x, int& y) {
-    (void)text, (void)x, (void)y;
+  virtual bool runCommands(const ClickedSentence& said) {
+    (void)said;
     return false;
   }
   bool runSlotCommands(const std::string& text);
@@ -231,7 +242,7 @@ class PartProgram : public GameProgram {
   // Cuts the sentence to the panel's 38 characters once a click has built it; first, for a
   // program that keeps whole sentences, fullSentence := "" and then the sentence when it is
   // longer. The click loop then hands fullSentence to the command handler whole.
-  virtual void cutSentence();
+  void cutSentence();
   virtual bool keepsWholeSentence() const { return false; }
   void drawSentence();
   // The quit question of "EINDE (J/N)"; hands over to the start program on a yes.
@@ -286,17 +297,17 @@ class PartProgram : public GameProgram {
   // starts an ended tune again when speechRestartsTune says so.
   virtual void playerSay(std::string_view text);
   virtual bool speechRestartsTune() const { return true; }
-  virtual void otherSay(std::string_view text);
+  void otherSay(std::string_view text);
   virtual void playerSayOffscreen(std::string_view text);
   // Lines said one after the other, by the hero (above his head or offscreen) or by the second
   // figure.
-  void heroSays(std::initializer_list<std::string_view> lines) {
+  void playerSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSay(line);
   }
   void otherSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) otherSay(line);
   }
-  void heroSaysOffscreen(std::initializer_list<std::string_view> lines) {
+  void playerSaysOffscreen(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSayOffscreen(line);
   }
   // A pause of the scene (a frame's by default), and the hero turned to `facing`.
@@ -309,12 +320,12 @@ class PartProgram : public GameProgram {
     playerPose(pose);
   }
   // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
-  virtual bool sceneShowsHero() const { return true; }
+  virtual bool sceneShowsPlayer() const { return true; }
   // Steps of the hero's line that a program can give its own form: right after the background
   // under the hero was put back (before his head is saved), and the foreground redraw after
   // each mouth frame and before the line is erased.
-  virtual void heroLiftedForLine() {}
-  virtual void redrawDuringHeroLine(int scene) { redrawForeground(scene); }
+  virtual void playerLiftedForLine() {}
+  virtual void redrawDuringPlayerLine(int scene) { redrawForeground(scene); }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);
@@ -323,11 +334,11 @@ class PartProgram : public GameProgram {
   virtual SlotLayout slotLayout() const = 0;
   // The slot file, then the settings file with the slot's name; false when they could not be
   // written (both files are then as they were, and the game goes on).
-  virtual bool saveGame(int index);
+  bool saveGame(int index);
   // False when the file is missing or cannot be a game: then nothing changes. A slot whose
   // state another program runs (routeFor) gives its state alone, read in the layout of that
   // state's episode (or the program's own, when that one cannot read it), and the hand-over passes the file on without an automatic save over it.
-  virtual bool loadGame(int index);
+  bool loadGame(int index);
   // The program's story bytes into a slot being written, and out of a slot read. The slot
   // already holds the bytes of the last slot read (zeros before the first), so the bytes of
   // other programs travel on unchanged.

@@ -1,6 +1,8 @@
 #pragma once
-// The shapes of a program's tables: hotspots of a scene, the chain of commands, and the
-// dispatch of scene states. A table is tested in its order and the first row that holds wins.
+// The shapes of a program's tables: hotspots of a scene, the chain of commands, the dispatch of
+// scene states and the pieces of a sheet; the runners that call into a program are beside the
+// part programs' base (engine/part.h) and the game programs' (cutSheetPieces). A table is
+// tested in its order and the first row that holds wins.
 //
 //   constexpr Hotspot<Prison> kCellHotspots[] = {
 //       {"RAAM", {33, 41, 72, 85}},
@@ -59,21 +61,6 @@ inline bool namesSentence(std::string_view text, std::string_view sentence, Matc
   return match == Match::Whole ? text == sentence : sentence.find(text) != std::string_view::npos;
 }
 
-// A row's action that is only the hero's lines, said one after the other (a look, a refusal).
-template <class P>
-std::function<void(P&)> heroSaysAction(std::initializer_list<std::string_view> lines) {
-  return [kept = std::vector<std::string_view>(lines)](P& p) {
-    for (std::string_view line : kept) p.playerSay(line);
-  };
-}
-// The same, said offscreen (a close-up that does not show the hero).
-template <class P>
-std::function<void(P&)> heroSaysOffscreenAction(std::initializer_list<std::string_view> lines) {
-  return [kept = std::vector<std::string_view>(lines)](P& p) {
-    for (std::string_view line : kept) p.playerSayOffscreen(line);
-  };
-}
-
 // Runs the first row that matches the sentence; false when none does.
 template <class P, class Table>
 bool runCommandTable(P& program, const Table& table, std::string_view sentence) {
@@ -108,21 +95,6 @@ struct SheetPiece {
   int frame = 0;
 };
 
-// Cuts every piece of a table into program.store(store, frame), showing each sheet at (0,0)
-// when the table comes to it; `shown` is a sheet already on the screen. A sheet that is
-// missing draws nothing: its pieces then hold what the screen showed.
-template <class P, class Table>
-void cutSheetPieces(P& program, const Table& pieces, std::string_view shown = {}) {
-  auto& kit = program.kit();
-  for (const auto& c : pieces) {
-    if (c.sheet != shown) {
-      kit.showGif(c.sheet, 0, 0);
-      shown = c.sheet;
-    }
-    kit.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, program.store(c.store, c.frame));
-  }
-}
-
 // Where the dispatch takes a state: the program it is handed to, or empty when a row runs a
 // scene of this program.
 template <class Table>
@@ -132,22 +104,6 @@ constexpr std::string_view routeOf(const Table& routes, int state, std::string_v
     return r.scene ? std::string_view{} : r.program;
   }
   return otherwise;
-}
-
-// The main loop's dispatch: the scene routine of the state, or the hand-over to the program that
-// takes it; `otherwise` for every state that no row names.
-template <class P, class Table>
-void dispatchBy(P& program, const Table& routes, std::string_view otherwise) {
-  for (const auto& r : routes) {
-    if (program.sceneState < r.first || program.sceneState > r.last) continue;
-    if (r.scene) {
-      program.logScene();
-      (program.*r.scene)();
-      return;
-    }
-    program.handOverTo(r.program);
-  }
-  program.handOverTo(otherwise);
 }
 
 }  // namespace q9

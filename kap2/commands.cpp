@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "kap2/commands.h"
-#include "kap2/save_layout.h"
 
 namespace q9 {
 
@@ -19,9 +18,9 @@ bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
 const Command<Ship> kShipCommands[] = {
     {{"BEKIJK TELEPORT"}, lookAtTheTeleport},
     {{"BEKIJK BATTERIJEN"},
-     heroSaysAction<Ship>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
-    {{"BEKIJK SPIEGEL"}, heroSaysAction<Ship>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Ship>({"Ze werkt niet eens!"})},
+     playerSaysAction<Ship>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"BEKIJK SPIEGEL"}, playerSaysAction<Ship>({"Eek!"})},
+    {{"BEKIJK ZAKLAMP"}, playerSaysAction<Ship>({"Ze werkt niet eens!"})},
     {{"BEKIJK COMPUTERS", "GA NAAR COMPUTERS"}, toTheComputers},
     {{"GA NAAR DEZE PLAATS"}, walkHere},
     {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, putTheBatteriesInTheLamp},
@@ -29,7 +28,7 @@ const Command<Ship> kShipCommands[] = {
     {{"GEBRUIK BATTERIJEN MET GLAZEN", "GEBRUIK GLAZEN MET BATTERIJEN"}, fillTheBatteries},
     {{"BEKIJK GLAZEN"}, lookAtTheGlasses},
     {{"BEKIJK ZEN"},
-     heroSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
+     playerSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
                                     "Hij lijkt wel niet operationeel."})},
     {{"OPEN BATTERIJEN"}, openTheBatteries},
     // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
@@ -48,16 +47,16 @@ const Command<Ship> kShipCommands[] = {
     {{"GEBRUIK RELAIS MET UITSPARING", "GEBRUIK UITSPARING MET RELAIS"}, installTheRelay},
     // The sentences as the panel cuts them, to 38 characters.
     {{"GEBRUIK KABEL MET GEINSTALLEERDE RELAI", "GEBRUIK GEINSTALLEERDE RELAIS MET KABE"}, connectTheCable},
-    {{"BEKIJK KNOP"}, heroSaysOffscreenAction<Ship>({"Ze zijn wel kleurrijk!"})},
+    {{"BEKIJK KNOP"}, playerSaysOffscreenAction<Ship>({"Ze zijn wel kleurrijk!"})},
     {{"BEKIJK UITSPARING"},
-     heroSaysOffscreenAction<Ship>({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
-    {{"BEKIJK GEINSTALLEERDE RELAIS"}, heroSaysOffscreenAction<Ship>({"Volgens mij ontbreekt er nog iets."})},
+     playerSaysOffscreenAction<Ship>({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
+    {{"BEKIJK GEINSTALLEERDE RELAIS"}, playerSaysOffscreenAction<Ship>({"Volgens mij ontbreekt er nog iets."})},
     {{"GA NAAR BEDIENINGSPANEEL"}, backToTheTeleportRoom},
     {{"BEKIJK LUIK"}, lookAtTheHatch},
-    {{"BEKIJK GANG"}, heroSaysAction<Ship>({"Die gang zal wel dieper...", "...het schip inleiden."})},
+    {{"BEKIJK GANG"}, playerSaysAction<Ship>({"Die gang zal wel dieper...", "...het schip inleiden."})},
     {{"BEKIJK TELEPORTBEDIENING", "GEBRUIK TELEPORTBEDIENING MET ", "GA NAAR TELEPORTBEDIENING"}, toTheControlPanel},
-    {{"BEKIJK OSNA"}, heroSaysAction<Ship>({"Hij is dood!"})},
-    {{"BEKIJK GELEERDE"}, heroSaysAction<Ship>({"Hij lijkt niet erg ondernemend!"})},
+    {{"BEKIJK OSNA"}, playerSaysAction<Ship>({"Hij is dood!"})},
+    {{"BEKIJK GELEERDE"}, playerSaysAction<Ship>({"Hij lijkt niet erg ondernemend!"})},
     {{"GEBRUIK TELEPORT MET ", "GEBRUIK ARMBAND MET "}, useTheTeleport, inTheTeleportRoom},
     {{"GA NAAR GANG"}, intoTheCorridor},
     {{"PRAAT MET GELEERDE"}, talkToTheScientist},
@@ -66,40 +65,26 @@ const Command<Ship> kShipCommands[] = {
     {{"GEEF BLUSAPPARAAT AAN GELEERDE"}, giveTheExtinguisher},
     {{"TREK OSNA"}, dragOsna, osnaLiesAtHisPlace},
     {{"BEKIJK ARMBAND"},
-     heroSaysAction<Ship>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
-    {{"BEKIJK KABEL"}, heroSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
+     playerSaysAction<Ship>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
+    {{"BEKIJK KABEL"}, playerSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
     {{"BEKIJK RELAIS"},
-     heroSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+     playerSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
                            "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Ship>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, heroSaysAction<Ship>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Ship>({"Het is nog niet helemaal leeg!"})},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, playerSaysAction<Ship>({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, playerSaysAction<Ship>({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, playerSaysAction<Ship>({"Het is nog niet helemaal leeg!"})},
     {{"PRAAT MET OSNA"}, talkToOsna},
-    {{"BEKIJK AMULET"}, heroSaysAction<Ship>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+    {{"BEKIJK AMULET"}, playerSaysAction<Ship>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 }  // namespace
 
-void Ship::commandHead(const std::string& text, int& x, int y) {
+CommandChain<Ship> Ship::commands() { return {kShipCommands}; }
+
+void Ship::commandHead(ClickedSentence& said) {
   // The close-up shows no hero: nobody walks there.
   if (sceneState == scene::kControlPanel) return;
-  PartProgram::commandHead(text, x, y);
-}
-
-bool Ship::runCommands(const std::string& text, int& x, int& y) {
-  clickX = x;
-  clickY = y;
-  return runCommandTable(*this, kShipCommands, text);
-}
-
-std::vector<int> Ship::storySnapshot() const { return storyValues(*this, shipStoryBytes()); }
-
-void Ship::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, shipStoryBytes(), before); }
-
-void Ship::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storySnapshot();
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChangesSince(before);
+  Part::commandHead(said);
 }
 
 }  // namespace q9

@@ -40,10 +40,9 @@ constexpr BufferSpec kShipBuffers[] = {
     pb::kTextBlock,
 };
 
-// The ship's three rooms; the prison program takes the first episode's states, the base
-// program every state above the ship's.
+// The ship's three rooms; the prison program takes the first episode's states.
 constexpr Route<Ship> kShipRoutes[] = {
-    {scene::kCell, scene::kHotChasm, nullptr, Ship::kPrisonProgram},
+    {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
     {scene::kTeleportRoom, scene::kTeleportRoom, &Ship::teleportRoomScene},
     {scene::kControlPanel, scene::kControlPanel, &Ship::controlPanelScene},
     {scene::kComputerRoom, scene::kComputerRoom, &Ship::computerRoomScene},
@@ -51,7 +50,9 @@ constexpr Route<Ship> kShipRoutes[] = {
 
 }  // namespace
 
-void Ship::allocateAllBuffers() { allocateBuffers(kShipBuffers); }
+std::span<const BufferSpec> Ship::buffers() { return kShipBuffers; }
+
+std::span<const Route<Ship>> Ship::routes() { return kShipRoutes; }
 
 // A new game of the second episode, as the base and the laboratory start it too: the hero
 // arrives on the teleport pad with what he carried out of the prison.
@@ -61,10 +62,6 @@ void Ship::startUpFromHandOver() {
   PartProgram::startUpFromHandOver();
   osnaX = 155;
 }
-
-void Ship::dispatch() { dispatchBy(*this, kShipRoutes, kBaseProgram); }
-
-std::string_view Ship::routeFor(int state) const { return routeOf(kShipRoutes, state, kBaseProgram); }
 
 void Ship::drawCrosshair() {
   GraphicsKit& k = kit();

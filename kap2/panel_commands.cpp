@@ -32,25 +32,25 @@ bool inWindow(int value, int low, int high) { return value >= low && value <= hi
 void lookAtTheTeleport(Ship& s) {
   s.face(kLeft);
   s.pose(ShipPose::Standing);
-  s.heroSays({"Zoiets heb ik nog nooit gezien!", "Reizen zonder je te verplaatsen!"});
+  s.playerSays({"Zoiets heb ik nog nooit gezien!", "Reizen zonder je te verplaatsen!"});
 }
 
 // Only a click on the grid moves its crosshair: a sentence that names the grid from elsewhere
 // (the film's, whose clicks lie on the panel) changes nothing.
 void setTheXYGrid(Ship& s) {
-  if (!Ship::kXYGrid.holds(s.clickX, s.clickY)) return;
+  if (!Ship::kXYGrid.holds(s.commandInHand.x, s.commandInHand.y)) return;
   s.kit().putBlock(Ship::kXYGrid.x1, Ship::kXYGrid.y1, s.gridBackground);
-  s.teleportX = s.clickX;
-  s.teleportY = s.clickY;
+  s.teleportX = s.commandInHand.x;
+  s.teleportY = s.commandInHand.y;
   GraphicsKit& k = s.kit();
   k.drawLine(Ship::kXYGrid.x1, s.teleportY, Ship::kXYGrid.x2, s.teleportY, Ship::kCrosshairColour);
   k.drawLine(s.teleportX, Ship::kXYGrid.y1, s.teleportX, Ship::kXYGrid.y2, Ship::kCrosshairColour);
 }
 
 void setTheZGrid(Ship& s) {
-  if (!Ship::kZGrid.holds(s.clickX, s.clickY)) return;
+  if (!Ship::kZGrid.holds(s.commandInHand.x, s.commandInHand.y)) return;
   s.kit().putBlock(Ship::kZGrid.x1, Ship::kZGrid.y1, s.shipBackgrounds[0]);
-  s.teleportZ = s.clickY;
+  s.teleportZ = s.commandInHand.y;
   s.kit().drawLine(Ship::kZGrid.x1, s.teleportZ, Ship::kZGrid.x2, s.teleportZ, Ship::kCrosshairColour);
 }
 
@@ -96,7 +96,7 @@ void connectTheCable(Ship& s) {
   s.kit().putBlock(244, 54, s.shipPieces[2]);
   s.cableConnected = 1;
   s.removeItem("KABEL");
-  s.heroSaysOffscreen({"Slim bekeken!", "De kleine stroomstootjes...", "...die de luidspreker...",
+  s.playerSaysOffscreen({"Slim bekeken!", "De kleine stroomstootjes...", "...die de luidspreker...",
                        "...doen werken worden nu...", "...gebruikt om de relais te...", "...laten schakelen.",
                        "Zo kan ik de teleport...", "...vanop afstand besturen,", "eenvoudigweg door in m'n",
                        "armband te spreken."});
@@ -116,7 +116,7 @@ void toTheControlPanel(Ship& s) {
 void useTheTeleport(Ship& s) {
   GraphicsKit& k = s.kit();
   if (s.relayInstalled == 0 || s.cableConnected == 0) {
-    s.heroSays({"Ik kan me wel wegteleporteren.", "Maar wie zou me terughalen?"});
+    s.playerSays({"Ik kan me wel wegteleporteren.", "Maar wie zou me terughalen?"});
     return;
   }
   if (s.osnaState == 2) {
@@ -137,7 +137,7 @@ void useTheTeleport(Ship& s) {
   k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
   k.getBlock(39, 62, 50, 104, s.padBackground);
   k.putBlockTransparent(s.playerX, s.playerY, s.playerFrames[0][0]);
-  s.heroSays({"Daar gaan we weer!"});
+  s.playerSays({"Daar gaan we weer!"});
   s.wait(1.0);
   for (int f = 5; f >= 0; --f) {
     k.putBlock(39, 62, s.padBackground);

@@ -16,7 +16,7 @@ using facing::kRight;
 void talkToOsna(Ship& s) {
   GraphicsKit& k = s.kit();
   if (s.osnaState != 0) {
-    s.heroSays({"Hoe kan dat nu?", "De man is dood!"});
+    s.playerSays({"Hoe kan dat nu?", "De man is dood!"});
     return;
   }
   s.dialogueLines = {"Osna?", "De Q-9?", "Ik begrijp het niet.", "Waar ben ik?", "Wat is er met me gebeurd?",
@@ -27,26 +27,26 @@ void talkToOsna(Ship& s) {
     s.osnaSaysAll({"Dit is mijn ruimteschip:", "De Negende Quasar...", "Kortweg Q-9."});
   s.osnaSaysAll({"Ik ben afkomstig van de...", "*zucht*", "...van de planeet Ativorp.", "*kreun*"});
   s.wait(0.5);
-  s.heroSays({"En?"});
+  s.playerSays({"En?"});
   s.osnaSaysAll({"Zo'n twee jaar geleden ben ik...", "...er weggetrokken. Weg van m'n...",
                  "...familie en vrienden,...", "...op zoek naar..."});
-  s.heroSays({"Naar wat?"});
+  s.playerSays({"Naar wat?"});
   s.osnaSays("Tja. Naar de waarheid.");
   s.wait(0.5);
   s.osnaSays("Denk ik...");
-  s.heroSays({"Kom ter zake!"});
+  s.playerSays({"Kom ter zake!"});
   s.osnaSays("Ik... Ik ben ziek.");
-  s.heroSays({"Hmm."});
+  s.playerSays({"Hmm."});
   s.osnaSays("Heel ziek!");
-  s.heroSays({"Dat spijt me heel erg.", "Maar ik ben geen dokter!"});
+  s.playerSays({"Dat spijt me heel erg.", "Maar ik ben geen dokter!"});
   s.osnaSaysAll({"*kreun*", "Je..."});
   s.wait(0.2);
   s.osnaSaysAll({"Je begrijpt het niet.", "Voor mij is het toch...", "te laat. Ik zoek iemand die m'n",
                  "schip wil overnemen.", "Ik hou van dit schip. Ik zou...", "...het jammer vinden moest het...",
                  "...doelloos blijven rondzweven."});
-  s.heroSays({"Ik krijg je schip, of wat bedoel je?"});
+  s.playerSays({"Ik krijg je schip, of wat bedoel je?"});
   s.osnaSaysAll({"*auw*", "Ongeveer, ja.", "De enige voorwaarde..."});
-  s.heroSays({"Voorwaarde?"});
+  s.playerSays({"Voorwaarde?"});
   // The amulet shows in his hand.
   k.getBlock(172, 86, 187, 96, s.actorBackgrounds[3]);
   k.putBlockTransparent(172, 86, s.osnaDetails[1]);
@@ -54,9 +54,9 @@ void talkToOsna(Ship& s) {
   s.wait(0.3);
   s.osnaSays("Het is een familiestuk, zie je.");
   s.wait(0.2);
-  s.heroSays({"Ja."});
+  s.playerSays({"Ja."});
   s.osnaSays("Wil je dat doen voor me?");
-  s.heroSays({"Wel..."});
+  s.playerSays({"Wel..."});
   k.putBlock(172, 86, s.actorBackgrounds[3]);
   s.addItem("AMULET");
   s.osnaSaysAll({"Bedankt.", "Nu kan ik rustig sterven."});
@@ -65,9 +65,9 @@ void talkToOsna(Ship& s) {
   k.putBlock(157, 90, s.shipBackgrounds[0]);
   k.putBlockTransparent(157, 95, s.osnaImages[1]);
   s.wait(1.0);
-  s.heroSays({"Osna?"});
+  s.playerSays({"Osna?"});
   s.wait(1.0);
-  s.heroSays({"Mooi is dat.", "Nu zit ik hier in een...", "...vliegende doodskist."});
+  s.playerSays({"Mooi is dat.", "Nu zit ik hier in een...", "...vliegende doodskist."});
   s.osnaState = 1;
 }
 
@@ -86,9 +86,9 @@ void dragOsna(Ship& s) {
     // The body leaves its last place.
     k.putBlock(i + 25, first ? 90 : 95, s.shipBackgrounds[0]);
     first = false;
-    s.saveHeroBackground();
+    s.savePlayerBackground();
     k.getBlock(i + 2, 95, i + 42, 103, s.shipBackgrounds[0]);
-    s.putHeroStanding();
+    s.putPlayerStanding();
     k.getBlock(i + 5, 87, i + 65, 103, s.actorBackgrounds[1]);
     k.putBlockTransparent(i + 5, 87, s.osnaImages[2]);
     s.wait(0.3);
@@ -96,8 +96,8 @@ void dragOsna(Ship& s) {
     // The body at its next place, in front of the hero.
     k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
     k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
-    s.saveHeroBackground();
-    s.putHeroStanding();
+    s.savePlayerBackground();
+    s.putPlayerStanding();
     k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
     s.osnaX = i;
   }
@@ -107,7 +107,7 @@ void dragOsna(Ship& s) {
 
 void giveTheLamp(Ship& s) {
   if (s.lampWorks == 0) {
-    s.heroSays({"Dat heeft geen zin.", "De zaklamp werkt niet!"});
+    s.playerSays({"Dat heeft geen zin.", "De zaklamp werkt niet!"});
     return;
   }
   s.pose(ShipPose::HandToScientist);
@@ -132,7 +132,7 @@ void giveTheExtinguisher(Ship& s) {
 void talkToTheScientist(Ship& s) {
   GraphicsKit& k = s.kit();
   s.walkAndFace(132, kLeft);
-  s.heroSays({"Wel, waarop wacht je?"});
+  s.playerSays({"Wel, waarop wacht je?"});
   if (s.screwdriverGiven == 0) {
     s.otherSays({"Ik kan dit paneel niet openen."});
     return;
@@ -154,7 +154,7 @@ void talkToTheScientist(Ship& s) {
   k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
   s.saveOtherBackground();
   s.putOtherStanding();
-  s.putHeroStanding();
+  s.putPlayerStanding();
   s.walkAndFace(178, kLeft);
   s.otherFacing = kLeft;
   s.pose(ShipPose::ScientistKneels);
@@ -190,7 +190,7 @@ void talkToTheScientist(Ship& s) {
   k.putBlock(97, 65, s.shipBackgrounds[0]);
   s.putOtherStanding();
   s.otherSays({"Ziezo!", "Nu zou het terug...", "...moeten werken!"});
-  s.heroSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});
+  s.playerSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});
   s.walkOtherTo(155);
   s.otherSays({"Geen probleem..."});
   s.entryCode = 2;

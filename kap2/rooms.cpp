@@ -101,16 +101,15 @@ void Ship::teleportRoomScene() {
     default:
       break;
   }
-  saveHeroBackground();
+  savePlayerBackground();
   saveOtherBackground();
   // A figure on the pad appears only through the teleport's frames.
-  if (playerX != kPadX) putHeroStanding();
+  if (playerX != kPadX) putPlayerStanding();
   if (otherX != kPadX && scientistPresent == 1) putOtherStanding();
   redrawForeground(sceneState);
   fadeInScene();
 
-  if (playerX == kPadX) {
-    const std::vector<int> before = storySnapshot();
+  if (playerX == kPadX) changeStory([&] {
     k.getBlock(39, 62, 50, 104, actorBackgrounds[1]);
     waitSeconds(1.0);
     for (const SpriteBlock& frame : heroTeleportFrames) {
@@ -126,7 +125,7 @@ void Ship::teleportRoomScene() {
       k.getBlock(40, 62, 50, 104, actorBackgrounds[1]);
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      putHeroStanding();
+      putPlayerStanding();
       for (const SpriteBlock& frame : scientistTeleportFrames) {
         k.putBlockTransparent(40, 62, frame);
         waitSeconds(kFrameDelay);
@@ -135,9 +134,8 @@ void Ship::teleportRoomScene() {
       logTeleport("scientist", -1, kTeleportRoom);
       walkOtherTo(109);
     }
-    logStoryChangesSince(before);
-  }
-  putHeroStanding();
+  });
+  putPlayerStanding();
   redrawForeground(sceneState);
   if (otherX == kPadX) k.putBlockTransparent(kPadX, playerY, otherFrames[static_cast<size_t>(otherFacing & 1)][0]);
 
@@ -150,8 +148,7 @@ void Ship::teleportRoomScene() {
     // His conversation opens at once, as if the player had asked for it.
     sentence = "PRAAT MET OSNA";
     sentenceComplete = 1;
-    int x = 0, y = 0;
-    callCommandHandler(sentence, x, y);
+    callCommandHandler({sentence, 0, 0});
   }
 
   clickLoop([this](int x, int y) { return teleportRoomHotspotAt(x, y); });

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "engine/scene_states.h"
 
 namespace q9 {
@@ -39,10 +39,18 @@ enum class ShipPose {
 // Who a line or a teleport belongs to, as the log names them.
 inline constexpr std::string_view kOsna = "osna";
 
-class Ship : public PartProgram {
+class Ship : public Part<Ship> {
  public:
-  static constexpr std::string_view kPrisonProgram = part_name::kPrison;
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<Ship>> routes();
+  // The base takes every state above the ship's.
   static constexpr std::string_view kBaseProgram = "KAP2_A";  // as the ship spells it
+  static constexpr std::string_view kOtherwise = kBaseProgram;
+  static std::span<const StoryByte<Ship>> storyBytes();
+  static CommandChain<Ship> commands();
+
   static constexpr int kPadX = 40;  // the hero's x on the teleport pad
   // The teleport lands in the base corridor when all three settings lie in their windows.
   static constexpr int kTargetX1 = 92, kTargetX2 = 96, kTargetY1 = 62, kTargetY2 = 66, kTargetZ1 = 63,
@@ -74,8 +82,6 @@ class Ship : public PartProgram {
   int cableConnected = 0;
   // Not saved: where Osna's body lies, 155 at his place and 40 on the pad.
   int osnaX = 155;
-  // The click that gave the sentence now in the handler (x as the walk clause left it).
-  int clickX = 0, clickY = 0;
 
   // ---- sprite stores beyond the engine's; recut at every pass of the main loop ----
   SpriteBlock padBackground;
@@ -93,7 +99,6 @@ class Ship : public PartProgram {
   SpriteBlock gridBackground;                    // room 14: the largest foreground piece
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
   void startUpFromHandOver() override;
   void loadSprites() override { loadShipSprites(); }
@@ -102,11 +107,6 @@ class Ship : public PartProgram {
   SpriteBlock& store(ShipStore s, int element);
   // The tune of a scene state; none for a state of another program.
   static std::string_view sceneTune(int state);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
 
   // ---- rooms (rooms.cpp) ----
   void teleportRoomScene();
@@ -122,20 +122,15 @@ class Ship : public PartProgram {
   void playerPose(int pose) override;
   void pose(ShipPose p) { playerPose(static_cast<int>(p)); }
   // The hero is seen only in the teleport room; elsewhere his lines are drawn offscreen.
-  bool sceneShowsHero() const override { return sceneState == scene::kTeleportRoom; }
+  bool sceneShowsPlayer() const override { return sceneState == scene::kTeleportRoom; }
   void osnaSays(std::string_view text);
   // Where a line of Osna's starts.
   static int osnaSpeechX(int length);
 
-  // ---- the command handler (commands.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
-  // The story bytes in the order of the slot layout, and the `flag` log of those that changed.
-  std::vector<int> storySnapshot() const;
-  void logStoryChangesSince(const std::vector<int>& before);
+  // ---- the command handler (commands.cpp): no walk on the control panel ----
+  void commandHead(ClickedSentence& said) override;
 
-  // ---- steps the commands share (the engine's heroSays, heroSaysOffscreen, otherSays, wait, face, walkAndFace and
+  // ---- steps the commands share (the engine's playerSays, playerSaysOffscreen, otherSays, wait, face, walkAndFace and
   // leaveFor besides) ----
   void osnaSaysAll(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) osnaSays(line);

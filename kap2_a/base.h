@@ -22,13 +22,26 @@
 #include <vector>
 
 #include "engine/code_lock.h"
+#include "engine/part.h"
 #include "engine/scene_states.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class Base : public CodeLockProgram {
+class Base : public Part<Base, CodeLockProgram> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<Base>> routes();
+  // A state that no program owns can only come from a damaged slot: the ship would hand it back
+  // here for ever, so it goes to the start program's menu.
+  static constexpr std::string_view kOtherwise = "q9_1";
+  // The base's rows of the second episode's slot layout, in the order of the record; the lock's
+  // bytes are logged by `lock`, the laboratory's byte is not the base's story.
+  static std::span<const StoryByte<Base>> storyBytes();
+  static CommandChain<Base> commands();
+
   // ---- where the hero stands ----
   static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor
   static constexpr int kLeftLockX = 148;        // before the left lock and door
@@ -73,7 +86,6 @@ class Base : public CodeLockProgram {
   std::array<SpriteBlock, 6> heroTeleportFrames;
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
   void loadSprites() override { loadBaseSprites(); }
   void loadBaseSprites();
@@ -82,15 +94,11 @@ class Base : public CodeLockProgram {
   // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
   // icons and figure frames.
   static std::vector<SheetPiece<Store>> sheetPieces(int scene);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
   void redrawForeground(int scene) override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
   // ---- speech: the scenes without a walking hero have his lines offscreen ----
-  bool sceneShowsHero() const override;
+  bool sceneShowsPlayer() const override;
   // The tune is started again only by the scenes' click loops.
   bool speechRestartsTune() const override { return false; }
   void playerSayOffscreen(std::string_view text) override;
@@ -108,9 +116,7 @@ class Base : public CodeLockProgram {
   int* lockNumberInView();
 
   // ---- the command handler (commands.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  void commandHead(ClickedSentence& said) override;
 
   // ---- steps the commands share ----
   void setMirrorDown();
@@ -119,10 +125,6 @@ class Base : public CodeLockProgram {
   // not know it (where an arrival came from).
   void logTeleport(int from, int to);
 };
-
-// The base's rows of the second episode's slot layout, in the order of the record; the lock's
-// bytes are logged by `lock`, the laboratory's byte is not the base's story.
-std::span<const StoryByte<Base>> baseStoryBytes();
 
 // The scene's tune (music permitting).
 std::string_view baseTune(int scene);

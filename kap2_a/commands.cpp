@@ -25,7 +25,7 @@ void leftLock(Base& b) {
 void rightLock(Base& b) {
   if (b.mirrorPlaced == 0) {
     b.walkPlayerTo(Base::kAlarmX);
-    b.heroSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
+    b.playerSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
                 "...zonder opgemerkt te worden."});
     return;
   }
@@ -36,58 +36,58 @@ void rightLock(Base& b) {
 
 void openLeftDoor(Base& b) {
   b.walkAndFace(Base::kLeftLockX, kRight);
-  b.heroSays({"Op slot.", "Uiteraard."});
+  b.playerSays({"Op slot.", "Uiteraard."});
 }
 
 void openRightDoor(Base& b) {
   if (b.mirrorPlaced == 0) {
     b.walkPlayerTo(Base::kAlarmX);
-    b.heroSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
+    b.playerSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
     return;
   }
   b.walkPlayerTo(Base::kRightLockX);
-  b.heroSays({"Gesloten natuurlijk..."});
+  b.playerSays({"Gesloten natuurlijk..."});
 }
 
 void lookAtAlarm(Base& b) {
   b.walkAndFace(Base::kAlarmX, kRight);
   if (b.mirrorPlaced == 0)
-    b.heroSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
+    b.playerSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
   else
-    b.heroSays({"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."});
+    b.playerSays({"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."});
 }
 
 // ---- the control room: the chairs and what lies on them, each found once ----------------------
 
 void leftChair(Base& b) {
   b.walkAndFace(Base::kMiddleChairX, kLeft);
-  b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
+  b.playerSays({"Hmm...", "Ziet er comfortabel uit!"});
   if (b.batteriesFound != 0) return;
-  b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
+  b.playerSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
   b.addItem("BATTERIJEN");
   b.batteriesFound = 1;
 }
 
 void middleChair(Base& b) {
   if (b.mirrorFound != 0) {
-    b.heroSays({"Ik ben niet moe!"});
+    b.playerSays({"Ik ben niet moe!"});
     return;
   }
-  b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
+  b.playerSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
   b.walkAndFace(Base::kMiddleChairX, kRight);
-  b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
+  b.playerSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
   b.addItem("SPIEGEL");
   b.mirrorFound = 1;
 }
 
 void rightChair(Base& b) {
   if (b.lampFound != 0) {
-    b.heroSays({"Ik ben niet moe!"});
+    b.playerSays({"Ik ben niet moe!"});
     return;
   }
-  b.heroSays({"Ik zal die zetel eens...", "...uitproberen!"});
+  b.playerSays({"Ik zal die zetel eens...", "...uitproberen!"});
   b.walkAndFace(Base::kRightChairX, kRight);
-  b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
+  b.playerSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
               "Ik zal ze maar meenemen!"});
   b.addItem("ZAKLAMP");
   b.lampFound = 1;
@@ -121,16 +121,16 @@ bool braceletWorksHere(const Base& b) { return b.sceneState == kBaseCorridor || 
 
 void openBatteries(Base& b) {
   b.batteriesOpened = 1;
-  b.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
+  b.playerSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
 }
 
 void batteriesIntoLamp(Base& b) {
   if (b.batteriesFilled == 0) {
-    b.heroSays({"De batterijen zijn leeg."});
+    b.playerSays({"De batterijen zijn leeg."});
     return;
   }
   b.removeItem("BATTERIJEN");
-  b.heroSays({"Zo. De zaklamp kan nu werken!"});
+  b.playerSays({"Zo. De zaklamp kan nu werken!"});
   b.lampWorks = 1;
 }
 
@@ -139,16 +139,16 @@ void batteriesIntoLamp(Base& b) {
 void amuletOnRecess(Base& b) {
   if (b.sceneState == kBaseLeftLock) {
     if (b.leftDoorOpen == 0)
-      b.heroSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
+      b.playerSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
                   "...aandrukken! Dan kan ik de deur...", "...opendoen!", "Even proberen..."});
     else
-      b.heroSays({"Dat heb ik toch al gedaan!"});
+      b.playerSays({"Dat heb ik toch al gedaan!"});
     b.leftDoorOpen = 1;
   } else if (b.sceneState == kBaseRightLock) {
     if (b.rightDoorOpen == 0)
-      b.heroSays({"Dezelfde truc dan maar!"});
+      b.playerSays({"Dezelfde truc dan maar!"});
     else
-      b.heroSays({"De deur is toch al open?"});
+      b.playerSays({"De deur is toch al open?"});
     b.rightDoorOpen = 1;
   } else {
     return;
@@ -172,9 +172,9 @@ bool allScrewsOut(const Base& b) { return b.allScrewsOut(); }
 
 const Command<Base> kBaseCommands[] = {
     {{"BEKIJK BATTERIJEN"},
-     heroSaysAction<Base>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
-    {{"BEKIJK SPIEGEL"}, heroSaysAction<Base>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Base>({"Ze werkt niet eens!"})},
+     playerSaysAction<Base>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
+    {{"BEKIJK SPIEGEL"}, playerSaysAction<Base>({"Eek!"})},
+    {{"BEKIJK ZAKLAMP"}, playerSaysAction<Base>({"Ze werkt niet eens!"})},
     {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"}, leftLock},
     {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"}, rightLock},
     {{"OPEN LINKSE DEUR"}, openLeftDoor},
@@ -185,16 +185,16 @@ const Command<Base> kBaseCommands[] = {
     {{"BEKIJK MIDDELSTE STOEL"},
      [](Base& b) {
        b.walkAndFace(Base::kMiddleChairX, kRight);
-       b.heroSays({"Allemaal dezelfde stoelen."});
+       b.playerSays({"Allemaal dezelfde stoelen."});
      }},
     {{"TREK MIDDELSTE STOEL", "GEBRUIK MIDDELSTE STOEL MET "}, middleChair},
     {{"BEKIJK RECHTSE STOEL"},
      [](Base& b) {
        b.walkAndFace(Base::kRightChairX, kRight);
-       b.heroSays({"Nog zo'n stoel."});
+       b.playerSays({"Nog zo'n stoel."});
      }},
     {{"TREK RECHTSE STOEL", "GEBRUIK RECHTSE STOEL MET "}, rightChair},
-    {{"BEKIJK SCHERMEN"}, heroSaysAction<Base>({"Daar heb ik nu geen tijd voor."})},
+    {{"BEKIJK SCHERMEN"}, playerSaysAction<Base>({"Daar heb ik nu geen tijd voor."})},
     {{"GA NAAR CENTRALE"}, intoTheLaboratory},
     {{"GA NAAR KAMER"}, intoTheControlRoom},
     {{"GA NAAR BUITEN"}, outToTheCorridor},
@@ -203,15 +203,15 @@ const Command<Base> kBaseCommands[] = {
     // On the screen and in the close-ups the sentence waits for a second object instead.
     {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
     {{"BEKIJK ARMBAND"},
-     heroSaysAction<Base>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
+     playerSaysAction<Base>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
     {{"GEBRUIK AMULET MET UITSPARING", "GEBRUIK UITSPARING MET AMULET"}, amuletOnRecess},
     {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, batteriesIntoLamp},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Base>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, heroSaysAction<Base>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Base>({"Het is nog niet helemaal leeg!"})},
-    {{"BEKIJK AMULET"}, heroSaysAction<Base>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
-    {{"BEKIJK DEUR"}, heroSaysAction<Base>({"Het is een stevige...", "metalen deur!"})},
-    {{"OPEN DEUR"}, heroSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
+    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, playerSaysAction<Base>({"Het is een deel van...", "...de Federale uitrusting."})},
+    {{"BEKIJK AANSTEKER"}, playerSaysAction<Base>({"Ik veronderstel dat...", "...die bewaker rookte."})},
+    {{"BEKIJK BLUSAPPARAAT"}, playerSaysAction<Base>({"Het is nog niet helemaal leeg!"})},
+    {{"BEKIJK AMULET"}, playerSaysAction<Base>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
+    {{"BEKIJK DEUR"}, playerSaysAction<Base>({"Het is een stevige...", "metalen deur!"})},
+    {{"OPEN DEUR"}, playerSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
     BUTTON("DUIZEND HOGER", +1000),
     BUTTON("DUIZEND LAGER", -1000),
     BUTTON("HONDERD HOGER", +100),
@@ -222,7 +222,7 @@ const Command<Base> kBaseCommands[] = {
     BUTTON("EEN LAGER", -1),
     {{"GA NAAR DEUR", "GA NAAR MUUR"}, [](Base& b) { b.leaveBaseLockCloseUp(1); }},
     {{"BEKIJK MERKNAAM"},
-     heroSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
+     playerSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
                            "...in de Q-9 was ook al van Vonk!"})},
     SCREW("1", 0),
     SCREW("3", 1),
@@ -230,8 +230,8 @@ const Command<Base> kBaseCommands[] = {
     SCREW("4", 3),
     // With a screw still in, nothing matches and the default answer says it does not open.
     {{"OPEN DEURSLOT"}, [](Base& b) { b.openLockCover(); }, allScrewsOut},
-    {{"BEKIJK PRINTPLAAT"}, heroSaysAction<Base>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})},
-    {{"BEKIJK RELAIS"}, heroSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
+    {{"BEKIJK PRINTPLAAT"}, playerSaysAction<Base>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})},
+    {{"BEKIJK RELAIS"}, playerSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
     {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
      [](Base& b) { b.loosenLockRelay(); }},
     {{"NEEM RELAIS"}, [](Base& b) { b.takeLockRelay(); }},
@@ -240,33 +240,27 @@ const Command<Base> kBaseCommands[] = {
 #undef BUTTON
 #undef SCREW
 
-// The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb.
-struct ScreenChoice {
-  std::string_view name;
-  std::string_view page;
-};
-constexpr ScreenChoice kScreenChoices[] = {
-    {"KEUZE 1", "scherm3.dat"},
-    {"KEUZE 2", "scherm4.dat"},
-    {"KEUZE 3", "scherm3.dat"},  // the same page as the first
+// The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb,
+// before any other row.
+std::function<void(Base&)> showPage(std::string_view page) {
+  return [page](Base& b) {
+    b.kit().showGif(page, 18, 10);
+    b.computerScreenStage = 2;
+  };
+}
+const Command<Base> kScreenChoices[] = {
+    {{"KEUZE 1"}, showPage("scherm3.dat"), nullptr, Match::Contains},
+    {{"KEUZE 2"}, showPage("scherm4.dat"), nullptr, Match::Contains},
+    {{"KEUZE 3"}, showPage("scherm3.dat"), nullptr, Match::Contains},  // the same page as the first
 };
 
 }  // namespace
 
-void Base::commandHead(const std::string& text, int& x, int y) {
-  if (!sceneShowsHero()) return;  // no one walks on the screen or in a close-up
-  PartProgram::commandHead(text, x, y);
-}
+CommandChain<Base> Base::commands() { return {kScreenChoices, kBaseCommands}; }
 
-bool Base::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  for (const ScreenChoice& c : kScreenChoices) {
-    if (text.find(c.name) == std::string::npos) continue;
-    kit().showGif(c.page, 18, 10);
-    computerScreenStage = 2;
-    return true;
-  }
-  return runCommandTable(*this, kBaseCommands, text);
+void Base::commandHead(ClickedSentence& said) {
+  if (!sceneShowsPlayer()) return;  // no one walks on the screen or in a close-up
+  Part::commandHead(said);
 }
 
 // He crouches, sets the mirror on the alarm's beam and stands up again.
@@ -281,7 +275,7 @@ void Base::setMirrorDown() {
   removeItem("SPIEGEL");
   waitSeconds(0.2);
   screen.putBlock(218, 83, actorBackgrounds[1]);
-  putHeroStanding();
+  putPlayerStanding();
   screen.putBlockTransparent(238, 106, roomPieces[2]);
   mirrorPlaced = 1;
 }
@@ -294,9 +288,9 @@ void Base::leaveByBracelet() {
   const int x = playerX - 1, y = playerY - 1;
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
   screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(sceneState);
-  heroSays({"Hopelijk werkt m'n constructie!"});
+  playerSays({"Hopelijk werkt m'n constructie!"});
   waitSeconds(0.5);
   logTeleport(sceneState, kTeleportRoom);
   for (int frame = 5; frame >= 0; --frame) {

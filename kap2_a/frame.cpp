@@ -41,25 +41,17 @@ constexpr Route<Base> kBaseRoutes[] = {
     {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
     {kDesert, kDesert, &Base::desertScene},
 };
-// A state that no program owns can only come from a damaged slot: the ship would hand it back
-// here for ever, so it goes to the start program's menu.
-constexpr std::string_view kOtherwise = "q9_1";
 
 }  // namespace
 
-void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
+std::span<const BufferSpec> Base::buffers() { return kBaseBuffers; }
+
+std::span<const Route<Base>> Base::routes() { return kBaseRoutes; }
 
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
-void Base::dispatch() {
-  if (routeFor(sceneState) == kOtherwise) backToStartMenu();
-  dispatchBy(*this, kBaseRoutes, kOtherwise);
-}
-
-std::string_view Base::routeFor(int state) const { return routeOf(kBaseRoutes, state, kOtherwise); }
-
-bool Base::sceneShowsHero() const {
+bool Base::sceneShowsPlayer() const {
   return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
 }
 

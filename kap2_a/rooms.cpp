@@ -79,9 +79,9 @@ void Base::baseCorridorScene() {
   if (leftDoorOpen == 1) screen.putBlock(137, 59, openDoorPieces[0]);
   if (rightDoorOpen == 1) screen.putBlock(249, 57, openDoorPieces[1]);
   if (mirrorPlaced == 1) screen.putBlockTransparent(kMirrorX, kMirrorY, roomPieces[2]);
-  saveHeroBackground();
+  savePlayerBackground();
   const bool teleported = playerX == kCorridorArrivalX;
-  if (!teleported) putHeroStanding();
+  if (!teleported) putPlayerStanding();
   redrawForeground(kBaseCorridor);
   fadeInScene();
 
@@ -98,7 +98,7 @@ void Base::baseCorridorScene() {
     }
     screen.putBlock(x, y, teleportBackground);
   }
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(kBaseCorridor);
   runClickLoop(*this, kCorridorHotspots);
 }
@@ -111,8 +111,8 @@ void Base::controlRoomScene() {
   screen.showGif("c_gwp04.dat", 0, 0);
   // The door frame from the fresh picture: it stands in front of the hero.
   screen.getBlock(kDoorwayX, kDoorwayY, 265, 113, doorwayBlock);
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   redrawForeground(kControlRoom);
   fadeInScene();
   if (playerX == kControlRoomDoorX) walkPlayerTo(kControlRoomInX);
@@ -125,10 +125,10 @@ void Base::desertScene() {
   walkMinX = 0;
   walkMaxX = 303;
   screen.showGif("C_gwp10.dat", 0, 0);
-  saveHeroBackground();
+  savePlayerBackground();
   // A game loaded in the desert shows him at once; the teleport sets him down facing right.
   const bool teleported = playerX == kShipPadX && playerFacing == 0;
-  if (!teleported) putHeroStanding();
+  if (!teleported) putPlayerStanding();
   fadeInScene();
   if (teleported) {
     // Each frame flashes alone on the sand.
@@ -142,7 +142,7 @@ void Base::desertScene() {
       waitSeconds(kFrameDelay);
       screen.putBlock(39, y, sand);
     }
-    putHeroStanding();
+    putPlayerStanding();
   }
   runClickLoop(*this, kDesertHotspots);
 }

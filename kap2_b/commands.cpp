@@ -19,11 +19,11 @@ constexpr int kWeaponX = 117, kWeaponY = 71;
 
 void useTheBatteries(Lab& p) {
   if (p.batteriesFilled == 0) {
-    p.heroSays({"De batterijen zijn leeg."});
+    p.playerSays({"De batterijen zijn leeg."});
     return;
   }
   p.inventoryAddRemove("BATTERIJEN", 1);
-  p.heroSays({"Zo. De zaklamp kan nu werken!"});
+  p.playerSays({"Zo. De zaklamp kan nu werken!"});
   p.lampWorks = 1;
 }
 
@@ -38,12 +38,12 @@ void useTheWeapon(Lab& p) {
   if (p.scientistState == Lab::Refused)
     p.threatenScientist();
   else if (p.scientistState == Lab::Threatened)
-    p.heroSays({"Dat is nu niet meer nodig!"});
+    p.playerSays({"Dat is nu niet meer nodig!"});
   else
-    p.heroSays({"Waarom zou ik dat doen?"});
+    p.playerSays({"Waarom zou ik dat doen?"});
 }
 
-constexpr auto says = &heroSaysAction<Lab>;
+constexpr auto says = &playerSaysAction<Lab>;
 
 const Command<Lab> kLabCommands[] = {
     {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
@@ -52,7 +52,7 @@ const Command<Lab> kLabCommands[] = {
     {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, useTheBatteries},
     {{"OPEN BATTERIJEN"}, [](Lab& p) {
        p.batteriesOpened = 1;
-       p.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
+       p.playerSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
      }},
     {{"BEKIJK GELEERDE"}, says({"Die ziet er vrij intelligent uit!"})},
     {{"BEKIJK MACHINE"}, says({"Wow! Ongelooflijk!", "Hypermoderne discoverlichting!", "Of zoiets..."})},
@@ -76,7 +76,7 @@ void answerTheChoice(Lab& p, int choice) {
     case 1:
       p.otherSays({"Energie? Dat is m'n specialiteit!", "Of het nu gaat om kernenergie,",
                        "zonne-energie, elektriciteit...", "Ik weet er alles van!"});
-      p.heroSays({"Vanwaar die bescheidenheid?"});
+      p.playerSays({"Vanwaar die bescheidenheid?"});
       p.otherSays({"Huh?"});
       break;
     case 2:
@@ -87,9 +87,9 @@ void answerTheChoice(Lab& p, int choice) {
     case 4:
       p.otherSays({"Zeg...", "Wie ben jij eigenlijk?", "Wat kom jij hier doen?", "Ik wil niet meekomen!",
                        "Jij bent toch niet die...", "...ontsnapte gevangene?"});
-      p.heroSays({"Toch wel!"});
+      p.playerSays({"Toch wel!"});
       p.otherSays({"Help!", "H\x82\x82\x82lp!!!"});
-      p.heroSays({"Hou je mond, idioot!", "Niemand hoort je!"});
+      p.playerSays({"Hou je mond, idioot!", "Niemand hoort je!"});
       p.otherSays({"Denk maar niet dat ik...", "...je zal helpen ontsnappen!"});
       p.scientistState = Lab::Refused;
       break;
@@ -100,20 +100,11 @@ void answerTheChoice(Lab& p, int choice) {
 
 }  // namespace
 
-bool Lab::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  return runCommandTable(*this, kLabCommands, text);
-}
-
-void Lab::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storyValues(*this, labStoryBytes());
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChanges(*this, labStoryBytes(), before);
-}
+CommandChain<Lab> Lab::commands() { return {kLabCommands}; }
 
 void Lab::talkToScientist() {
   walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
-  heroSays({"H\x82!"});
+  playerSays({"H\x82!"});
   otherFacing = kFacingLeft;
   playerPose(ScientistRedrawn);  // he turns to the hero
   if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
@@ -128,7 +119,7 @@ void Lab::talkToScientist() {
   }
   if (scientistState == NotMet) {
     otherSays({"Huh...", "Goedendag...", "Euh...", "Ken ik u?"});
-    heroSays({"Dat zou me verbazen!"});
+    playerSays({"Dat zou me verbazen!"});
     scientistState = Introduced;
   }
   otherSays({"Kan ik u helpen?"});
@@ -141,7 +132,7 @@ void Lab::talkToScientist() {
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
   walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
-  heroSays({"Je hebt het zelf gewild!"});
+  playerSays({"Je hebt het zelf gewild!"});
   // The hero raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
   k.getBlock(kWeaponX, kWeaponY, kWeaponX + 29, kWeaponY + 20, weaponPoseBackground);
@@ -156,7 +147,7 @@ void Lab::threatenScientist() {
   playerPose(ScientistRedrawn);
   otherSays({"Alstublieft!", "Ik wil nog niet dood!"});
   k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
-  heroSays({"Kom dan mee!"});
+  playerSays({"Kom dan mee!"});
   otherSays({"Ja, goed. Ik ga al mee!"});
 }
 
@@ -167,7 +158,7 @@ void Lab::teleportAway() {
   if (scientistPresent > 0) scientistState = NotMet;  // he has left already
   const bool together = scientistState == Threatened;
   if (together) {
-    heroSays({"Draai je om!"});
+    playerSays({"Draai je om!"});
     otherFacing = kFacingRight;
     playerPose(ScientistRedrawn);
     walkPlayerTo(140);
@@ -178,10 +169,10 @@ void Lab::teleportAway() {
   auto strip = [&](int x, SpriteBlock& into) { k.getBlock(x - 1, playerY - 1, x + 10, playerY + 41, into); };
   strip(playerX, teleportBackgrounds[0]);
   if (together) strip(otherX, teleportBackgrounds[1]);
-  putHeroStanding();
+  putPlayerStanding();
   if (together) putOtherStanding();
   animateMachineLights(sceneState);
-  heroSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
+  playerSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
   // One event a figure, as the ship and the base log them: out of the laboratory, for the ship's pad.
   logEvent("teleport", {{"who", "hero"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});
   if (together) logEvent("teleport", {{"who", "scientist"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});

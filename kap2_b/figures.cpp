@@ -28,7 +28,7 @@ void Lab::putOtherStanding() {
 }
 
 // The hero's background put back may have taken a piece out of the scientist beside him.
-void Lab::heroLiftedForLine() { putOtherStanding(); }
+void Lab::playerLiftedForLine() { putOtherStanding(); }
 
 void Lab::playerPose(int pose) {
   if (pose != ScientistRedrawn) {

@@ -34,15 +34,12 @@ constexpr BufferSpec kLabBuffers[] = {
     pb::kTextBlock,
 };
 
-// The prison's states go to the prison, the ship's to the ship; the base takes every other
-// state, the start without a slot (2012, which no program owns) included.
+// The prison's states go to the prison, the ship's to the ship.
 constexpr Route<Lab> kLabRoutes[] = {
     {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
     {scene::kTeleportRoom, scene::kComputerRoom, nullptr, part_name::kShip},
     {scene::kLaboratory, scene::kLaboratory, &Lab::labScene},
 };
-// The base (part_name::kBase) as this program spells it.
-constexpr std::string_view kOtherwise = "KAP2_A";
 
 constexpr std::string_view kLabTune = "R1.DAT";
 constexpr int kLightsX = 179, kLightsY = 36;
@@ -50,7 +47,9 @@ constexpr int kForegroundX = 65, kForegroundY = 71;
 
 }  // namespace
 
-void Lab::allocateAllBuffers() { allocateBuffers(kLabBuffers); }
+std::span<const BufferSpec> Lab::buffers() { return kLabBuffers; }
+
+std::span<const Route<Lab>> Lab::routes() { return kLabRoutes; }
 
 // Those of the second episode's new game but for the scene state, which no program owns: a start
 // without a slot goes on to the base at once.
@@ -61,10 +60,6 @@ void Lab::setStartValues() {
   lightStep = 1;
   lightTickTime = 0;
 }
-
-void Lab::dispatch() { dispatchBy(*this, kLabRoutes, kOtherwise); }
-
-std::string_view Lab::routeFor(int state) const { return routeOf(kLabRoutes, state, kOtherwise); }
 
 // ---- the sheets ------------------------------------------------------------------------------
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "engine/scene_states.h"
 #include "engine/slot_layout.h"
 
@@ -35,8 +35,19 @@ inline constexpr size_t kLabCutCount = 19;
 // The laboratory's own pieces, sheet by sheet.
 std::span<const LabCut> labSheetCuts();
 
-class Lab : public PartProgram {
+class Lab : public Part<Lab> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<Lab>> routes();
+  // The base (part_name::kBase) as this program spells it takes every other state, the start
+  // without a slot (2012, which no program owns) included.
+  static constexpr std::string_view kOtherwise = "KAP2_A";
+  // The laboratory's bytes of the second episode's slot, in the layout's order.
+  static std::span<const StoryByte<Lab>> storyBytes();
+  static CommandChain<Lab> commands();
+
   static constexpr int kLabState = scene::kLaboratory;
   // The code of the lights' step alone, while the scene waits for a click.
   static constexpr int kLightsOnly = 25;
@@ -76,23 +87,17 @@ class Lab : public PartProgram {
   SpriteBlock labForeground;                       // the door post in front of the figures
 
   // ---- the frame (frame.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
   std::string_view startProgramName() const override { return "Q9_1"; }
   void loadSprites() override { loadLabSprites(); }
   void loadLabSprites();
   SpriteBlock& store(LabStore s, int index);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
   // The lights; during the hero's walk the scientist is put back first, so that the hero
   // walks behind nobody.
   void redrawForeground(int scene) override;
   // Code 20 puts the door post back and steps the lights, 25 only steps them (the cursor hidden
   // around the drawing); at most one step every 0.1 seconds, whoever calls.
   void animateMachineLights(int code);
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
 
   // ---- figures and speech (figures.cpp) ----
   bool scientistHere() const { return scientistPresent == 0; }
@@ -104,8 +109,8 @@ class Lab : public PartProgram {
   void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftHeroOnSteps = false}); }
   void playerSay(std::string_view text) override;
   bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
-  void heroLiftedForLine() override;
-  void redrawDuringHeroLine(int scene) override { (void)scene; }  // the lights wait for the line
+  void playerLiftedForLine() override;
+  void redrawDuringPlayerLine(int scene) override { (void)scene; }  // the lights wait for the line
 
   // ---- the room (lab_scene.cpp) ----
   void labScene();
@@ -114,8 +119,6 @@ class Lab : public PartProgram {
   void placeScientist();
 
   // ---- the commands (commands.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
   void talkToScientist();
   void threatenScientist();
   void teleportAway();
@@ -123,9 +126,6 @@ class Lab : public PartProgram {
  private:
   bool heroWalking_ = false;
 };
-
-// The laboratory's bytes of the second episode's slot, in the layout's order.
-std::span<const StoryByte<Lab>> labStoryBytes();
 
 void registerLabProgram(ProgramRegistry& registry);
 

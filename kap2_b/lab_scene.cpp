@@ -60,8 +60,8 @@ void Lab::labScene() {
   k.getBlock(179, 36, 266, 62, machineLightFrames[0]);
   k.getBlock(65, 71, 80, 111, labForeground);
   saveOtherBackground();
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   putOtherStanding();
   animateMachineLights(sceneState);
   fadeInScene();

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "q9_3/commands.h"
-#include "q9_3/save_layout.h"
 
 namespace q9 {
 
@@ -16,7 +15,7 @@ namespace {
 constexpr auto kRight = Compound::Right;
 
 // A look: the lines said one after the other.
-constexpr auto says = &heroSaysAction<Compound>;
+constexpr auto says = &playerSaysAction<Compound>;
 
 // The reach picture over the hero standing at the drawers, then a wait.
 void reach(Compound& c, double seconds) {
@@ -28,7 +27,7 @@ void reach(Compound& c, double seconds) {
 void putDrawer(Compound& c, int piece, int x, int y) {
   c.eraseHero();
   c.kit().putBlockTransparent(x, y, c.roomPieces[static_cast<size_t>(piece)]);
-  c.saveHeroBackground();
+  c.savePlayerBackground();
 }
 
 void openUpperDrawer(Compound& c) {
@@ -82,7 +81,7 @@ void joinTransmitterAndCable(Compound& c) {
   c.removeItem("KABEL");
   c.removeItem("ZENDER");
   c.addItem("ZENDER & KABEL");
-  c.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
+  c.playerSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
               "Het lijkt nu wel een soort vislijn!"});
 }
 
@@ -91,7 +90,7 @@ bool inState(const Compound& c, int state) { return c.sceneState == state; }
 const Command<Compound> kCompoundCommands[] = {
     {{"BEKIJK GERAAMTE"}, [](Compound& c) {
        c.walkAndFace(185, Compound::Left, Compound::kPoseStandUnderHead);
-       c.heroSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
+       c.playerSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
      }},
     {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",
                                "klonen of androides of zo?"})},
@@ -102,19 +101,19 @@ const Command<Compound> kCompoundCommands[] = {
     {{"GEBRUIK AANSTEKER MET DYNAMIET OP GRON", "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"}, useTheLighter},
     {{"BEKIJK KLOOF"}, [](Compound& c) {
        c.walkAndFace(168, Compound::Left);
-       c.heroSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
+       c.playerSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
                    "Ik durf er *zeker* niet over!"});
      }},
     {{"BEKIJK ARMBAND"}, [](Compound& c) {
        c.walkAndFace(168, Compound::Left);
-       c.heroSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
+       c.playerSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
      }},
     {{"GEBRUIK ZENDER & KABEL MET ARMBAND", "GEBRUIK ARMBAND MET ZENDER & KABEL"}, fishTheBracelet},
     {{"BEKIJK BUREAU"}, says({"Zo te zien zijn er hier...", "...dus niet enkel cellen!", "De Federatie is wel bekend...",
                               "...om haar bureaucratie!"})},
     {{"BEKIJK KABEL"}, [](Compound& c) {
        if (c.prisonCableState != 0) c.walkPlayerTo(231);
-       c.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+       c.playerSays({"Het is gewoon een...", "...elektrisch snoer."});
      }},
     {{"GA NAAR GANG"}, leaveForTheCorridor},
     {{"OPEN BOVENSTE SCHUIF"}, openUpperDrawer, [](const Compound& c) { return inState(c, scene::kUpperOffice); }},
@@ -134,19 +133,6 @@ const Command<Compound> kCompoundCommands[] = {
 
 }  // namespace
 
-bool Compound::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  return runCommandTable(*this, kCompoundCommands, text);
-}
-
-std::vector<int> Compound::storyNow() const { return storyValues(*this, compoundStory()); }
-
-void Compound::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, compoundStory(), before); }
-
-void Compound::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storyNow();
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChangesSince(before);
-}
+CommandChain<Compound> Compound::commands() { return {kCompoundCommands}; }
 
 }  // namespace q9

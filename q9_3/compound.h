@@ -18,16 +18,24 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 
 namespace q9 {
 
-class Compound : public PartProgram {
+class Compound : public Part<Compound> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<Compound>> routes();
+  static std::span<const StoryByte<Compound>> storyBytes();
+  static CommandChain<Compound> commands();
   static constexpr int kGuardAtPost = 68;   // where the prison program left the gate guard
   static constexpr int kGuardGone = 229;    // where he walks off to and stays
-  // The second episode's program, spelled as this program names it.
+  // The second episode's program, spelled as this program names it: every state no row names
+  // goes there.
   static constexpr std::string_view kSecondEpisode = "KAP2";
+  static constexpr std::string_view kOtherwise = kSecondEpisode;
 
   static constexpr int Right = facing::kRight, Left = facing::kLeft;
 
@@ -50,20 +58,16 @@ class Compound : public PartProgram {
   std::array<SpriteBlock, 6> fishingFrames;
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void loadSprites() override { loadCompoundSprites(); }
   void loadCompoundSprites();
   // The stores the sheets' pieces are cut into, and the pieces of each state (sprites.cpp).
   enum class Store { RoomPiece, Doorway, PlayerMouth, OtherMouth, Reach, Crouch, OtherFrame, Fishing };
   SpriteBlock& store(Store which, int frame);
   static std::vector<SheetPiece<Store>> sheetPieces(int state);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
   void chasmEntry();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
   void startUpLoadFailed() override { backToStartMenu(); }
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
-  void writeStory(SaveSlot& slot) const override;
+  // The story table, and the prison's cable state besides.
   void readStory(const SaveSlot& slot) override;
 
   // ---- rooms (rooms.cpp) ----
@@ -77,14 +81,7 @@ class Compound : public PartProgram {
   // The guard passes in front of the hero when he leaves his post.
   void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
   bool speechRestartsTune() const override { return false; }
-  bool sceneShowsHero() const override { return true; }  // every line above the hero, in every room
-
-  // ---- the command handler (commands.cpp, gate.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  // The story flags now, to log those that changed since.
-  std::vector<int> storyNow() const;
-  void logStoryChangesSince(const std::vector<int>& before);
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  bool sceneShowsPlayer() const override { return true; }  // every line above the hero, in every room
 
   // ---- steps the commands share ----
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }

@@ -48,11 +48,9 @@ constexpr Route<Compound> kCompoundRoutes[] = {
 
 }  // namespace
 
-void Compound::allocateAllBuffers() { allocateBuffers(kCompoundBuffers); }
+std::span<const BufferSpec> Compound::buffers() { return kCompoundBuffers; }
 
-void Compound::dispatch() { dispatchBy(*this, kCompoundRoutes, kSecondEpisode); }
-
-std::string_view Compound::routeFor(int state) const { return routeOf(kCompoundRoutes, state, kSecondEpisode); }
+std::span<const Route<Compound>> Compound::routes() { return kCompoundRoutes; }
 
 void Compound::chasmEntry() {
   entryCode = entry_code::kNewGame;

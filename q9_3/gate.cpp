@@ -26,7 +26,7 @@ void crouchAtTheGate(Compound& c) {
 }
 
 void standUpAgain(Compound& c) {
-  c.saveHeroBackground();
+  c.savePlayerBackground();
   c.playerPose(Compound::kPoseStand);
 }
 
@@ -106,7 +106,7 @@ void thirdMenu(Compound& c) {
   switch (choose(c, kThirdMenu)) {
     case 2:
       c.otherSays({"Waar?"});
-      c.heroSays({"In het achterste cellenblok!"});
+      c.playerSays({"In het achterste cellenblok!"});
       c.otherSays({"Hou even de poort in de gaten.", "Ik ga zien of ik kan helpen!"});
       // He walks off to the right and stays away.
       c.walkOtherTo(Compound::kGuardGone);
@@ -138,9 +138,9 @@ void giveTheKepi(Compound& c) {
   k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
   c.wait(0.3);
   k.putBlock(85, 65, c.actorBackgrounds[1]);
-  c.heroSays({"Kijk, hier is m'n kepi!"});
+  c.playerSays({"Kijk, hier is m'n kepi!"});
   c.otherSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
-  c.heroSays({"'t Is niets!"});
+  c.playerSays({"'t Is niets!"});
   c.kepiGiven = 1;
   c.removeItem("KEPI");
 }
@@ -164,7 +164,7 @@ void layTheDynamite(Compound& c) {
 
 void useTheLighter(Compound& c) {
   if (c.blastItemCount() != 4) {
-    c.heroSays({"Waarschijnlijk kom ik hier", "...nooit meer terug.", "Misschien moet ik eerst",
+    c.playerSays({"Waarschijnlijk kom ik hier", "...nooit meer terug.", "Misschien moet ik eerst",
                 "...nog wat rondkijken!"});
     return;
   }
@@ -189,9 +189,9 @@ void fishTheBracelet(Compound& c) {
   k.putBlock(111, 93, c.doorwayBlock);
   c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
-  c.heroSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
+  c.playerSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
   c.wait(1.0);
-  c.heroSays({"H\x82... Wat gebeurt er met me?"});
+  c.playerSays({"H\x82... Wat gebeurt er met me?"});
   // The bracelet takes him away.
   c.eraseHero();
   k.getBlock(167, 70, 178, 112, c.doorwayBlock);

@@ -101,8 +101,8 @@ void Compound::officeScene() {
   cut(k, kOfficeDoorway, doorwayBlock);
   for (const OfficeOverlay& o : kOfficeOverlays)
     if (this->*o.flag == 1 && sceneState == o.state) k.putBlockTransparent(o.x, o.y, roomPieces[at(o.piece)]);
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   fadeInScene();
   runClickLoop(*this, kOfficeHotspots);
 }
@@ -118,8 +118,8 @@ void Compound::skeletonCellScene() {
   cut(k, kCellDoorway, doorwayBlock);
   k.putBlock(74, 106, roomPieces[0]);
   k.putBlockTransparent(168, 111, roomPieces[1]);
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   fadeInScene();
   runClickLoop(*this, kSkeletonCellHotspots);
 }
@@ -132,8 +132,8 @@ void Compound::gateScene() {
   k.showGif("q9_25.dat", 0, 0);
   cut(k, kGateDoorway, doorwayBlock);
   if (dynamiteAtGate != 0) k.putBlock(69, 103, roomPieces[0]);
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   redrawForeground(scene::kGate);
   saveOtherBackground();
   if (otherX == kGuardAtPost) putOtherStanding();
@@ -144,8 +144,7 @@ void Compound::gateScene() {
     for (std::string_view forced : {"GA NAAR BEWAKER", "PRAAT MET BEWAKER"}) {
       sentence = forced;
       sentenceComplete = 1;
-      int x = kGuardAtPost, y = 0;
-      callCommandHandler(sentence, x, y);
+      callCommandHandler({sentence, kGuardAtPost, 0});
     }
   }
   if (leaveScene == 0) runClickLoop(*this, kGateHotspots);
@@ -160,20 +159,18 @@ void Compound::hotChasmScene() {
   k.showGif("q9_24.dat", 0, 0);
   cut(k, kChasmStrip, doorwayBlock);
   if (chasmVisited == 1) k.putBlock(kGlitterX, kGlitterY, roomPieces[kGlitterFrames - 1]);
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   fadeInScene();
   if (chasmVisited == 0) {
-    const std::vector<int> before = storyNow();
-    chasmVisited = 1;
-    logStoryChangesSince(before);
-    heroSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
+    changeStory([this] { chasmVisited = 1; });
+    playerSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
     // The bracelet glitters once.
     for (int f = 0; f < kGlitterFrames; ++f) {
       k.putBlock(kGlitterX, kGlitterY, roomPieces[at(f)]);
       wait();
     }
-    heroSays({"H\x82...", "Wat is dat daar?"});
+    playerSays({"H\x82...", "Wat is dat daar?"});
   }
   runClickLoop(*this, kChasmHotspots);
 }

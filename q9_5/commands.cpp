@@ -129,10 +129,6 @@ const Command<DoorLock> kLockCommands[] = {
 
 }  // namespace
 
-void DoorLock::commandHead(const std::string&, int&, int) {}
-
-bool DoorLock::runCommands(const std::string& text, int&, int&) {
-  return runCommandTable(*this, kLockCommands, text);
-}
+CommandChain<DoorLock> DoorLock::commands() { return {kLockCommands}; }
 
 }  // namespace q9

@@ -16,12 +16,23 @@
 #include <string_view>
 
 #include "engine/code_lock.h"
+#include "engine/part.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class DoorLock : public CodeLockProgram {
+class DoorLock : public Part<DoorLock, CodeLockProgram> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<DoorLock>> routes();
+  // Every state of neither episode-one program goes to the ship, which passes on what is not
+  // its own: a game saved at one of the base's locks goes on in the base.
+  static constexpr std::string_view kOtherwise = part_name::kShip;
+  static std::span<const StoryByte<DoorLock>> storyBytes();
+  static CommandChain<DoorLock> commands();
+
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = scene::kOwnCellLock;
   static constexpr int kLastLockRoom = scene::kRoomDoorLock;
@@ -43,9 +54,6 @@ class DoorLock : public CodeLockProgram {
   static std::span<const SheetPiece<LockSprite>> sheetPieces();
 
   // ---- the frame ----
-  void allocateAllBuffers() override;
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
   void loadSprites() override { loadLockSprites(); }
   void loadLockSprites();
   // The program has no game of its own to fall back on.
@@ -71,14 +79,7 @@ class DoorLock : public CodeLockProgram {
   void leaveLockCloseUp();
 
   // ---- the commands ----
-  void commandHead(const std::string& text, int& x, int y) override;  // no one walks here
-  bool runCommands(const std::string& text, int& x, int& y) override;
-
-  // ---- saved games ----
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
-
+  void commandHead(ClickedSentence& said) override { (void)said; }  // no one walks here
 };
 
 // The four screws of the cover: the hotspot that names one, its flag, and where its empty hole

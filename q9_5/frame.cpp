@@ -21,15 +21,12 @@ constexpr BufferSpec kLockBuffers[] = {
     part_buffers::kTextBlock,
 };
 
-// The prison's states go back to the prison, the compound's to the compound, and every other
-// state to the ship, which passes on what is not its own: a game saved at one of the base's
-// locks goes on in the base.
+// The prison's states go back to the prison, the compound's to the compound.
 constexpr Route<DoorLock> kLockRoutes[] = {
     {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
     {scene::kOwnCellLock, scene::kRoomDoorLock, &DoorLock::codeLockScene},
     {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
 };
-constexpr std::string_view kOtherwise = part_name::kShip;
 
 constexpr std::string_view kLockTune = "q9_37.dat";
 
@@ -44,11 +41,9 @@ std::span<const SheetPiece<DoorLock::LockSprite>> DoorLock::sheetPieces() {
   return kPieces;
 }
 
-void DoorLock::allocateAllBuffers() { allocateBuffers(kLockBuffers); }
+std::span<const BufferSpec> DoorLock::buffers() { return kLockBuffers; }
 
-void DoorLock::dispatch() { dispatchBy(*this, kLockRoutes, kOtherwise); }
-
-std::string_view DoorLock::routeFor(int state) const { return routeOf(kLockRoutes, state, kOtherwise); }
+std::span<const Route<DoorLock>> DoorLock::routes() { return kLockRoutes; }
 
 void DoorLock::loadLockSprites() {
   GraphicsKit& k = kit();

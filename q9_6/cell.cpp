@@ -50,9 +50,9 @@ void Prison::cellScene() {
   if (cableState == 0) screen.drawLine(266, 81, 266, 103, kCellWallColour);
   if (ashesInCell == 1) screen.putBlock(109, 77, smokeFrames[6]);
   // The guard is not drawn here; the place is kept for his walk in.
-  saveHeroBackground();
+  savePlayerBackground();
   saveOtherBackground();
-  putHeroStanding();
+  putPlayerStanding();
   fadeInScene();
 
   // The doorway is taken again before every click, so that figures walking in it pass behind

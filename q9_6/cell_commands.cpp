@@ -18,36 +18,36 @@ void lookAtTheLightSpot(Prison& p) {
   if (p.playerX <= 77) p.face(kRight);
   else if (p.playerX >= 157) p.face(kLeft);
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
+  p.playerSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
 }
 
 void lookAtTheCorridor(Prison& p) {
   p.walkPlayerTo(208);
   if (p.guardPresent == 1)
-    p.heroSays({"De bewaker staat er nog steeds."});
+    p.playerSays({"De bewaker staat er nog steeds."});
   else
-    p.heroSays({"De deur staat open en...", "...er is geen bewaker meer.", "Waar wacht ik dan nog op?"});
+    p.playerSays({"De deur staat open en...", "...er is geen bewaker meer.", "Waar wacht ik dan nog op?"});
 }
 
 void lookAtTheShards(Prison& p) {
   if (p.shardsInCell != 0) {
     p.walkAndFace(162, kRight, Prison::kPoseStandUnderHead);
   }
-  p.heroSays({"Ze zien er scherp uit."});
+  p.playerSays({"Ze zien er scherp uit."});
 }
 
 void lookAtTheAshes(Prison& p) {
   if (p.playerX <= 110) p.face(kRight);
   else if (p.playerX >= 143) p.face(kLeft);
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
+  p.playerSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
 }
 
 void lookAtTheFloor(Prison& p) {
   if (p.ashesInCell != 0)
-    p.heroSays({"Ik dacht wel dat die...", "...kunststof vloer niet...", "...brandveilig was!"});
+    p.playerSays({"Ik dacht wel dat die...", "...kunststof vloer niet...", "...brandveilig was!"});
   else
-    p.heroSays({"Het is kunststof of zo.", "Ik weet wel niet of dat...", "...erg brandveilig is!"});
+    p.playerSays({"Het is kunststof of zo.", "Ik weet wel niet of dat...", "...erg brandveilig is!"});
 }
 
 // ---- the lamp, the stone and the cable -----------------------------------------------------
@@ -83,7 +83,7 @@ void swingTheLamp(Prison& p) {
     show(l);
     p.wait();
   }
-  p.heroSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
+  p.playerSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
 }
 
 void takeTheLamp(Prison& p) {
@@ -94,7 +94,7 @@ void takeTheLamp(Prison& p) {
     p.wait();
   }
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Die lamp is vastgeroest!"});
+  p.playerSays({"Die lamp is vastgeroest!"});
 }
 
 // The hero stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
@@ -145,7 +145,7 @@ void flyPast(Prison& p, const SpriteBlock& piece, const std::pair<int, int> (&po
 
 void throwTheStoneAtTheLamp(Prison& p) {
   if (p.stoneInCell != 0) {
-    p.heroSays({"Maar ik heb geen steen!"});
+    p.playerSays({"Maar ik heb geen steen!"});
     return;
   }
   GraphicsKit& screen = p.kit();
@@ -181,11 +181,11 @@ void reachForTheCable(Prison& p, double seconds) {
 
 void cutTheCable(Prison& p) {
   if (p.shardsInCell != 0) {
-    p.heroSays({"Welke scherven?"});
+    p.playerSays({"Welke scherven?"});
     return;
   }
   if (p.cableState != 1) {
-    p.heroSays({"Dat heb ik toch al gedaan!"});
+    p.playerSays({"Dat heb ik toch al gedaan!"});
     return;
   }
   GraphicsKit& screen = p.kit();
@@ -198,7 +198,7 @@ void cutTheCable(Prison& p) {
   screen.putBlock(240, 85, p.actorBackgrounds[1]);
   p.standAgain();
   p.walkPlayerTo(231);
-  p.heroSays({"Nu kan die lamp...", "zeker niet meer branden!"});
+  p.playerSays({"Nu kan die lamp...", "zeker niet meer branden!"});
   p.cableState = 2;
 }
 
@@ -218,7 +218,7 @@ void takeTheCable(Prison& p) {
   p.standAgain();
   p.walkPlayerTo(231);
   if (p.cableState == 1)
-    p.heroSays({"Ik krijg die kabel...", "...niet los!"});
+    p.playerSays({"Ik krijg die kabel...", "...niet los!"});
   else
     p.cableState = 0;
 }
@@ -256,11 +256,11 @@ void theFire(Prison& p) {
   layTheShardsInTheSun(p);
   p.walkAndFace(70, kRight);
   p.wait(2.0);
-  p.heroSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
+  p.playerSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
   p.wait(1.0);
-  p.heroSays({"Wacht eens..."});
+  p.playerSays({"Wacht eens..."});
   p.wait(0.5);
-  p.heroSays({"Ik zie daar precies iets...", "...smeulen!"});
+  p.playerSays({"Ik zie daar precies iets...", "...smeulen!"});
 
   // The floor smoulders: eleven rounds of the six smoke pictures.
   p.smokeOn = 1;
@@ -311,10 +311,10 @@ void theFire(Prison& p) {
 void useTheShardsOnTheLightSpot(Prison& p) {
   switch (p.cableState) {
     case 1:
-      p.heroSays({"Ha nee!", "Ik heb die scherven nog nodig!"});
+      p.playerSays({"Ha nee!", "Ik heb die scherven nog nodig!"});
       break;
     case 2:
-      p.heroSays({"Jamaar!", "Leg eerst eens uit waarom ik...", "...die kabel moest doorsnijden!"});
+      p.playerSays({"Jamaar!", "Leg eerst eens uit waarom ik...", "...die kabel moest doorsnijden!"});
       break;
     case 0:
       theFire(p);
@@ -336,23 +336,23 @@ void goIntoTheCorridor(Prison& p) {
 const Command<Prison> kCellCommands[] = {
     {{"BEKIJK RAAM"}, [](Prison& p) {
        p.walkPlayerTo(70);
-       p.heroSays({"Langs hier zal ik...", "...nooit buiten geraken!"});
+       p.playerSays({"Langs hier zal ik...", "...nooit buiten geraken!"});
      }},
     {{"BEKIJK LICHTVLEK"}, lookAtTheLightSpot},
     {{"BEKIJK DEUR"}, [](Prison& p) {
        p.walkPlayerTo(231);
-       p.heroSays({"Wat een stevige deur!", "H\x82, er zijn wel kieren...", "...tussen de deur en de muur."});
+       p.playerSays({"Wat een stevige deur!", "H\x82, er zijn wel kieren...", "...tussen de deur en de muur."});
      }},
     {{"BEKIJK KABEL"}, [](Prison& p) {
        if (p.cableState != 0) p.walkPlayerTo(231);
-       p.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+       p.playerSays({"Het is gewoon een...", "...elektrisch snoer."});
      }},
     {{"BEKIJK GANG"}, lookAtTheCorridor},
     // "GEBRUIK LAMP MET " swings the lamp as soon as it is clicked after the verb.
     {{"BEKIJK LAMP", "DUW LAMP", "TREK LAMP", "GEBRUIK LAMP MET "}, swingTheLamp},
     {{"BEKIJK STEEN"}, [](Prison& p) {
        if (p.stoneInCell != 0) p.walkPlayerTo(93);
-       p.heroSays({"Het is een gewone steen."});
+       p.playerSays({"Het is een gewone steen."});
      }},
     {{"BEKIJK SCHERVEN"}, lookAtTheShards},
     {{"BEKIJK ASSEN"}, lookAtTheAshes},

@@ -99,9 +99,9 @@ void Prison::prisonCorridorScene() {
   // The tube lamps lit, as the picture shows them.
   screen.getBlock(132, 7, 187, 11, roomPieces[1]);
   screen.getBlock(140, 22, 179, 26, roomPieces[2]);
-  saveHeroBackground();
+  savePlayerBackground();
   if (playerX > kLastEntryCode) {
-    putHeroStanding();
+    putPlayerStanding();
   } else if (playerX == kFromRearDoor) {
     screen.getBlock(152, 66, 168, 111, doorway);
     screen.putBlockTransparent(158, 66, depthFrames[0][0]);

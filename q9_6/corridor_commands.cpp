@@ -40,7 +40,7 @@ void putOpenDoor(Prison& p, size_t picture, int x, int y) { p.kit().putBlock(x, 
 
 void rearLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Ik durf niet!"});
+    p.playerSays({"Ik durf niet!"});
     return;
   }
   intoTheRearDoorway(p);
@@ -56,7 +56,7 @@ void leftLock(Prison& p) {
 
 void ownCellLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Ik wordt nog steeds...", "...in het oog gehouden!"});
+    p.playerSays({"Ik wordt nog steeds...", "...in het oog gehouden!"});
     return;
   }
   p.walkPlayerTo(109);
@@ -65,7 +65,7 @@ void ownCellLock(Prison& p) {
 
 void backRoomLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Maar ik kan hier toch...", "...niet weg!"});
+    p.playerSays({"Maar ik kan hier toch...", "...niet weg!"});
     return;
   }
   toTheBackRoomDoor(p);
@@ -74,7 +74,7 @@ void backRoomLock(Prison& p) {
 
 void roomLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Eerst moet ik zorgen dat...", "...ik hier weg kan!"});
+    p.playerSays({"Eerst moet ik zorgen dat...", "...ik hier weg kan!"});
     return;
   }
   p.walkPlayerTo(201);
@@ -87,7 +87,7 @@ bool unlocked(const Prison& p, int closeUp) { return p.lockCounter(closeUp) == P
 
 void rearDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"En de bewaker?"});
+    p.playerSays({"En de bewaker?"});
     return;
   }
   intoTheRearDoorway(p);
@@ -103,12 +103,12 @@ void rearDoor(Prison& p) {
   if (opens)
     p.rearDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void leftDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Eerst die bewaker wegkrijgen!"});
+    p.playerSays({"Eerst die bewaker wegkrijgen!"});
     return;
   }
   toTheLeftDoor(p);
@@ -124,12 +124,12 @@ void leftDoor(Prison& p) {
   if (opens)
     p.otherCellDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void backRoomDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Als die bewaker hier staat...", "...kan ik niet veel doen!"});
+    p.playerSays({"Als die bewaker hier staat...", "...kan ik niet veel doen!"});
     return;
   }
   toTheBackRoomDoor(p);
@@ -145,17 +145,17 @@ void backRoomDoor(Prison& p) {
   if (opens)
     p.backRoomDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void roomDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Zolang deze man...", "...mij hier tegenhoudt...", "...kan ik niets doen!"});
+    p.playerSays({"Zolang deze man...", "...mij hier tegenhoudt...", "...kan ik niets doen!"});
     return;
   }
   p.walkPlayerTo(201);
   if (!unlocked(p, kRoomLock)) {
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
     return;
   }
   p.kit().putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
@@ -255,14 +255,14 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
 
 void tieTheCableToTheTransmitter(Prison& p) {
   if (p.zenderInCorridor != 0) {
-    p.heroSays({"Welke zender?"});
+    p.playerSays({"Welke zender?"});
     return;
   }
   // The new icon is on the panel while he speaks.
   p.removeItem("KABEL");
   p.removeItem("ZENDER");
   p.addItem("ZENDER & KABEL");
-  p.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
+  p.playerSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
               "Het lijkt nu wel een soort vislijn!"});
 }
 
@@ -271,10 +271,10 @@ const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK BEWAKER"}, [](Prison& p) {
        p.face(kRight);
        p.playerPose(Prison::kPoseStand);
-       p.heroSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
+       p.playerSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
      }},
     {{"BEKIJK RELAIS"}, [](Prison& p) {
-       p.heroSays({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+       p.playerSays({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
                    "een kleine stroomstoot krijgen...", "...om te schakelen!"});
      }},
     {{"BEKIJK ACHTERSTE DEURSLOT", "GEBRUIK ACHTERSTE DEURSLOT MET ", "GA NAAR ACHTERSTE DEURSLOT"},
@@ -297,15 +297,15 @@ const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK RECHTER DEUR", "GA NAAR RECHTER DEUR", "OPEN RECHTER DEUR"}, roomDoor},
     {{"GA NAAR KAMER"}, intoTheRoom},
     {{"BEKIJK BUISLAMP"}, [](Prison& p) {
-       p.heroSays({"Tja...", "Kwaliteitslampen kennen ze...", "...hier blijkbaar niet."});
+       p.playerSays({"Tja...", "Kwaliteitslampen kennen ze...", "...hier blijkbaar niet."});
      }},
     {{"GA NAAR CEL"}, backIntoTheCell},
     {{"GEBRUIK KABEL MET BEWAKER", "GEBRUIK BEWAKER MET KABEL"}, knockTheGuardDown},
     {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, [](Prison& p) {
-       p.heroSays({"Het is een deel van...", "...de Federale uitrusting."});
+       p.playerSays({"Het is een deel van...", "...de Federale uitrusting."});
      }},
-    {{"BEKIJK AANSTEKER"}, [](Prison& p) { p.heroSays({"Ik veronderstel dat...", "...die bewaker rookte."}); }},
-    {{"BEKIJK BLUSAPPARAAT"}, [](Prison& p) { p.heroSays({"Het is nog niet helemaal leeg!"}); }},
+    {{"BEKIJK AANSTEKER"}, [](Prison& p) { p.playerSays({"Ik veronderstel dat...", "...die bewaker rookte."}); }},
+    {{"BEKIJK BLUSAPPARAAT"}, [](Prison& p) { p.playerSays({"Het is nog niet helemaal leeg!"}); }},
     {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, 5, 124, 113); }},
     {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112); }},
     {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, 7, 133, 110); }},
@@ -313,7 +313,7 @@ const Command<Prison> kCorridorCommands[] = {
      [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113); }},
     {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, 9, 113, 107); }},
     {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, tieTheCableToTheTransmitter},
-    {{"BEKIJK ZENDER & KABEL"}, [](Prison& p) { p.heroSays({"Het lijkt een beetje op een vislijn!"}); }},
+    {{"BEKIJK ZENDER & KABEL"}, [](Prison& p) { p.playerSays({"Het lijkt een beetje op een vislijn!"}); }},
 };
 
 }  // namespace

@@ -92,7 +92,7 @@ void Prison::playerPose(int code) {
       depth(0, 13, {152, 71});
       wait();
       clearDoorway();
-      putHeroStanding();
+      putPlayerStanding();
       break;
     }
     case kPoseIntoRearDoorway: {  // into the rear doorway; the smallest figure stays

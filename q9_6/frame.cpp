@@ -34,8 +34,7 @@ constexpr BufferSpec kPrisonBuffers[] = {
     pb::kTextBlock,
 };
 
-// The cell and the corridor are the prison's; the door-lock program takes every other state
-// and passes on what is not its own.
+// The cell and the corridor are the prison's.
 constexpr Route<Prison> kPrisonRoutes[] = {
     {scene::kCell, scene::kCell, &Prison::cellScene},
     {scene::kPrisonCorridor, scene::kPrisonCorridor, &Prison::prisonCorridorScene},
@@ -43,7 +42,9 @@ constexpr Route<Prison> kPrisonRoutes[] = {
 
 }  // namespace
 
-void Prison::allocateAllBuffers() { allocateBuffers(kPrisonBuffers); }
+std::span<const BufferSpec> Prison::buffers() { return kPrisonBuffers; }
+
+std::span<const Route<Prison>> Prison::routes() { return kPrisonRoutes; }
 
 // A new game starts in the cell, the hero at the window side of the door facing left; the
 // guard waits outside (his place is kept for his walk in). The story flags start as declared.
@@ -58,10 +59,6 @@ void Prison::setStartValues() {
   firstVisibleItem = 0;
   for (auto& item : inventoryItems) item.clear();
 }
-
-void Prison::dispatch() { dispatchBy(*this, kPrisonRoutes, kLockProgram); }
-
-std::string_view Prison::routeFor(int state) const { return routeOf(kPrisonRoutes, state, kLockProgram); }
 
 void Prison::armStep(int k) {
   GraphicsKit& screen = kit();

@@ -21,17 +21,27 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class Prison : public PartProgram {
+class Prison : public Part<Prison> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route<Prison>> routes();
+  // The door-lock program takes every other state and passes on what is not its own.
+  static constexpr std::string_view kOtherwise = part_name::kDoorLock;
+  // Head bytes 4 to 12 and 15, tail bytes 1 to 28, in the order of the record.
+  static std::span<const StoryByte<Prison>> storyBytes();
+  // The cell's rows, then the corridor's.
+  static CommandChain<Prison> commands();
+
   // A corridor door opens when the counter of its lock shows this number; the hero's own cell
   // lock shows it from the start.
   static constexpr int kDoorCode = episode_one::kDoorCode;
-  static constexpr std::string_view kLockProgram = part_name::kDoorLock;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int smokeOn = 0;        // the smouldering floor of the cell smokes
@@ -71,7 +81,6 @@ class Prison : public PartProgram {
   std::array<SpriteBlock, 2> stoopFrames;       // by facing
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
   std::string_view startProgramName() const override { return "Q9_1"; }
   void loadSprites() override { loadPrisonSprites(); }
@@ -85,9 +94,7 @@ class Prison : public PartProgram {
   // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
   // icons and figure frames.
   static std::vector<SheetPiece<Store>> sheetPieces(int scene);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  // The door-lock and compound programs' bytes travel with the prison's story.
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
@@ -119,17 +126,14 @@ class Prison : public PartProgram {
   bool speechRestartsTune() const override { return false; }
 
   // ---- the command handler (commands.cpp) ----
-  // The prison's command handler: the walk, the chain of the cell and the corridor, the slot
-  // menus and the default answers; then it logs the story flags that the sentence changed.
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  // The walk of "GA NAAR", but for the corridor's locks and side doors.
+  void commandHead(ClickedSentence& said) override;
 
   // ---- steps the commands share ----
   // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
   void armStep(int k);
-  void standAgain() { putHeroStanding(); }
-  void reSave() { saveHeroBackground(); }
+  void standAgain() { putPlayerStanding(); }
+  void reSave() { savePlayerBackground(); }
   int lockCounter(int closeUp) const { return lockCounters[static_cast<size_t>(closeUp - 2)]; }
 };
 

@@ -24,8 +24,8 @@ class FigureTest : public ::testing::Test {
   void placeHero(int x, int facing) {
     p.playerX = x;
     p.playerFacing = facing;
-    p.saveHeroBackground();
-    p.putHeroStanding();
+    p.savePlayerBackground();
+    p.putPlayerStanding();
   }
   void placeOther(int x, int facing) {
     p.otherX = x;

@@ -85,9 +85,9 @@ void TestPart::dispatch() {
     dispatchBy(*this, kTestbRoutes, "testa");
 }
 
-bool TestPart::runCommands(const std::string& text, int&, int&) {
-  return sceneState == 5 ? runCommandTable(*this, kHallCommands, text)
-                         : runCommandTable(*this, kRoomCommands, text);
+bool TestPart::runCommands(const ClickedSentence& said) {
+  return sceneState == 5 ? runCommandTable(*this, kHallCommands, said.text)
+                         : runCommandTable(*this, kRoomCommands, said.text);
 }
 
 void TestPart::writeStory(SaveSlot& slot) const {
@@ -125,9 +125,9 @@ void TestPart::room() {
   walkMaxX = 280;
   if (observer_) observer_->scenes.push_back(snapshot());
   kit().showGif("room.gif", 0, 0);
-  saveHeroBackground();
+  savePlayerBackground();
   saveOtherBackground();
-  putHeroStanding();
+  putPlayerStanding();
   putOtherStanding();
   fadeInScene();
   runClickLoop(*this, kRoomHotspots);
@@ -137,8 +137,8 @@ void TestPart::hall() {
   walkMinX = 0;
   walkMaxX = 300;
   if (observer_) observer_->scenes.push_back(snapshot());
-  saveHeroBackground();
-  putHeroStanding();
+  savePlayerBackground();
+  putPlayerStanding();
   fadeInScene();
   clickLoop([](int, int) { return std::string(); });
   leaveCurrentScene();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "platform/program.h"
 
 namespace q9::test {
@@ -50,7 +50,7 @@ class TestPart : public PartProgram {
   void dispatch() override;
   // The room's tune, when the data has one.
   void loadSprites() override { startTune("q9_13.dat"); }
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  bool runCommands(const ClickedSentence& said) override;
   bool keepsWholeSentence() const override { return observer_ && observer_->keepWholeSentences; }
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;

@@ -5,7 +5,7 @@
 
 #include "data/inventory.h"
 #include "engine/save_slot.h"
-#include "kap2/save_layout.h"
+#include "kap2/ship.h"
 #include "kap2/sprites.h"
 #include "tests/programs/kap2/ship_run.h"
 #include "tests/support/sheet_pieces.h"

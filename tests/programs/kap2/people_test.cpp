@@ -46,7 +46,7 @@ TEST(OsnasBody, DraggedInFiveStepsItLiesOnThePadAndMovesNoFurther) {
   Ship& s = r.ship();
   s.osnaState = 1;
   s.playerX = 132;
-  s.saveHeroBackground();
+  s.savePlayerBackground();
   EXPECT_EQ(s.teleportRoomHotspotAt(170, 99), "OSNA");
   ShipRun::command(s, "TREK OSNA");
   EXPECT_EQ(s.playerX, 132);

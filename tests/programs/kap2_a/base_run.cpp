@@ -89,7 +89,7 @@ Base& BaseRun::base(int scene) {
     b.kit().showGif("c_gwp03.dat", 0, 0);
   else if (scene == scene::kControlRoom)
     b.kit().showGif("c_gwp04.dat", 0, 0);
-  b.saveHeroBackground();
+  b.savePlayerBackground();
   return b;
 }
 
@@ -98,7 +98,7 @@ Lines BaseRun::command(std::string_view sentence, int x, int y) {
   const size_t before = h.log.size();
   b.sentence = std::string(sentence);
   b.sentenceComplete = sentence.ends_with(" ") ? 0 : 1;
-  b.callCommandHandler(std::string(sentence), x, y);
+  b.callCommandHandler({std::string(sentence), x, y});
   std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
   return logField(logEvents(since, "say"), "text");
 }

@@ -140,8 +140,7 @@ TEST(CellCommands, TheLampSwingsAsSoonAsItIsClickedAfterUse) {
   std::string lamp = p.cellHotspotAt(170, 58);
   p.addObjectToCommand(lamp);
   EXPECT_EQ(p.sentence, "GEBRUIK LAMP MET ");
-  int x = 170, y = 58;
-  p.handleCommand(p.sentence, x, y);
+  p.handleCommand({p.sentence, 170, 58});
   EXPECT_EQ(r.newLines(), (Lines{"hero: Het is gewoon een gloeilampje.", "hero: Een kapotte zelfs!"}));
   EXPECT_EQ(p.sentence, "GA NAAR ");
   EXPECT_EQ(p.playerX, 162);
@@ -188,7 +187,7 @@ TEST(CellCommands, LookingAtTheLightSpotAndTheAshesTurnsTheHeroToThem) {
     PrisonRun r;
     Prison& p = r.prison(0);
     p.playerX = x;
-    p.saveHeroBackground();
+    p.savePlayerBackground();
     PrisonRun::command(p, "BEKIJK LICHTVLEK");
     EXPECT_EQ(p.playerFacing, facing) << x;  // between the two it keeps facing left
     EXPECT_EQ(p.playerX, x);
