@@ -7,9 +7,14 @@
 // the screws, cover and relay.
 
 #include <array>
+#include <deque>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/part_program.h"
+#include "engine/runners.h"
 
 namespace q9 {
 
@@ -83,5 +88,79 @@ class CodeLockProgram : public PartProgram {
   void putLockBack(bool remark);
   void logLockState();
 };
+
+// ---- what both lock programs share: the lock's hotspots and command rows ----
+// A lock program (P, derived from CodeLockProgram) names its four screws in kLockScrewNames, in
+// the order of kScrewPlaces (top left, top right, bottom left, bottom right).
+
+namespace code_lock {
+template <class P, int which>
+bool screwInAndCoverOn(const P& p) {
+  return p.screwIn(which) && p.coverClosed();
+}
+template <class P>
+bool coverOn(const P& p) {
+  return p.coverClosed();
+}
+template <class P>
+bool coverOff(const P& p) {
+  return p.lockCoverOpen == 1;
+}
+template <class P>
+bool relayInItsSocket(const P& p) {
+  return p.lockCoverOpen == 1 && p.relayTaken == 0;
+}
+}  // namespace code_lock
+
+// The lock's parts, after the program's own hotspots (the door and the wall at its sides): the
+// buttons, the screws while they are in, the name plate, the relay, the board and the lock body.
+template <class P>
+std::span<const Hotspot<P>> codeLockHotspots() {
+  using namespace code_lock;
+  static const auto kSpots = [] {
+    std::vector<Hotspot<P>> spots;
+    for (const LockButton& b : kLockButtons) spots.push_back({b.name, b.rect});
+    constexpr bool (*screwIn[CodeLockProgram::kScrewCount])(const P&) = {
+        screwInAndCoverOn<P, 0>, screwInAndCoverOn<P, 1>, screwInAndCoverOn<P, 2>, screwInAndCoverOn<P, 3>};
+    for (int k = 0; k < CodeLockProgram::kScrewCount; ++k)
+      spots.push_back({P::kLockScrewNames[k], CodeLockProgram::kScrewRects[k], screwIn[k]});
+    spots.push_back({"MERKNAAM", CodeLockProgram::kNamePlate, coverOn<P>});
+    spots.push_back({"RELAIS", CodeLockProgram::kRelay, relayInItsSocket<P>});
+    spots.push_back({"PRINTPLAAT", CodeLockProgram::kBoard, coverOff<P>});
+    spots.push_back({"DEURSLOT", CodeLockProgram::kLockBody, coverOn<P>});
+    return spots;
+  }();
+  return kSpots;
+}
+
+// The lock's rows, after the program's own: a button pressed, used (at once, without a second
+// object) or walked to steps the number in view; the screwdriver on a screw; the board, the relay
+// loosened and taken; the door beside the lock.
+template <class P>
+std::span<const Command<P>> codeLockRows() {
+  static std::deque<std::string> texts;  // what the rows' sentences look at
+  static const auto kRows = [] {
+    auto text = [](std::string s) -> std::string_view { return texts.emplace_back(std::move(s)); };
+    std::vector<Command<P>> rows;
+    for (const LockButton& b : kLockButtons) {
+      const std::string name(b.name);
+      rows.push_back({{text("DUW " + name), text("GEBRUIK " + name + " MET "), text("GA NAAR " + name)},
+                      [step = b.step](P& p) { p.stepLockNumber(step); }});
+    }
+    for (int k = 0; k < CodeLockProgram::kScrewCount; ++k) {
+      const std::string name(P::kLockScrewNames[k]);
+      rows.push_back({{text("GEBRUIK SCHROEVENDRAAIER MET " + name), text("GEBRUIK " + name + " MET SCHROEVENDRAAIER")},
+                      [k](P& p) { p.takeOutScrew(k); }});
+    }
+    rows.push_back({{"BEKIJK PRINTPLAAT"}, playerSaysAction<P>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})});
+    // Once taken, the relay can still be named from the inventory; then this does nothing.
+    rows.push_back({{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
+                    [](P& p) { p.loosenLockRelay(); }});
+    rows.push_back({{"NEEM RELAIS"}, [](P& p) { p.takeLockRelay(); }});
+    rows.push_back({{"BEKIJK DEUR"}, playerSaysAction<P>({"Het is een stevige...", "metalen deur!"})});
+    return rows;
+  }();
+  return kRows;
+}
 
 }  // namespace q9

@@ -22,48 +22,17 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/code_lock.h"
 #include "engine/part_program.h"
+#include "engine/runners.h"
+#include "engine/shared_rows.h"
 #include "engine/slot_layout.h"
 #include "engine/tables.h"
 
 namespace q9 {
-
-// A program's command tables, tested one after the other, each in its order.
-template <class P>
-using CommandChain = std::vector<std::span<const Command<P>>>;
-
-// The main loop's dispatch: the scene routine of the state, or the hand-over to the program that
-// takes it; `otherwise` for every state that no row names.
-template <class P, class Table>
-void dispatchBy(P& program, const Table& routes, std::string_view otherwise) {
-  for (const auto& r : routes) {
-    if (program.sceneState < r.first || program.sceneState > r.last) continue;
-    if (r.scene) {
-      program.logScene();
-      (program.*r.scene)();
-      return;
-    }
-    program.handOverTo(r.program);
-  }
-  program.handOverTo(otherwise);
-}
-
-// A row's action that is only the player's lines, said one after the other (a look, a refusal).
-template <class P>
-std::function<void(P&)> playerSaysAction(std::initializer_list<std::string_view> lines) {
-  return [kept = std::vector<std::string_view>(lines)](P& p) {
-    for (std::string_view line : kept) p.playerSay(line);
-  };
-}
-// The same, said offscreen (a close-up that does not show the player).
-template <class P>
-std::function<void(P&)> playerSaysOffscreenAction(std::initializer_list<std::string_view> lines) {
-  return [kept = std::vector<std::string_view>(lines)](P& p) {
-    for (std::string_view line : kept) p.playerSayOffscreen(line);
-  };
-}
 
 template <class P, class Base = PartProgram>
 class Part : public Base {
@@ -90,11 +59,19 @@ class Part : public Base {
     if constexpr (requires { P::storyBytes(); }) readStoryTable(self(), P::storyBytes(), slot);
   }
 
+  // The program's own tables, then the code lock's rows for a lock program, then the rows its
+  // episode's programs share.
+  static CommandChain<P> chain() {
+    CommandChain<P> all;
+    if constexpr (requires { P::commands(); })
+      for (const auto& table : P::commands()) all.push_back(table);
+    if constexpr (std::is_base_of_v<CodeLockProgram, Base>) all.push_back(codeLockRows<P>());
+    all.push_back(episodeSharedRows<P>());
+    return all;
+  }
   bool runCommands(const ClickedSentence& said) override {
-    if constexpr (requires { P::commands(); }) {
-      for (const auto& table : P::commands())
-        if (runCommandTable(self(), table, said.text)) return true;
-    }
+    for (const auto& table : chain())
+      if (runCommandTable(self(), table, said.text)) return true;
     return false;
   }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,14 @@ std::string hotspotAt(const Table& table, const P& program, int x, int y) {
   for (const auto& h : table)
     if (h.rect.holds(x, y) && (h.when == nullptr || h.when(program))) return std::string(h.name);
   return {};
+}
+
+// One table of the rows of several, in their order (a program's own rows before the shared ones).
+template <class Row>
+std::vector<Row> joinRows(std::initializer_list<std::span<const Row>> parts) {
+  std::vector<Row> all;
+  for (std::span<const Row> part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 // How a row names its sentences: the whole sentence, or a name that stands anywhere in it (a

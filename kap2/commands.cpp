@@ -17,20 +17,15 @@ bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
 // The whole chain, tested in this order; the first row that matches runs.
 const Command<Ship> kShipCommands[] = {
     {{"BEKIJK TELEPORT"}, lookAtTheTeleport},
-    {{"BEKIJK BATTERIJEN"},
-     playerSaysAction<Ship>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
     {{"BEKIJK SPIEGEL"}, playerSaysAction<Ship>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, playerSaysAction<Ship>({"Ze werkt niet eens!"})},
     {{"BEKIJK COMPUTERS", "GA NAAR COMPUTERS"}, toTheComputers},
     {{"GA NAAR DEZE PLAATS"}, walkHere},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, putTheBatteriesInTheLamp},
     {{"GA NAAR GANG NAAR TELEPORT"}, backAlongTheCorridor},
     {{"GEBRUIK BATTERIJEN MET GLAZEN", "GEBRUIK GLAZEN MET BATTERIJEN"}, fillTheBatteries},
     {{"BEKIJK GLAZEN"}, lookAtTheGlasses},
     {{"BEKIJK ZEN"},
      playerSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
                                     "Hij lijkt wel niet operationeel."})},
-    {{"OPEN BATTERIJEN"}, openTheBatteries},
     // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
     {{"X/Y-ROOSTER"}, setTheXYGrid, nullptr, Match::Contains},
     {{"Z-ROOSTER"}, setTheZGrid, nullptr, Match::Contains},
@@ -64,17 +59,11 @@ const Command<Ship> kShipCommands[] = {
     {{"GEEF SCHROEVENDRAAIER AAN GELEERDE"}, giveTheScrewdriver},
     {{"GEEF BLUSAPPARAAT AAN GELEERDE"}, giveTheExtinguisher},
     {{"TREK OSNA"}, dragOsna, osnaLiesAtHisPlace},
-    {{"BEKIJK ARMBAND"},
-     playerSaysAction<Ship>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
     {{"BEKIJK KABEL"}, playerSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
     {{"BEKIJK RELAIS"},
      playerSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
                            "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, playerSaysAction<Ship>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, playerSaysAction<Ship>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, playerSaysAction<Ship>({"Het is nog niet helemaal leeg!"})},
     {{"PRAAT MET OSNA"}, talkToOsna},
-    {{"BEKIJK AMULET"}, playerSaysAction<Ship>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 }  // namespace

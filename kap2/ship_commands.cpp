@@ -17,11 +17,6 @@ constexpr int kGlassesX = 203;
 
 }  // namespace
 
-void openTheBatteries(Ship& s) {
-  s.batteriesOpened = 1;
-  s.playerSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-}
-
 void fillTheBatteries(Ship& s) {
   s.walkPlayerTo(kGlassesX);
   s.playerSayOffscreen("Hmm...");
@@ -32,16 +27,6 @@ void fillTheBatteries(Ship& s) {
   }
   s.playerSaysOffscreen({"Ziezo.", "De batterijen zijn nu gevuld...", "...met dat vieze goedje.", "Ik zal ze terug sluiten!"});
   s.batteriesFilled = 1;
-}
-
-void putTheBatteriesInTheLamp(Ship& s) {
-  if (s.batteriesFilled == 0) {
-    s.playerSays({"De batterijen zijn leeg."});
-    return;
-  }
-  s.removeItem("BATTERIJEN");
-  s.playerSays({"Zo. De zaklamp kan nu werken!"});
-  s.lampWorks = 1;
 }
 
 void lookAtTheGlasses(Ship& s) {

@@ -41,6 +41,9 @@ class Base : public Part<Base, CodeLockProgram> {
   // bytes are logged by `lock`, the laboratory's byte is not the base's story.
   static std::span<const StoryByte<Base>> storyBytes();
   static CommandChain<Base> commands();
+  // The screws of the cover by their places: top left, top right, bottom left, bottom right.
+  static constexpr std::string_view kLockScrewNames[kScrewCount] = {"SCHROEF 1", "SCHROEF 3", "SCHROEF 2",
+                                                                    "SCHROEF 4"};
 
   // ---- where the hero stands ----
   static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor

@@ -117,23 +117,6 @@ void outToTheCorridor(Base& b) {
 
 bool braceletWorksHere(const Base& b) { return b.sceneState == kBaseCorridor || b.sceneState >= kControlRoom; }
 
-// ---- the flashlight --------------------------------------------------------------------------
-
-void openBatteries(Base& b) {
-  b.batteriesOpened = 1;
-  b.playerSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-}
-
-void batteriesIntoLamp(Base& b) {
-  if (b.batteriesFilled == 0) {
-    b.playerSays({"De batterijen zijn leeg."});
-    return;
-  }
-  b.removeItem("BATTERIJEN");
-  b.playerSays({"Zo. De zaklamp kan nu werken!"});
-  b.lampWorks = 1;
-}
-
 // ---- the locks: the amulet on the relay's recess opens the door -------------------------------
 
 void amuletOnRecess(Base& b) {
@@ -157,24 +140,13 @@ void amuletOnRecess(Base& b) {
   b.leaveBaseLockCloseUp(0);
 }
 
-std::function<void(Base&)> step(int amount) {
-  return [amount](Base& b) { b.stepBaseLockNumber(amount); };
-}
-std::function<void(Base&)> unscrew(int which) {
-  return [which](Base& b) { b.takeOutScrew(which); };
-}
 bool allScrewsOut(const Base& b) { return b.allScrewsOut(); }
 
-// The three forms of a button: pressed, used (at once, without a second object) and walked to.
-#define BUTTON(name, amount) {{"DUW " name, "GEBRUIK " name " MET ", "GA NAAR " name}, step(amount)}
-#define SCREW(n, which) \
-  {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF " n, "GEBRUIK SCHROEF " n " MET SCHROEVENDRAAIER"}, unscrew(which)}
 
+// The lock's parts are the engine's rows (codeLockRows), the flashlight and the looks of what
+// the player carries the second episode's (episodeTwoSharedRows): both come after these.
 const Command<Base> kBaseCommands[] = {
-    {{"BEKIJK BATTERIJEN"},
-     playerSaysAction<Base>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
     {{"BEKIJK SPIEGEL"}, playerSaysAction<Base>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, playerSaysAction<Base>({"Ze werkt niet eens!"})},
     {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"}, leftLock},
     {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"}, rightLock},
     {{"OPEN LINKSE DEUR"}, openLeftDoor},
@@ -199,46 +171,19 @@ const Command<Base> kBaseCommands[] = {
     {{"GA NAAR KAMER"}, intoTheControlRoom},
     {{"GA NAAR BUITEN"}, outToTheCorridor},
     {{"GA NAAR COMPUTER"}, [](Base& b) { b.leaveFor(kComputerRoom); }},
-    {{"OPEN BATTERIJEN"}, openBatteries},
     // On the screen and in the close-ups the sentence waits for a second object instead.
     {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
-    {{"BEKIJK ARMBAND"},
-     playerSaysAction<Base>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
     {{"GEBRUIK AMULET MET UITSPARING", "GEBRUIK UITSPARING MET AMULET"}, amuletOnRecess},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, batteriesIntoLamp},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, playerSaysAction<Base>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, playerSaysAction<Base>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, playerSaysAction<Base>({"Het is nog niet helemaal leeg!"})},
-    {{"BEKIJK AMULET"}, playerSaysAction<Base>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
-    {{"BEKIJK DEUR"}, playerSaysAction<Base>({"Het is een stevige...", "metalen deur!"})},
     {{"OPEN DEUR"}, playerSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
-    BUTTON("DUIZEND HOGER", +1000),
-    BUTTON("DUIZEND LAGER", -1000),
-    BUTTON("HONDERD HOGER", +100),
-    BUTTON("HONDERD LAGER", -100),
-    BUTTON("TIEN HOGER", +10),
-    BUTTON("TIEN LAGER", -10),
-    BUTTON("EEN HOGER", +1),
-    BUTTON("EEN LAGER", -1),
     {{"GA NAAR DEUR", "GA NAAR MUUR"}, [](Base& b) { b.leaveBaseLockCloseUp(1); }},
     {{"BEKIJK MERKNAAM"},
      playerSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
                            "...in de Q-9 was ook al van Vonk!"})},
-    SCREW("1", 0),
-    SCREW("3", 1),
-    SCREW("2", 2),
-    SCREW("4", 3),
     // With a screw still in, nothing matches and the default answer says it does not open.
     {{"OPEN DEURSLOT"}, [](Base& b) { b.openLockCover(); }, allScrewsOut},
-    {{"BEKIJK PRINTPLAAT"}, playerSaysAction<Base>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})},
     {{"BEKIJK RELAIS"}, playerSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
-    {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
-     [](Base& b) { b.loosenLockRelay(); }},
-    {{"NEEM RELAIS"}, [](Base& b) { b.takeLockRelay(); }},
 };
 
-#undef BUTTON
-#undef SCREW
 
 // The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb,
 // before any other row.

@@ -17,16 +17,6 @@ constexpr int kShipPadX = 40;             // the ship's teleport pad
 constexpr int kBackedAwayX = 163;
 constexpr int kWeaponX = 117, kWeaponY = 71;
 
-void useTheBatteries(Lab& p) {
-  if (p.batteriesFilled == 0) {
-    p.playerSays({"De batterijen zijn leeg."});
-    return;
-  }
-  p.inventoryAddRemove("BATTERIJEN", 1);
-  p.playerSays({"Zo. De zaklamp kan nu werken!"});
-  p.lampWorks = 1;
-}
-
 void goOut(Lab& p) {
   p.walkPlayerTo(kDoorX);
   p.playerX = kCorridorRightDoorX;
@@ -46,25 +36,13 @@ void useTheWeapon(Lab& p) {
 constexpr auto says = &playerSaysAction<Lab>;
 
 const Command<Lab> kLabCommands[] = {
-    {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
     {{"GA NAAR BUITEN"}, goOut},
-    {{"BEKIJK ZAKLAMP"}, says({"Ze werkt niet eens!"})},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, useTheBatteries},
-    {{"OPEN BATTERIJEN"}, [](Lab& p) {
-       p.batteriesOpened = 1;
-       p.playerSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-     }},
     {{"BEKIJK GELEERDE"}, says({"Die ziet er vrij intelligent uit!"})},
     {{"BEKIJK MACHINE"}, says({"Wow! Ongelooflijk!", "Hypermoderne discoverlichting!", "Of zoiets..."})},
     // As soon as the bracelet is chosen: it takes no second object.
     {{"GEBRUIK ARMBAND MET "}, [](Lab& p) { p.teleportAway(); }},
     {{"PRAAT MET GELEERDE"}, [](Lab& p) { p.talkToScientist(); }},
     {{"GEBRUIK WAPEN MET GELEERDE", "GEBRUIK GELEERDE MET WAPEN"}, useTheWeapon},
-    {{"BEKIJK ARMBAND"}, says({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
-    {{"BEKIJK AMULET"}, says({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 // The answers to the dialogue's choices; 3 and 4 are the same question put two ways.

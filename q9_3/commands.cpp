@@ -77,14 +77,6 @@ void takeTheScrewdriver(Compound& c) {
   c.addItem("SCHROEVENDRAAIER");
 }
 
-void joinTransmitterAndCable(Compound& c) {
-  c.removeItem("KABEL");
-  c.removeItem("ZENDER");
-  c.addItem("ZENDER & KABEL");
-  c.playerSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
-              "Het lijkt nu wel een soort vislijn!"});
-}
-
 bool inState(const Compound& c, int state) { return c.sceneState == state; }
 
 const Command<Compound> kCompoundCommands[] = {
@@ -120,13 +112,6 @@ const Command<Compound> kCompoundCommands[] = {
     {{"OPEN ONDERSTE SCHUIF"}, openLowerDrawer, [](const Compound& c) { return inState(c, scene::kLowerOffice); }},
     {{"NEEM DYNAMIET"}, takeTheDynamite},
     {{"NEEM SCHROEVENDRAAIER"}, takeTheScrewdriver},
-    {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
-                              "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
-    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, joinTransmitterAndCable},
-    {{"BEKIJK ZENDER & KABEL"}, says({"Het lijkt een beetje op een vislijn!"})},
     {{"PRAAT MET BEWAKER"}, talkToTheGuard},
     {{"GEEF KEPI AAN BEWAKER"}, giveTheKepi},
 };

@@ -32,6 +32,9 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   static constexpr std::string_view kOtherwise = part_name::kShip;
   static std::span<const StoryByte<DoorLock>> storyBytes();
   static CommandChain<DoorLock> commands();
+  // The screws of the cover by their places: top left, top right, bottom left, bottom right.
+  static constexpr std::string_view kLockScrewNames[kScrewCount] = {
+      "SCHROEF LINKSBOVEN", "SCHROEF RECHTSBOVEN", "SCHROEF LINKSONDER", "SCHROEF RECHTSONDER"};
 
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = scene::kOwnCellLock;
@@ -80,20 +83,6 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
 
   // ---- the commands ----
   void commandHead(ClickedSentence& said) override { (void)said; }  // no one walks here
-};
-
-// The four screws of the cover: the hotspot that names one, its flag, and where its empty hole
-// is drawn once it is out.
-struct LockScrew {
-  std::string_view name;
-  int DoorLock::*out;
-  int holeX, holeY;
-};
-inline constexpr LockScrew kLockScrews[] = {
-    {"SCHROEF LINKSBOVEN", &DoorLock::screwOutTopLeft, 112, 5},
-    {"SCHROEF RECHTSBOVEN", &DoorLock::screwOutTopRight, 198, 5},
-    {"SCHROEF LINKSONDER", &DoorLock::screwOutBottomLeft, 112, 111},
-    {"SCHROEF RECHTSONDER", &DoorLock::screwOutBottomRight, 198, 111},
 };
 
 void registerDoorLockProgram(ProgramRegistry& registry);

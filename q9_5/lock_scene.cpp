@@ -10,33 +10,16 @@ namespace {
 
 using CL = CodeLockProgram;
 
-template <int which>
-bool screwIn(const DoorLock& d) {
-  return d.screwIn(which) && d.coverClosed();
-}
-bool coverClosed(const DoorLock& d) { return d.coverClosed(); }
-bool coverOpen(const DoorLock& d) { return d.lockCoverOpen == 1; }
-bool relayInItsSocket(const DoorLock& d) { return d.lockCoverOpen == 1 && d.relayTaken == 0; }
 bool doorOnTheRight(const DoorLock& d) { return d.doorOnTheRight(); }
 
-constexpr Hotspot<DoorLock> button(int k) { return {kLockButtons[k].name, kLockButtons[k].rect}; }
-
-// Tested in this order, bounds included. The door and the wall swap sides between the locks of
-// rooms 2 to 4 and the others; a click on none of them names nothing ("DIT").
-constexpr Hotspot<DoorLock> kLockHotspots[] = {
-    button(0), button(1), button(2), button(3), button(4), button(5), button(6), button(7),
+// Tested in this order, bounds included, before the lock's own parts (codeLockHotspots). The
+// door and the wall swap sides between the locks of rooms 2 to 4 and the others; a click on
+// none of them names nothing ("DIT").
+constexpr Hotspot<DoorLock> kLockSides[] = {
     {"MUUR", CL::kDoorSide, doorOnTheRight},
     {"DEUR", CL::kDoorSide},
     {"DEUR", CL::kWallSide, doorOnTheRight},
     {"MUUR", CL::kWallSide},
-    {kLockScrews[0].name, CL::kScrewRects[0], screwIn<0>},
-    {kLockScrews[1].name, CL::kScrewRects[1], screwIn<1>},
-    {kLockScrews[2].name, CL::kScrewRects[2], screwIn<2>},
-    {kLockScrews[3].name, CL::kScrewRects[3], screwIn<3>},
-    {"MERKNAAM", CL::kNamePlate, coverClosed},
-    {"RELAIS", CL::kRelay, relayInItsSocket},
-    {"PRINTPLAAT", CL::kBoard, coverOpen},
-    {"DEURSLOT", CL::kLockBody, coverClosed},
 };
 
 // Where the prison's corridor takes the hero up again when he leaves a lock. 0, 1 and 2 are
@@ -65,7 +48,8 @@ void DoorLock::codeLockScene() {
   setUpLockCloseUp(roomPicture(sceneState));
   stepLockCounter(0);
   fadeInScene();
-  runClickLoop(*this, kLockHotspots);
+  static const auto kHotspots = joinRows<Hotspot<DoorLock>>({kLockSides, codeLockHotspots<DoorLock>()});
+  runClickLoop(*this, kHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {

@@ -253,29 +253,12 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
   p.*lying = 0;
 }
 
-void tieTheCableToTheTransmitter(Prison& p) {
-  if (p.zenderInCorridor != 0) {
-    p.playerSays({"Welke zender?"});
-    return;
-  }
-  // The new icon is on the panel while he speaks.
-  p.removeItem("KABEL");
-  p.removeItem("ZENDER");
-  p.addItem("ZENDER & KABEL");
-  p.playerSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
-              "Het lijkt nu wel een soort vislijn!"});
-}
-
 // The corridor's sentences, in the order of the chain.
 const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK BEWAKER"}, [](Prison& p) {
        p.face(kRight);
        p.playerPose(Prison::kPoseStand);
        p.playerSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
-     }},
-    {{"BEKIJK RELAIS"}, [](Prison& p) {
-       p.playerSays({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
-                   "een kleine stroomstoot krijgen...", "...om te schakelen!"});
      }},
     {{"BEKIJK ACHTERSTE DEURSLOT", "GEBRUIK ACHTERSTE DEURSLOT MET ", "GA NAAR ACHTERSTE DEURSLOT"},
      rearLock},
@@ -301,19 +284,12 @@ const Command<Prison> kCorridorCommands[] = {
      }},
     {{"GA NAAR CEL"}, backIntoTheCell},
     {{"GEBRUIK KABEL MET BEWAKER", "GEBRUIK BEWAKER MET KABEL"}, knockTheGuardDown},
-    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, [](Prison& p) {
-       p.playerSays({"Het is een deel van...", "...de Federale uitrusting."});
-     }},
-    {{"BEKIJK AANSTEKER"}, [](Prison& p) { p.playerSays({"Ik veronderstel dat...", "...die bewaker rookte."}); }},
-    {{"BEKIJK BLUSAPPARAAT"}, [](Prison& p) { p.playerSays({"Het is nog niet helemaal leeg!"}); }},
     {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, 5, 124, 113); }},
     {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112); }},
     {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, 7, 133, 110); }},
     {{"NEEM BLUSAPPARAAT"},
      [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113); }},
     {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, 9, 113, 107); }},
-    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, tieTheCableToTheTransmitter},
-    {{"BEKIJK ZENDER & KABEL"}, [](Prison& p) { p.playerSays({"Het lijkt een beetje op een vislijn!"}); }},
 };
 
 }  // namespace

@@ -134,6 +134,8 @@ class Prison : public Part<Prison> {
   void armStep(int k);
   void standAgain() { putPlayerStanding(); }
   void reSave() { savePlayerBackground(); }
+  // The transmitter still lies on the corridor floor: it cannot be tied to the cable.
+  bool transmitterOutOfReach() const { return zenderInCorridor != 0; }
   int lockCounter(int closeUp) const { return lockCounters[static_cast<size_t>(closeUp - 2)]; }
 };
 
