@@ -50,6 +50,20 @@ void backFromTheHall(TestPart& p) {
   p.leaveScene = 1;
 }
 
+// The counter one up and the lamp switched, the counter first: the log still gives the lamp
+// first, as the slot's layout has them.
+void pushTheHatch(TestPart& p) {
+  p.counter += 1;
+  p.lampOn = 1 - p.lampOn;
+}
+
+// The lamp out and on again: nothing of the story changed.
+void pullTheHatch(TestPart& p) {
+  p.lampOn = 1 - p.lampOn;
+  p.playerSay("Flits.");
+  p.lampOn = 1 - p.lampOn;
+}
+
 const Command<TestPart> kRoomCommands[] = {
     {{"BEKIJK LAMP"}, [](TestPart& p) { p.playerSay("Een lamp aan het plafond."); }},
     {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, useStoneOnLamp},
@@ -62,6 +76,13 @@ const Command<TestPart> kRoomCommands[] = {
     {{"GA NAAR DEUR"}, throughTheDoor},
     {{"GA NAAR LUIK"}, [](TestPart& p) { p.playerSay("Het luik."); },
      [](const TestPart& p) { return p.lampOn == 0; }},
+    {{"DUW LUIK"}, pushTheHatch},
+    {{"TREK LUIK"}, pullTheHatch},
+};
+
+const StoryByte<TestPart> kStoryBytes[] = {
+    {headByte(4, "lampOn"), &TestPart::lampOn},
+    {tailNumber(9, "counter"), &TestPart::counter},
 };
 
 const Command<TestPart> kHallCommands[] = {
@@ -85,19 +106,13 @@ void TestPart::dispatch() {
     dispatchBy(*this, kTestbRoutes, "testa");
 }
 
+std::span<const Route<TestPart>> TestPart::routes() { return kTestaRoutes; }
+std::span<const StoryByte<TestPart>> TestPart::storyBytes() { return kStoryBytes; }
+std::span<const Command<TestPart>> TestPart::roomCommands() { return kRoomCommands; }
+std::span<const Command<TestPart>> TestPart::hallCommands() { return kHallCommands; }
+
 bool TestPart::runCommands(const ClickedSentence& said) {
-  return sceneState == 5 ? runCommandTable(*this, kHallCommands, said.text)
-                         : runCommandTable(*this, kRoomCommands, said.text);
-}
-
-void TestPart::writeStory(SaveSlot& slot) const {
-  slot.setHead(4, lampOn);
-  slot.setTailNumber(9, counter);
-}
-
-void TestPart::readStory(const SaveSlot& slot) {
-  lampOn = slot.head(4);
-  counter = slot.tailNumber(9);
+  return runCommandTable(*this, sceneState == 5 ? hallCommands() : roomCommands(), said.text);
 }
 
 Snapshot TestPart::snapshot() const {
