@@ -170,7 +170,7 @@ class PartProgram : public GameProgram {
   // Back to the start program's menu without writing anything.
   [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
-  virtual std::string_view startProgramName() const { return "q9_1"; }
+  virtual std::string_view startProgramName() const { return part_name::kStart; }
   // Loads the sheets of the current scene state into the sprite stores and starts its tune.
   virtual void loadSprites() {}
   // Runs the scene of the current state, or hands the state over (dispatchBy over a table).

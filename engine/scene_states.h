@@ -17,8 +17,16 @@ inline constexpr std::string_view kCourt = "q9_2";
 inline constexpr std::string_view kShip = "kap2";
 inline constexpr std::string_view kBase = "kap2_a";
 inline constexpr std::string_view kLaboratory = "kap2_b";
+inline constexpr std::string_view kStart = "q9_1";
 // Named by the compound for state 12 at the first episode's end; not one of the game's.
 inline constexpr std::string_view kOutside = "vizorap";
+// The other spellings the programs write: each program names the others as it always did, and
+// the old file system ignored the case of a name, so each spelling starts the same program (the
+// registry matches names without regard to case). They are kept because the hand-over and the
+// log show the name as the caller wrote it.
+inline constexpr std::string_view kStartAsWritten = "Q9_1";  // by the prison and the laboratory
+inline constexpr std::string_view kShipAsWritten = "KAP2";   // by the compound and the base
+inline constexpr std::string_view kBaseAsWritten = "KAP2_A"; // by the ship and the laboratory
 }  // namespace part_name
 
 namespace scene {

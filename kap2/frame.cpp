@@ -74,6 +74,6 @@ void Ship::logTeleport(std::string_view who, int from, int to) {
   logEvent("teleport", {{"who", who}, {"from", from}, {"to", to}});
 }
 
-void registerShipProgram(ProgramRegistry& registry) { registry.add<Ship>("kap2"); }
+void registerShipProgram(ProgramRegistry& registry) { registry.add<Ship>(std::string(part_name::kShip)); }
 
 }  // namespace q9

@@ -46,8 +46,7 @@ class Ship : public Part<Ship> {
   static std::span<const BufferSpec> buffers();
   static std::span<const Route<Ship>> routes();
   // The base takes every state above the ship's.
-  static constexpr std::string_view kBaseProgram = "KAP2_A";  // as the ship spells it
-  static constexpr std::string_view kOtherwise = kBaseProgram;
+  static constexpr std::string_view kOtherwise = part_name::kBaseAsWritten;
   static std::span<const StoryByte<Ship>> storyBytes();
   static CommandChain<Ship> commands();
 

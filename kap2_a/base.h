@@ -36,7 +36,7 @@ class Base : public Part<Base, CodeLockProgram> {
   static std::span<const Route<Base>> routes();
   // A state that no program owns can only come from a damaged slot: the ship would hand it back
   // here for ever, so it goes to the start program's menu.
-  static constexpr std::string_view kOtherwise = "q9_1";
+  static constexpr std::string_view kOtherwise = part_name::kStart;
   // The base's rows of the second episode's slot layout, in the order of the record; the lock's
   // bytes are logged by `lock`, the laboratory's byte is not the base's story.
   static std::span<const StoryByte<Base>> storyBytes();

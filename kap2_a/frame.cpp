@@ -33,7 +33,7 @@ constexpr BufferSpec kBaseBuffers[] = {
 // to the ship; the laboratory's to the laboratory.
 constexpr Route<Base> kBaseRoutes[] = {
     {kCell, kHotChasm, nullptr, part_name::kPrison},
-    {kTeleportRoom, kComputerRoom, nullptr, "KAP2"},
+    {kTeleportRoom, kComputerRoom, nullptr, part_name::kShipAsWritten},
     {kComputerScreen, kComputerScreen, &Base::computerScreenScene},
     {kBaseCorridor, kBaseCorridor, &Base::baseCorridorScene},
     {kBaseLeftLock, kBaseRightLock, &Base::codeLockScene},
@@ -64,6 +64,6 @@ void Base::playerSayOffscreen(std::string_view text) {
   playerX = x;
 }
 
-void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>("kap2_a"); }
+void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>(std::string(part_name::kBase)); }
 
 }  // namespace q9

@@ -20,7 +20,7 @@ constexpr int kWeaponX = 117, kWeaponY = 71;
 void goOut(Lab& p) {
   p.walkPlayerTo(kDoorX);
   p.playerX = kCorridorRightDoorX;
-  p.playerFacing = Lab::kFacingLeft;
+  p.playerFacing = facing::kLeft;
   p.leaveFor(scene::kBaseCorridor);
 }
 
@@ -81,9 +81,9 @@ void answerTheChoice(Lab& p, int choice) {
 CommandChain<Lab> Lab::commands() { return {kLabCommands}; }
 
 void Lab::talkToScientist() {
-  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
+  walkAndFace(kCloseToTheScientist, facing::kRight, HeroStanding);
   playerSays({"H\x82!"});
-  otherFacing = kFacingLeft;
+  otherFacing = facing::kLeft;
   playerPose(ScientistRedrawn);  // he turns to the hero
   if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
   walkMaxX = kCloseToTheScientist;
@@ -109,7 +109,7 @@ void Lab::talkToScientist() {
 
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
-  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
+  walkAndFace(kCloseToTheScientist, facing::kRight, HeroStanding);
   playerSays({"Je hebt het zelf gewild!"});
   // The hero raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
@@ -118,10 +118,10 @@ void Lab::threatenScientist() {
   k.putBlockTransparent(kWeaponX, kWeaponY, weaponPose);
   scientistState = Threatened;
   otherSays({"Nee!"});
-  otherFacing = kFacingRight;
+  otherFacing = facing::kRight;
   playerPose(ScientistRedrawn);
   walkOtherTo(kBackedAwayX);  // he backs away
-  otherFacing = kFacingLeft;
+  otherFacing = facing::kLeft;
   playerPose(ScientistRedrawn);
   otherSays({"Alstublieft!", "Ik wil nog niet dood!"});
   k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
@@ -131,13 +131,13 @@ void Lab::threatenScientist() {
 
 void Lab::teleportAway() {
   GraphicsKit& k = kit();
-  playerFacing = kFacingRight;
+  playerFacing = facing::kRight;
   playerPose(HeroStanding);
   if (scientistPresent > 0) scientistState = NotMet;  // he has left already
   const bool together = scientistState == Threatened;
   if (together) {
     playerSays({"Draai je om!"});
-    otherFacing = kFacingRight;
+    otherFacing = facing::kRight;
     playerPose(ScientistRedrawn);
     walkPlayerTo(140);
   }

@@ -115,7 +115,7 @@ void Lab::loadLabSprites() {
     for (const LabCut& c : labSheetCuts())
       if (c.sheet == sheet) k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.index));
     if (sheet != kItemSheet) {
-      const int facing = sheet == kFiguresRightSheet ? kFacingRight : kFacingLeft;
+      const int facing = sheet == kFiguresRightSheet ? facing::kRight : facing::kLeft;
       cutFigureFrames(facing, kHeroRow, playerFrames[static_cast<size_t>(facing)]);
       cutFigureFrames(facing, kScientistRow, otherFrames[static_cast<size_t>(facing)]);
     }
@@ -150,6 +150,6 @@ void Lab::animateMachineLights(int code) {
   }
 }
 
-void registerLabProgram(ProgramRegistry& registry) { registry.add<Lab>("kap2_b"); }
+void registerLabProgram(ProgramRegistry& registry) { registry.add<Lab>(std::string(part_name::kLaboratory)); }
 
 }  // namespace q9

@@ -41,9 +41,9 @@ class Lab : public Part<Lab> {
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
   static std::span<const BufferSpec> buffers();
   static std::span<const Route<Lab>> routes();
-  // The base (part_name::kBase) as this program spells it takes every other state, the start
-  // without a slot (2012, which no program owns) included.
-  static constexpr std::string_view kOtherwise = "KAP2_A";
+  // The base takes every other state, the start without a slot (2012, which no program owns)
+  // included.
+  static constexpr std::string_view kOtherwise = part_name::kBaseAsWritten;
   // The laboratory's bytes of the second episode's slot, in the layout's order.
   static std::span<const StoryByte<Lab>> storyBytes();
   static CommandChain<Lab> commands();
@@ -62,7 +62,6 @@ class Lab : public Part<Lab> {
   };
   // The poses of this room: the hero standing, and the scientist redrawn.
   enum LabPose { HeroStanding = kPoseStand, ScientistRedrawn = 4 };
-  static constexpr int kFacingRight = 0, kFacingLeft = 1;
 
   // ---- story (saved as save_layout.cpp gives them) ----
   int scientistArrives = 0;  // he teleported along; the ship lets him materialise
@@ -88,7 +87,7 @@ class Lab : public Part<Lab> {
 
   // ---- the frame (frame.cpp, save_layout.cpp) ----
   void setStartValues() override;
-  std::string_view startProgramName() const override { return "Q9_1"; }
+  std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
   void loadSprites() override { loadLabSprites(); }
   void loadLabSprites();
   SpriteBlock& store(LabStore s, int index);

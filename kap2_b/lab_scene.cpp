@@ -30,10 +30,10 @@ struct ScientistPlace {
   int x, facing;
 };
 constexpr ScientistPlace kScientistPlaces[] = {
-    {163, Lab::kFacingRight},  // not met: busy at his machine
-    {140, Lab::kFacingLeft},   // introduced
-    {140, Lab::kFacingLeft},   // refused
-    {163, Lab::kFacingLeft},   // threatened: backed away
+    {163, facing::kRight},  // not met: busy at his machine
+    {140, facing::kLeft},   // introduced
+    {140, facing::kLeft},   // refused
+    {163, facing::kLeft},   // threatened: backed away
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ void Lab::placeScientist() {
   walkMinX = kWalkMinX;
   walkMaxX = standsClose(*this) ? kWalkMaxXBeforeTheScientist : kWalkMaxX;
   if (!scientistHere()) {
-    otherFacing = kFacingRight;  // his place stays as the slot had it
+    otherFacing = facing::kRight;  // his place stays as the slot had it
     return;
   }
   const auto place = kScientistPlaces[static_cast<size_t>(scientistState & 3)];

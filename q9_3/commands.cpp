@@ -12,7 +12,7 @@ using namespace compound;
 
 namespace {
 
-constexpr auto kRight = Compound::Right;
+using facing::kRight;
 
 // A look: the lines said one after the other.
 constexpr auto says = &playerSaysAction<Compound>;
@@ -81,7 +81,7 @@ bool inState(const Compound& c, int state) { return c.sceneState == state; }
 
 const Command<Compound> kCompoundCommands[] = {
     {{"BEKIJK GERAAMTE"}, [](Compound& c) {
-       c.walkAndFace(185, Compound::Left, Compound::kPoseStandUnderHead);
+       c.walkAndFace(185, facing::kLeft, Compound::kPoseStandUnderHead);
        c.playerSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
      }},
     {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",
@@ -92,12 +92,12 @@ const Command<Compound> kCompoundCommands[] = {
     // The panel cuts these two at 38 characters, and only the cut forms are compared.
     {{"GEBRUIK AANSTEKER MET DYNAMIET OP GRON", "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"}, useTheLighter},
     {{"BEKIJK KLOOF"}, [](Compound& c) {
-       c.walkAndFace(168, Compound::Left);
+       c.walkAndFace(168, facing::kLeft);
        c.playerSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
                    "Ik durf er *zeker* niet over!"});
      }},
     {{"BEKIJK ARMBAND"}, [](Compound& c) {
-       c.walkAndFace(168, Compound::Left);
+       c.walkAndFace(168, facing::kLeft);
        c.playerSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
      }},
     {{"GEBRUIK ZENDER & KABEL MET ARMBAND", "GEBRUIK ARMBAND MET ZENDER & KABEL"}, fishTheBracelet},

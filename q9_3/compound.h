@@ -34,10 +34,8 @@ class Compound : public Part<Compound> {
   static constexpr int kGuardGone = 229;    // where he walks off to and stays
   // The second episode's program, spelled as this program names it: every state no row names
   // goes there.
-  static constexpr std::string_view kSecondEpisode = "KAP2";
+  static constexpr std::string_view kSecondEpisode = part_name::kShipAsWritten;
   static constexpr std::string_view kOtherwise = kSecondEpisode;
-
-  static constexpr int Right = facing::kRight, Left = facing::kLeft;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int chasmVisited = 0;

@@ -57,6 +57,6 @@ void Compound::chasmEntry() {
   hotChasmScene();
 }
 
-void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>("q9_3"); }
+void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>(std::string(part_name::kCompound)); }
 
 }  // namespace q9

@@ -11,7 +11,7 @@ namespace q9::compound {
 
 namespace {
 
-constexpr auto kLeft = Compound::Left;
+using facing::kLeft;
 constexpr int kAtTheGate = 91;
 constexpr int kCrouchX = 73, kCrouchY = 83;
 constexpr int kDynamiteX = 69, kDynamiteY = 103;
@@ -124,7 +124,7 @@ void thirdMenu(Compound& c) {
 }  // namespace
 
 void talkToTheGuard(Compound& c) {
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   if (c.kepiGiven == 0)
     firstMenu(c);
   else
@@ -133,7 +133,7 @@ void talkToTheGuard(Compound& c) {
 
 void giveTheKepi(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
   k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
   c.wait(0.3);
@@ -151,7 +151,7 @@ void layTheDynamite(Compound& c) {
     return;
   }
   GraphicsKit& k = c.kit();
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
   k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
   c.wait();
@@ -168,18 +168,18 @@ void useTheLighter(Compound& c) {
                 "...nog wat rondkijken!"});
     return;
   }
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
   c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
   standUpAgain(c);
-  c.walkAndFace(137, Compound::Left);
+  c.walkAndFace(137, facing::kLeft);
   // Nothing of the blast is drawn here: the escape shows it.
   endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
 }
 
 void fishTheBracelet(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFace(168, Compound::Left);
+  c.walkAndFace(168, facing::kLeft);
   c.wait(0.3);
   c.eraseHero();
   for (const SpriteBlock& frame : c.fishingFrames) {
@@ -212,7 +212,7 @@ void leaveForTheCorridor(Compound& c) {
     case scene::kSkeletonCell:
       c.walkPlayerTo(254);
       c.playerX = 1;
-      c.playerFacing = Compound::Right;
+      c.playerFacing = facing::kRight;
       break;
     case scene::kUpperOffice:
       c.walkPlayerTo(65);
@@ -224,7 +224,7 @@ void leaveForTheCorridor(Compound& c) {
       c.playerX = 2;
       break;
     case scene::kGate:
-      c.walkAndFace(206, Compound::Right);
+      c.walkAndFace(206, facing::kRight);
       c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;

@@ -132,11 +132,11 @@ void Compound::loadCompoundSprites() {
   cutItemIcons();
   cutSheetPieces(*this, pieces.item, kItemSheet);
   k.showGif(kRightSheet, 0, 0);
-  cutFigureFrames(Right, kHeroRow, playerFrames[0]);
+  cutFigureFrames(facing::kRight, kHeroRow, playerFrames[0]);
   cutSheetPieces(*this, pieces.right, kRightSheet);
-  cutFigureFrames(Right, kGuardRow, otherFrames[0]);
+  cutFigureFrames(facing::kRight, kGuardRow, otherFrames[0]);
   k.showGif(kLeftSheet, 0, 0);
-  cutFigureFrames(Left, kHeroRow, playerFrames[1]);
+  cutFigureFrames(facing::kLeft, kHeroRow, playerFrames[1]);
   cutSheetPieces(*this, pieces.left, kLeftSheet);
   // The guard never faces left here: he comes facing right and only walks off to the right.
   if (!pieces.fishing.empty()) cutSheetPieces(*this, pieces.fishing);

@@ -57,6 +57,6 @@ void DoorLock::loadLockSprites() {
   k.screenOn();
 }
 
-void registerDoorLockProgram(ProgramRegistry& registry) { registry.add<DoorLock>("q9_5"); }
+void registerDoorLockProgram(ProgramRegistry& registry) { registry.add<DoorLock>(std::string(part_name::kDoorLock)); }
 
 }  // namespace q9

@@ -67,6 +67,6 @@ void Prison::armStep(int k) {
   screen.putBlockTransparent(playerX, playerY - 6, reachFrames[static_cast<size_t>(k)]);
 }
 
-void registerPrisonProgram(ProgramRegistry& registry) { registry.add<Prison>("q9_6"); }
+void registerPrisonProgram(ProgramRegistry& registry) { registry.add<Prison>(std::string(part_name::kPrison)); }
 
 }  // namespace q9

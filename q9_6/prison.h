@@ -82,7 +82,7 @@ class Prison : public Part<Prison> {
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
   void setStartValues() override;
-  std::string_view startProgramName() const override { return "Q9_1"; }
+  std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
   void loadSprites() override { loadPrisonSprites(); }
   void loadPrisonSprites();
   // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
