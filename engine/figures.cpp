@@ -98,9 +98,9 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
       k.putBlock(otherX - kStep, playerY, under);
       // The hero is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
-      if (how.liftHeroOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      if (how.liftPlayerOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      if (how.liftHeroOnSteps) putPlayerStanding();
+      if (how.liftPlayerOnSteps) putPlayerStanding();
     }
   }
   if (x < otherX) {

@@ -284,7 +284,7 @@ class PartProgram : public GameProgram {
     bool startStanding = true;
     // After each step to the right the hero is lifted out of the picture while the new place is
     // saved, and redrawn; without, the figure passes in front of the hero.
-    bool liftHeroOnSteps = true;
+    bool liftPlayerOnSteps = true;
   };
   virtual void walkOtherTo(int x) { walkOtherWith(x, OtherWalk{}); }
   void walkOtherWith(int x, OtherWalk how);

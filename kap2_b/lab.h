@@ -105,7 +105,7 @@ class Lab : public Part<Lab> {
   // Nobody draws the scientist once he has left; his background is still kept.
   void putOtherStanding() override;
   // He steps in front of the hero: the hero is not lifted out while his new place is saved.
-  void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftHeroOnSteps = false}); }
+  void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftPlayerOnSteps = false}); }
   void playerSay(std::string_view text) override;
   bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
   void playerLiftedForLine() override;

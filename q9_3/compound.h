@@ -77,9 +77,8 @@ class Compound : public Part<Compound> {
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
   // The guard passes in front of the hero when he leaves his post.
-  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
+  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftPlayerOnSteps = false}); }
   bool speechRestartsTune() const override { return false; }
-  bool sceneShowsPlayer() const override { return true; }  // every line above the hero, in every room
 
   // ---- steps the commands share ----
   void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }

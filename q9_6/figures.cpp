@@ -19,7 +19,7 @@ struct Place {
 }  // namespace
 
 // The guard starts from where he stands and passes in front of the hero.
-void Prison::walkGuardTo(int target) { walkOtherWith(target, {.startStanding = false, .liftHeroOnSteps = false}); }
+void Prison::walkGuardTo(int target) { walkOtherWith(target, {.startStanding = false, .liftPlayerOnSteps = false}); }
 
 void Prison::playerPose(int code) {
   GraphicsKit& screen = kit();
