@@ -1,4 +1,4 @@
-// Every part program's chain of commands, its own tables and then the rows it shares with the
+// Every part program's tables: its chain of commands, its own tables and then the rows it shares with the
 // programs of its episode (and, for the two lock programs, the code lock's rows). The shared rows
 // come last, so a row of a program's own that named one of their sentences would take it over
 // without a word: no whole sentence may be named twice, and no row that matches a name anywhere
@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "kap2/ship.h"
+#include "kap2/sprites.h"
 #include "kap2_a/base.h"
 #include "kap2_b/lab.h"
 #include "q9_3/compound.h"
 #include "q9_5/door_lock.h"
 #include "q9_6/prison.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
 namespace {
@@ -74,6 +77,28 @@ TEST(CommandChains, EndWithTheRowsTheirEpisodeShares) {
   EXPECT_EQ(last(Ship::chain()), episodeTwoSharedRows<Ship>().data());
   EXPECT_EQ(last(Base::chain()), episodeTwoSharedRows<Base>().data());
   EXPECT_EQ(last(Lab::chain()), episodeTwoSharedRows<Lab>().data());
+}
+
+}  // namespace
+}  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+// Every piece each program cuts, in every state it owns, is a piece the data set draws on that
+// sheet at that rectangle (dataPiecesCut fails the rows that are not).
+TEST(SheetPieces, EveryProgramsPiecesInEveryOwnedStateAreTheDataSetsPieces) {
+  for (const SceneStateInfo& s : kSceneStates) {
+    SCOPED_TRACE(std::string(s.name));
+    std::set<std::string> cut;
+    if (s.owner == part_name::kPrison) cut = dataPiecesCut(Prison::sheetPieces(s.state));
+    if (s.owner == part_name::kDoorLock) cut = dataPiecesCut(DoorLock::sheetPieces());
+    if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::sheetPieces(s.state));
+    if (s.owner == part_name::kShip) cut = dataPiecesCut(shipSheetPieces(s.state));
+    if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::sheetPieces(s.state));
+    if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(labSheetCuts());
+    EXPECT_FALSE(cut.empty());
+  }
 }
 
 }  // namespace
