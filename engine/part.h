@@ -19,6 +19,9 @@
 // The base also holds the runners that call into a program: the dispatch over its route table,
 // and the command rows that only say lines.
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -34,6 +37,20 @@
 
 namespace q9 {
 
+// The nine frames of a figure facing `facing` (0 standing, 1 to 8 walking) on its figure sheet,
+// in the row 41 pixels high from y `top`, cut into `member` (the player's or the second figure's
+// frames, kept by facing).
+template <class P, auto member, int facing>
+constexpr std::array<Piece<P>, 9> figureFrames(int top) {
+  std::array<Piece<P>, 9> frames{};
+  const std::string_view sheet = facing == facing::kRight ? PartProgram::kFiguresRightSheet : PartProgram::kFiguresLeftSheet;
+  for (size_t k = 0; k < 9; ++k) {
+    const PartProgram::FrameColumn& c = PartProgram::kFrameColumns[facing][k];
+    frames[k] = {sheet, {c.x1, top, c.x2, top + 40}, &storeInFrames<P, member, facing>, static_cast<int>(k)};
+  }
+  return frames;
+}
+
 template <class P, class Base = PartProgram>
 class Part : public Base {
  public:
@@ -47,9 +64,154 @@ class Part : public Base {
     // A state routed to the start program can only come from a damaged slot: its menu, with
     // nothing saved.
     if (routeFor(this->sceneState) == this->startProgramName()) this->backToStartMenu();
+    if (const Room<P>* room = roomOf(this->sceneState)) {
+      this->logScene();
+      enterRoom(*room);
+      return;
+    }
     dispatchBy(self(), P::routes(), P::kOtherwise);
   }
-  std::string_view routeFor(int state) const override { return routeOf(P::routes(), state, P::kOtherwise); }
+  std::string_view routeFor(int state) const override {
+    if (roomOf(state) != nullptr) return {};
+    return routeOf(P::routes(), state, P::kOtherwise);
+  }
+
+  // ---- rooms ----
+  // The row of the room of `state`; null for a state the program does not own.
+  static const Room<P>* roomOf(int state) {
+    if constexpr (requires { P::rooms(); }) {
+      for (const Room<P>& room : P::rooms())
+        if (room.state == state) return &room;
+    }
+    (void)state;
+    return nullptr;
+  }
+  // The name of the hotspot at (x, y) in the room of `state` ("" for none).
+  std::string roomHotspotAt(int state, int x, int y) const {
+    const Room<P>* room = roomOf(state);
+    return room ? hotspotAt(room->hotspots, self(), x, y) : std::string();
+  }
+  // The room drawn as its row says, its click loop, and the fade out.
+  void enterRoom(const Room<P>& room) {
+    P& p = self();
+    if (room.playerY != Room<P>::kKeepY) this->playerY = room.playerY;
+    if (const Walk walk = room.walkBy ? room.walkBy(p) : room.walk; walk.given()) {
+      this->walkMinX = walk.minX;
+      this->walkMaxX = walk.maxX;
+    }
+    if (room.before) (p.*room.before)();
+    if (const std::string_view picture = room.pictureFor(p); !picture.empty()) this->kit().showGif(picture, 0, 0);
+    for (const Overlay<P>& o : room.overlays)
+      if (o.holds(p)) draw(o);
+    if (room.onPicture) (p.*room.onPicture)();
+    if (room.showsPlayer) this->savePlayerBackground();
+    if (room.other != Other::None) this->saveOtherBackground();
+    if (room.showsPlayer && !(room.playerArrives && room.playerArrives(p))) this->putPlayerStanding();
+    if (room.other == Other::Stands && (!room.otherThere || room.otherThere(p))) this->putOtherStanding();
+    if (room.foregroundAtOnce) this->redrawForeground(this->sceneState);
+    if (room.beforeFadeIn) (p.*room.beforeFadeIn)();
+    this->fadeInScene();
+    if (room.afterFadeIn) (p.*room.afterFadeIn)();
+    // An arrival may have left the room already (the gate's guard can send the player back).
+    if (this->leaveScene == 0) {
+      std::function<void()> whileWaiting;
+      if (room.whileWaiting) whileWaiting = [&p, &room] { (p.*room.whileWaiting)(); };
+      this->clickLoop([&](int x, int y) { return hotspotAt(room.hotspots, p, x, y); }, whileWaiting);
+    }
+    if (room.beforeFadeOut) (p.*room.beforeFadeOut)();
+    this->leaveCurrentScene();
+  }
+  bool sceneShowsPlayer() const override {
+    const Room<P>* room = roomOf(this->sceneState);
+    return room == nullptr || room->showsPlayer;
+  }
+  // No walk in a room where nobody walks, nor for the sentences that walk the player themselves.
+  void commandHead(ClickedSentence& said) override {
+    if (const Room<P>* room = roomOf(this->sceneState)) {
+      if (!room->walks) return;
+      for (std::string_view first : room->walkingSentences)
+        if (said.text.starts_with(first)) return;
+    }
+    Base::commandHead(said);
+  }
+  // The foreground rows of the room of `scene`, put back over the figures.
+  void redrawForeground(int scene) override {
+    if (const Room<P>* room = roomOf(scene))
+      for (const Overlay<P>& o : room->foreground)
+        if (o.holds(self())) draw(o);
+  }
+
+  // ---- pieces ----
+  SpriteBlock& block(const Piece<P>& piece) { return piece.store(self(), piece.frame); }
+  // A piece put at its place, or at another, as the piece is put or as told.
+  void put(const Piece<P>& piece) { put(piece, piece.at, piece.put); }
+  void put(const Piece<P>& piece, Point at) { put(piece, at, piece.put); }
+  void put(const Piece<P>& piece, Put how) { put(piece, piece.at, how); }
+  void put(const Piece<P>& piece, Point at, Put how) {
+    if (how == Put::Opaque)
+      this->kit().putBlock(at.x, at.y, block(piece));
+    else
+      this->kit().putBlockTransparent(at.x, at.y, block(piece));
+  }
+  // A piece cut from the screen as it stands (a piece of the room's picture).
+  void keep(const Piece<P>& piece) {
+    this->kit().getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, block(piece));
+  }
+  void draw(const Overlay<P>& o) {
+    if (o.keep)
+      keep(*o.piece);
+    else if (!o.picture.empty())
+      this->kit().showGif(o.picture, o.at.x, o.at.y);
+    else
+      put(*o.piece, o.at == kNowhere ? o.piece->at : o.at, o.put.value_or(o.piece->put));
+  }
+
+  // Every piece the loader cuts in `state`: the program's own for every state, then the room's.
+  static std::vector<Piece<P>> piecesOf(int state) {
+    std::vector<Piece<P>> all;
+    if constexpr (requires { P::pieces(); }) all.assign(P::pieces().begin(), P::pieces().end());
+    if (const Room<P>* room = roomOf(state)) all.insert(all.end(), room->pieces.begin(), room->pieces.end());
+    return all;
+  }
+
+  // The sprite loader: the panel's empty slots and the item icons as every part program cuts
+  // them, then the program's sheets in its order (kSheets), each shown when a piece of the state
+  // is cut from it or in every state, with the pieces the program cuts in every state (pieces())
+  // and those of the state's room; then the room's tune (kTuneElsewhere for a state the program
+  // hands on, when it has one).
+  void loadSprites() override {
+    if constexpr (requires { P::kSheets; }) {
+      GraphicsKit& k = this->kit();
+      const Room<P>* room = roomOf(this->sceneState);
+      std::span<const Piece<P>> always;
+      if constexpr (requires { P::pieces(); }) always = P::pieces();
+      std::span<const Piece<P>> own = room ? room->pieces : std::span<const Piece<P>>();
+      k.screenOff();
+      this->cutInventorySlotBlanks();
+      this->cutItemIcons();
+      std::string_view shown = PartProgram::kItemSheet;
+      for (const Sheet& sheet : P::kSheets) {
+        auto on = [&](const Piece<P>& piece) { return piece.sheet == sheet.name; };
+        if (!sheet.everyState && std::none_of(always.begin(), always.end(), on) &&
+            std::none_of(own.begin(), own.end(), on))
+          continue;
+        if (sheet.name != shown) {
+          k.showGif(sheet.name, 0, 0);
+          shown = sheet.name;
+        }
+        for (const auto* pieces : {&always, &own})
+          for (const Piece<P>& piece : *pieces)
+            if (on(piece)) keep(piece);
+      }
+      std::string_view tune = room ? room->tune : std::string_view();
+      if constexpr (requires { P::kTuneElsewhere; })
+        if (room == nullptr) tune = P::kTuneElsewhere;
+      if (!tune.empty()) this->startTune(tune);
+      k.screenOn();
+    } else {
+      Base::loadSprites();
+    }
+  }
   SlotLayout slotLayout() const override { return P::kSlotLayout; }
 
   void writeStory(SaveSlot& slot) const override {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace scene;
 using S = Base::Store;
-using Piece = SheetPiece<Base::Store>;
+using StorePiece = SheetPiece<Base::Store>;
 constexpr std::string_view kItemSheet = PartProgram::kItemSheet;
 constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
@@ -18,25 +18,25 @@ using facing::kRight;
 
 // "q9_1.dat": the corridor's open doors and the mirror on the alarm; the lock's screw hole,
 // loosened relay and empty socket.
-constexpr Piece kCorridorPieces[] = {
+constexpr StorePiece kCorridorPieces[] = {
     {kItemSheet, {260, 41, 284, 87}, S::OpenDoor, 0},
     {kItemSheet, {286, 41, 304, 98}, S::OpenDoor, 1},
     {kItemSheet, {114, 111, 121, 119}, S::RoomPiece, 2},
 };
-constexpr Piece kLockPieces[] = {
+constexpr StorePiece kLockPieces[] = {
     {kItemSheet, {123, 111, 133, 119}, S::LockPiece, 0},
     {kItemSheet, {135, 111, 139, 115}, S::LockPiece, 1},
     {kItemSheet, {189, 98, 212, 108}, S::LockPiece, 2},
 };
 // "q9_31.dat" and "q9_33.dat": the mouths, the crouching hero, and the six frames of his
 // (de)materialising.
-constexpr Piece kRightPieces[] = {
+constexpr StorePiece kRightPieces[] = {
     {kRightSheet, {300, 1, 309, 11}, S::HeroMouth, kRight}, {kRightSheet, {272, 1, 298, 29}, S::Crouch, kRight},
     {kRightSheet, {67, 127, 78, 169}, S::Teleport, 0},      {kRightSheet, {80, 127, 91, 169}, S::Teleport, 1},
     {kRightSheet, {93, 127, 104, 169}, S::Teleport, 2},     {kRightSheet, {106, 127, 117, 169}, S::Teleport, 3},
     {kRightSheet, {119, 127, 130, 169}, S::Teleport, 4},    {kRightSheet, {132, 127, 143, 169}, S::Teleport, 5},
 };
-constexpr Piece kLeftPieces[] = {
+constexpr StorePiece kLeftPieces[] = {
     {kLeftSheet, {189, 1, 198, 11}, S::HeroMouth, kLeft},
     {kLeftSheet, {189, 37, 215, 65}, S::Crouch, kLeft},
 };
@@ -57,7 +57,7 @@ SpriteBlock& Base::store(Store which, int frame) {
 }
 
 std::vector<SheetPiece<Base::Store>> Base::sheetPieces(int scene) {
-  std::vector<Piece> all;
+  std::vector<StorePiece> all;
   auto add = [&](const auto& table) { all.insert(all.end(), std::begin(table), std::end(table)); };
   if (scene == kBaseCorridor) add(kCorridorPieces);
   if (scene == kBaseLeftLock || scene == kBaseRightLock) add(kLockPieces);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "q9_3/commands.h"
+#include "q9_3/pieces.h"
 
 namespace q9 {
 
@@ -12,21 +13,22 @@ using namespace compound;
 
 namespace {
 
+using namespace compound_pieces;
 using facing::kRight;
 
 // A look: the lines said one after the other.
 constexpr auto says = &playerSaysAction<Compound>;
 
-// The reach picture over the hero standing at the drawers, then a wait.
+// The reach picture over the player standing at the drawers, then a wait.
 void reach(Compound& c, double seconds) {
-  c.kit().putBlockTransparent(203, 65, c.reachFrame);
+  c.put(kReach);
   c.wait(seconds);
 }
 
-// Erase the hero, put a drawer piece, and save what is now under him.
-void putDrawer(Compound& c, int piece, int x, int y) {
+// Erase the player, put a drawer piece, and save what is now under him.
+void putDrawer(Compound& c, const Piece<Compound>& drawer) {
   c.eraseHero();
-  c.kit().putBlockTransparent(x, y, c.roomPieces[static_cast<size_t>(piece)]);
+  c.put(drawer);
   c.savePlayerBackground();
 }
 
@@ -38,7 +40,7 @@ void openUpperDrawer(Compound& c) {
   c.upperDrawerOpen = 1;
   c.walkPlayerTo(203);
   reach(c, 0.3);
-  putDrawer(c, 0, 210, 80);
+  putDrawer(c, kUpperDrawerOpen);
   reach(c, Compound::kFrameDelay);
   c.playerPose(Compound::kPoseStand);
 }
@@ -51,9 +53,9 @@ void openLowerDrawer(Compound& c) {
   c.lowerDrawerOpen = 1;
   c.walkPlayerTo(203);
   c.eraseHero();
-  c.kit().putBlockTransparent(204, 83, c.crouchFrames[kRight]);
+  c.put(kCrouchRight);
   c.wait(0.3);
-  putDrawer(c, 1, 210, 93);
+  putDrawer(c, kLowerDrawerOpen);
   c.playerPose(Compound::kPoseStand);
 }
 
@@ -61,7 +63,7 @@ void takeTheDynamite(Compound& c) {
   c.dynamiteTaken = 1;
   c.walkPlayerTo(203);
   reach(c, 0.3);
-  putDrawer(c, 2, 213, 80);
+  putDrawer(c, kUpperDrawerEmptied);
   reach(c, Compound::kFrameDelay);
   c.playerPose(Compound::kPoseStand);
   c.addItem("DYNAMIET");
@@ -72,7 +74,7 @@ void takeTheScrewdriver(Compound& c) {
   c.walkPlayerTo(203);
   c.eraseHero();
   reach(c, 0.3);
-  putDrawer(c, 3, 212, 93);
+  putDrawer(c, kLowerDrawerEmptied);
   c.playerPose(Compound::kPoseStand);
   c.addItem("SCHROEVENDRAAIER");
 }

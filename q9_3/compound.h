@@ -6,10 +6,12 @@
 // bracelet fished out of the chasm goes to the start program's interlude.
 //
 // The folder, as a table of contents:
-//   frame.cpp        buffers, the main loop's dispatch, hand-overs, the registration
-//   sprites.cpp      the sheets and tunes of each state, and where each piece is cut
+//   frame.cpp        buffers, the dispatch of other programs' states, the registration
+//   pieces.h         the pieces that have one place, by name
+//   sprites.cpp      the pieces cut in every state and in each room
 //   save_layout.cpp  the story flags in the first episode's slot layout
-//   rooms.cpp        the four rooms: pictures, overlays, hotspots, entry sequences, foreground
+//   rooms.cpp        the four rooms' rows: pictures, tunes, overlays, foreground, hotspots, and
+//                    their set pieces (the gate's questioning, the chasm's first sight)
 //   commands.cpp     the command handler: its chain, the drawers, the joined fishing line
 //   gate.cpp         the guard's dialogues, the kepi, the dynamite, and both endings
 
@@ -56,24 +58,25 @@ class Compound : public Part<Compound> {
   std::array<SpriteBlock, 6> fishingFrames;
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void loadSprites() override { loadCompoundSprites(); }
-  void loadCompoundSprites();
-  // The stores the sheets' pieces are cut into, and the pieces of each state (sprites.cpp).
-  enum class Store { RoomPiece, Doorway, PlayerMouth, OtherMouth, Reach, Crouch, OtherFrame, Fishing };
-  SpriteBlock& store(Store which, int frame);
-  static std::vector<SheetPiece<Store>> sheetPieces(int state);
-  void chasmEntry();
+  // The rooms (rooms.cpp) and the sheets the loader shows; the pieces it cuts in every state
+  // and in each room (sprites.cpp).
+  static std::span<const Room<Compound>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}, {"q9_32.dat"}};
+  static std::span<const Piece<Compound>> pieces();
+  static std::span<const Piece<Compound>> skeletonCellPieces();
+  static std::span<const Piece<Compound>> officePieces();
+  static std::span<const Piece<Compound>> gatePieces();
+  static std::span<const Piece<Compound>> chasmPieces();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
   void startUpLoadFailed() override { backToStartMenu(); }
   // The story table, and the prison's cable state besides.
   void readStory(const SaveSlot& slot) override;
 
-  // ---- rooms (rooms.cpp) ----
-  void officeScene();
-  void skeletonCellScene();
-  void gateScene();
-  void hotChasmScene();
-  void redrawForeground(int scene) override;
+  // ---- the rooms' set pieces (rooms.cpp) ----
+  void guardAtHisPost();
+  void guardQuestionsThePlayer();
+  void enterTheChasm();
+  void firstSightOfTheChasm();
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
   // The guard passes in front of the hero when he leaves his post.

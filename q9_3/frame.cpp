@@ -37,11 +37,6 @@ constexpr BufferSpec kCompoundBuffers[] = {
 constexpr Route<Compound> kCompoundRoutes[] = {
     {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
     {scene::kOwnCellLock, scene::kRoomDoorLock, nullptr, part_name::kDoorLock},
-    {scene::kUpperOffice, scene::kUpperOffice, &Compound::officeScene},
-    {scene::kSkeletonCell, scene::kSkeletonCell, &Compound::skeletonCellScene},
-    {scene::kLowerOffice, scene::kLowerOffice, &Compound::officeScene},
-    {scene::kGate, scene::kGate, &Compound::gateScene},
-    {scene::kHotChasm, scene::kHotChasm, &Compound::chasmEntry},
     {scene::kTeleportRoom, scene::kTeleportRoom, nullptr, part_name::kOutside},
     {scene::kBaseLeftLock, scene::kBaseRightLock, nullptr, part_name::kDoorLock},
 };
@@ -51,11 +46,6 @@ constexpr Route<Compound> kCompoundRoutes[] = {
 std::span<const BufferSpec> Compound::buffers() { return kCompoundBuffers; }
 
 std::span<const Route<Compound>> Compound::routes() { return kCompoundRoutes; }
-
-void Compound::chasmEntry() {
-  entryCode = entry_code::kNewGame;
-  hotChasmScene();
-}
 
 void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>(std::string(part_name::kCompound)); }
 

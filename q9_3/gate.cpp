@@ -6,24 +6,24 @@
 #include <cstdlib>
 
 #include "q9_3/commands.h"
+#include "q9_3/pieces.h"
 
 namespace q9::compound {
 
 namespace {
 
+using namespace compound_pieces;
 using facing::kLeft;
 constexpr int kAtTheGate = 91;
-constexpr int kCrouchX = 73, kCrouchY = 83;
-constexpr int kDynamiteX = 69, kDynamiteY = 103;
 
-// The hero crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
+// The player crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
 void crouchAtTheGate(Compound& c) {
-  GraphicsKit& k = c.kit();
   c.eraseHero();
-  k.getBlock(kCrouchX, kCrouchY, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
-  k.putBlockTransparent(kCrouchX, kCrouchY, c.crouchFrames[kLeft]);
+  c.kit().getBlock(kCrouchLeft.at.x, kCrouchLeft.at.y, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  c.put(kCrouchLeft);
   c.wait(0.2);
 }
+void standUpFromTheGate(Compound& c) { c.kit().putBlock(kCrouchLeft.at.x, kCrouchLeft.at.y, c.actorBackgrounds[1]); }
 
 void standUpAgain(Compound& c) {
   c.savePlayerBackground();
@@ -133,11 +133,12 @@ void talkToTheGuard(Compound& c) {
 
 void giveTheKepi(Compound& c) {
   GraphicsKit& k = c.kit();
+  const Point at = kReachLeft.at;
   c.walkAndFace(kAtTheGate, facing::kLeft);
-  k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
-  k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
+  k.getBlock(at.x, at.y, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  c.put(kReachLeft);
   c.wait(0.3);
-  k.putBlock(85, 65, c.actorBackgrounds[1]);
+  k.putBlock(at.x, at.y, c.actorBackgrounds[1]);
   c.playerSays({"Kijk, hier is m'n kepi!"});
   c.otherSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
   c.playerSays({"'t Is niets!"});
@@ -150,13 +151,12 @@ void layTheDynamite(Compound& c) {
     c.playerSay("Die man zou dat toch zien!");
     return;
   }
-  GraphicsKit& k = c.kit();
   c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
-  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  c.put(kDynamite, Put::Transparent);
   c.wait();
-  k.putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
-  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  standUpFromTheGate(c);
+  c.put(kDynamite, Put::Transparent);
   standUpAgain(c);
   c.dynamiteAtGate = 1;
   c.removeItem("DYNAMIET");
@@ -170,7 +170,7 @@ void useTheLighter(Compound& c) {
   }
   c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
-  c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
+  standUpFromTheGate(c);
   standUpAgain(c);
   c.walkAndFace(137, facing::kLeft);
   // Nothing of the blast is drawn here: the escape shows it.
@@ -178,15 +178,14 @@ void useTheLighter(Compound& c) {
 }
 
 void fishTheBracelet(Compound& c) {
-  GraphicsKit& k = c.kit();
   c.walkAndFace(168, facing::kLeft);
   c.wait(0.3);
   c.eraseHero();
-  for (const SpriteBlock& frame : c.fishingFrames) {
-    k.putBlock(111, 93, frame);
+  for (const Piece<Compound>& line : kFishing) {
+    c.put(line);
     c.wait();
   }
-  k.putBlock(111, 93, c.doorwayBlock);
+  c.put(kChasmStrip);
   c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
   c.playerSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
@@ -194,13 +193,13 @@ void fishTheBracelet(Compound& c) {
   c.playerSays({"H\x82... Wat gebeurt er met me?"});
   // The bracelet takes him away.
   c.eraseHero();
-  k.getBlock(167, 70, 178, 112, c.doorwayBlock);
-  for (int f = 0; f < 6; ++f) {
-    k.putBlock(167, 70, c.doorwayBlock);
-    k.putBlockTransparent(167, 70, c.otherFrames[0][static_cast<size_t>(f)]);
+  c.keep(kTeleportStrip);
+  for (const Piece<Compound>& frame : kBraceletTeleport) {
+    c.put(kTeleportStrip);
+    c.put(frame);
     c.wait();
   }
-  k.putBlock(167, 70, c.doorwayBlock);
+  c.put(kTeleportStrip);
   c.wait(1.0);
   // The start program plays the interlude; no automatic save is written for it.
   endTheEpisodeIn(c, scene::kTeleportRoom, 306, c.startProgramName());

@@ -2,11 +2,13 @@
 // stone, the shards, the light spot, the fire that brings the guard in, and the way out.
 // Waits are 0.1 seconds unless given; AB is the hero's and the guard's saved backgrounds.
 #include "q9_6/commands.h"
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
+using namespace prison_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -52,26 +54,24 @@ void lookAtTheFloor(Prison& p) {
 
 // ---- the lamp, the stone and the cable -----------------------------------------------------
 
-// A picture of the swinging lamp: a frame at x, or the lamp at rest (frame -1, kept in AB 2).
-struct LampPicture {
-  int frame, x;
-};
-constexpr LampPicture kLampWhileTheArmDrops[4] = {{-1, 158}, {2, 169}, {3, 170}, {2, 169}};  // by arm step
-constexpr LampPicture kLampSwingsOut[8] = {{1, 146}, {0, 146}, {1, 146}, {-1, 158},
-                                           {2, 169}, {-1, 158}, {1, 146}, {-1, 158}};
+// A picture of the swinging lamp, each at its place: a frame, or the lamp at rest (-1, kept in
+// AB 2).
+constexpr int kAtRest = -1;
+constexpr int kLampWhileTheArmDrops[4] = {kAtRest, 2, 3, 2};  // by arm step
+constexpr int kLampSwingsOut[8] = {1, 0, 1, kAtRest, 2, kAtRest, 1, kAtRest};
 
 void swingTheLamp(Prison& p) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& lampAtRest = p.actorBackgrounds[2];
-  auto show = [&](LampPicture l) {
-    if (l.frame < 0)
+  auto show = [&](int frame) {
+    if (frame == kAtRest)
       screen.putBlock(158, 16, lampAtRest);
     else
-      screen.putBlock(l.x, 16, p.lampSwingFrames[at(l.frame)]);
+      p.put(kLampSwing[at(frame)]);
   };
   p.walkAndFace(162, kRight, Prison::kPoseReach);
   screen.getBlock(158, 16, 184, 61, lampAtRest);
-  show({2, 169});
+  show(2);
   p.wait();
   for (int k = 3; k >= 0; --k) {
     p.armStep(k);
@@ -79,8 +79,8 @@ void swingTheLamp(Prison& p) {
     p.wait();
   }
   p.playerPose(Prison::kPoseStand);
-  for (LampPicture l : kLampSwingsOut) {
-    show(l);
+  for (int frame : kLampSwingsOut) {
+    show(frame);
     p.wait();
   }
   p.playerSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
@@ -97,25 +97,24 @@ void takeTheLamp(Prison& p) {
   p.playerSays({"Die lamp is vastgeroest!"});
 }
 
-// The hero stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
-void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const SpriteBlock& floor, int floorX,
-                    int floorY) {
+// The player stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
+void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const Piece<Prison>& floor) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& underStoop = p.actorBackgrounds[1];
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.getBlock(boxX, 83, p.playerX + 32, p.playerY + 40, underStoop);
   screen.putBlockTransparent(stoopX, 83, p.stoopFrames[at(facing)]);
   p.wait(0.3);
-  screen.putBlock(floorX, floorY, floor);
+  p.put(floor);
   p.wait(0.2);
   screen.putBlock(boxX, 83, underStoop);
-  screen.putBlock(floorX, floorY, floor);
+  p.put(floor);
 }
 
 void takeTheStone(Prison& p) {
   p.walkAndFace(93, kLeft);
   p.wait();
-  stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
+  stoopAndPickUp(p, 75, 75, kLeft, kBareFloor);
   p.standAgain();
   p.addItem("STEEN");
   p.stoneInCell = 0;
@@ -124,7 +123,7 @@ void takeTheStone(Prison& p) {
 void takeTheShards(Prison& p) {
   p.walkAndFace(139, kRight);
   p.wait();
-  stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
+  stoopAndPickUp(p, 139, 141, kRight, kFloorUnderShards);
   p.reSave();
   p.standAgain();
   p.addItem("SCHERVEN");
@@ -148,18 +147,17 @@ void throwTheStoneAtTheLamp(Prison& p) {
     p.playerSays({"Maar ik heb geen steen!"});
     return;
   }
-  GraphicsKit& screen = p.kit();
   p.walkAndFace(116, kRight, Prison::kPoseStandUnderHead);
   for (int k : {0, 1}) {
     p.armStep(k);
     p.wait();
   }
   p.wait();
-  flyPast(p, p.roomPieces[4], {{130, 69}, {143, 64}, {156, 59}}, 5, 4);
-  screen.putBlock(169, 58, p.roomPieces[0]);
+  flyPast(p, p.block(kFlyingStone), {{130, 69}, {143, 64}, {156, 59}}, 5, 4);
+  p.put(kBrokenLamp);
   p.playVoiceFile("q9_7.dat");  // the crash
-  flyPast(p, p.roomPieces[1], {{169, 63}, {169, 75}, {169, 94}}, 4, 5);
-  screen.putBlockTransparent(168, 106, p.roomPieces[2]);
+  flyPast(p, p.block(kFallingShard), {{169, 63}, {169, 75}, {169, 94}}, 4, 5);
+  p.put(kShards);
   for (int k : {1, 0}) {
     p.armStep(k);
     p.wait();
@@ -225,6 +223,8 @@ void takeTheCable(Prison& p) {
 
 // ---- the fire ------------------------------------------------------------------------------
 
+constexpr Point kShardsInTheSun{117, 107};
+
 void layTheShardsInTheSun(Prison& p) {
   GraphicsKit& screen = p.kit();
   p.walkPlayerTo(93);
@@ -236,16 +236,14 @@ void layTheShardsInTheSun(Prison& p) {
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.putBlockTransparent(94, 83, p.stoopFrames[0]);
   p.wait(0.3);
-  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.put(kShards, kShardsInTheSun);
   p.wait(0.2);
   screen.putBlock(94, 83, p.actorBackgrounds[1]);
-  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.put(kShards, kShardsInTheSun);
   p.reSave();
   p.standAgain();
   p.removeItem("SCHERVEN");
 }
-
-constexpr int kFoamX[5] = {134, 133, 127, 121, 121};
 
 void theFire(Prison& p) {
   GraphicsKit& screen = p.kit();
@@ -265,39 +263,39 @@ void theFire(Prison& p) {
   // The floor smoulders: eleven rounds of the six smoke pictures.
   p.smokeOn = 1;
   for (int frame = 0; frame < 11 * 6; ++frame) {
-    p.redrawForeground(0);
+    p.redrawForeground(scene::kCell);
     p.wait();
   }
 
   // The door opens and the guard comes in.
-  screen.putBlockTransparent(237, 54, p.cellDoorPiece);
+  p.put(kOpenCellDoor);
   p.cellDoorClosed = 0;
-  screen.getBlock(237, 70, 265, 113, p.cellDoorPiece);
+  p.keep(kCellDoorway);
   p.walkGuardTo(162);
-  screen.putBlockTransparent(237, 70, p.cellDoorPiece);
+  p.put(kCellDoorway);
 
   // He sprays the extinguisher; in the sixth round of foam the fire is out.
   screen.getBlock(150, 71, 171, 111, underSpray);
-  screen.putBlockTransparent(150, 71, p.guardSprayPiece);
-  p.redrawForeground(0);
+  p.put(kGuardSpray);
+  p.redrawForeground(scene::kCell);
   p.wait();
   grabUnderFoam();
   for (int round = 1; round <= 8; ++round) {
     for (int f = 0; f < 5; ++f) {
       screen.putBlock(121, 75, underFoam);
-      p.redrawForeground(0);
-      screen.putBlockTransparent(kFoamX[f], 75, p.foamFrames[at(f)]);
+      p.redrawForeground(scene::kCell);
+      p.put(kFoam[at(f)]);
       p.wait();
       if (round == 6) {
         p.ashesInCell = 1;
         p.smokeOn = 0;
         screen.putBlock(121, 75, underFoam);
-        screen.putBlock(109, 77, p.smokeFrames[6]);
+        p.put(kAshes);
         grabUnderFoam();
       }
     }
   }
-  screen.putBlock(109, 77, p.smokeFrames[6]);
+  p.put(kAshes);
   p.wait(0.5);
   screen.putBlock(150, 71, underSpray);  // the guard stands again
 

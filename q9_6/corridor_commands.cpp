@@ -3,11 +3,13 @@
 // doors that open with the door code, the exits, and the looks of the items from here and from
 // the locks. Waits are 0.1 seconds unless given; all puts of the open doors are opaque.
 #include "q9_6/commands.h"
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
+using namespace prison_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -34,7 +36,6 @@ void toTheBackRoomDoor(Prison& p) {
 
 void putRearDoorway(Prison& p) { p.kit().putBlock(152, 66, p.actorBackgrounds[1]); }
 void putDepthStrip(Prison& p) { p.kit().putBlock(137, 68, p.actorBackgrounds[2]); }
-void putOpenDoor(Prison& p, size_t picture, int x, int y) { p.kit().putBlock(x, y, p.otherFrames[1][picture]); }
 
 // ---- the locks: each names its close-up, whether looked at, used or walked to --------------
 
@@ -94,7 +95,7 @@ void rearDoor(Prison& p) {
   putRearDoorway(p);
   const bool opens = unlocked(p, kRearLock);
   if (opens) {
-    putOpenDoor(p, 3, 152, 61);
+    p.put(kRearDoorOpen);
     p.reSave();
   }
   p.playerPose(Prison::kPoseOutOfRearDoorway);
@@ -114,7 +115,7 @@ void leftDoor(Prison& p) {
   toTheLeftDoor(p);
   const bool opens = unlocked(p, kLeftLock);
   if (opens) {
-    putOpenDoor(p, 1, 131, 60);
+    p.put(kOtherCellDoorOpen);
     p.reSave();
   }
   putDepthStrip(p);
@@ -136,7 +137,7 @@ void backRoomDoor(Prison& p) {
   putDepthStrip(p);
   const bool opens = unlocked(p, kBackRoomLock);
   if (opens) {
-    putOpenDoor(p, 2, 183, 60);
+    p.put(kBackRoomDoorOpen);
     p.reSave();
   }
   p.playerPose(Prison::kPoseBackFromBackRoomDoor);
@@ -159,7 +160,7 @@ void roomDoor(Prison& p) {
     return;
   }
   p.kit().putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
-  putOpenDoor(p, 0, 203, 57);
+  p.put(kRoomDoorOpen);
   p.reSave();
   p.playerPose(Prison::kPoseStand);
   p.roomDoorClosed = 0;
@@ -204,25 +205,22 @@ void backIntoTheCell(Prison& p) {
 // ---- the guard's fall --------------------------------------------------------------------------
 
 void knockTheGuardDown(Prison& p) {
-  GraphicsKit& screen = p.kit();
-  auto fall = [&](int frame, int y) {
-    screen.putBlock(108, y, p.guardFallFrames[static_cast<size_t>(frame)]);
+  auto fall = [&](int frame) {
+    p.put(kGuardFall[static_cast<size_t>(frame)]);
     p.wait();
   };
-  fall(0, 71);
-  fall(1, 69);
-  for (int frame = 2; frame <= 6; ++frame) fall(frame, 62);
+  for (int frame = 0; frame <= 6; ++frame) fall(frame);
   p.playVoiceFile("q9_6.dat");  // the blow
-  fall(7, 62);
-  fall(8, 62);
+  fall(7);
+  fall(8);
   // His cry is drawn where he falls, in his colour.
   p.logSay("other", "Aargh...");
   p.drawOutlinedText("Aargh...", 108, p.playerY, 9);
   p.wait(3.5);
   p.eraseText("Aargh...", 108, p.playerY);
-  for (int frame = 9; frame <= 12; ++frame) fall(frame, 62);
+  for (int frame = 9; frame <= 12; ++frame) fall(frame);
   p.guardPresent = 0;
-  screen.putBlock(108, 62, p.guardFallFrames[13]);
+  p.put(kLyingGuard);
   p.reSave();
   p.playerPose(Prison::kPoseStand);
   // The corridor is free, and what he carried lies about him.
@@ -235,7 +233,7 @@ void knockTheGuardDown(Prison& p) {
 
 // ---- the objects he dropped ----------------------------------------------------------------------
 
-void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, size_t patch, int x, int y) {
+void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, const Piece<Prison>& floor) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& underStoop = p.actorBackgrounds[1];
   p.walkAndFace(155, kLeft);
@@ -244,10 +242,10 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
   screen.getBlock(137, 83, p.playerX + 32, p.playerY + 40, underStoop);
   screen.putBlockTransparent(137, 83, p.stoopFrames[kLeft]);
   p.wait(0.3);
-  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.put(floor);
   p.wait(0.2);
   screen.putBlock(137, 83, underStoop);
-  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.put(floor);
   p.standAgain();
   p.addItem(object);
   p.*lying = 0;
@@ -284,12 +282,12 @@ const Command<Prison> kCorridorCommands[] = {
      }},
     {{"GA NAAR CEL"}, backIntoTheCell},
     {{"GEBRUIK KABEL MET BEWAKER", "GEBRUIK BEWAKER MET KABEL"}, knockTheGuardDown},
-    {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, 5, 124, 113); }},
-    {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112); }},
-    {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, 7, 133, 110); }},
+    {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, kKepiFloor); }},
+    {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, kLighterFloor); }},
+    {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, kWeaponFloor); }},
     {{"NEEM BLUSAPPARAAT"},
-     [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113); }},
-    {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, 9, 113, 107); }},
+     [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, kExtinguisherFloor); }},
+    {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, kTransmitterFloor); }},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The prison's frame: its buffers in their order, where a new game starts, and the main loop's
-// dispatch of the scene states.
+// The prison's frame: its buffers in their order, where a new game starts, its rooms and the
+// dispatch of the other scene states.
 #include "q9_6/prison.h"
 
 namespace q9 {
@@ -34,17 +34,17 @@ constexpr BufferSpec kPrisonBuffers[] = {
     pb::kTextBlock,
 };
 
-// The cell and the corridor are the prison's.
-constexpr Route<Prison> kPrisonRoutes[] = {
-    {scene::kCell, scene::kCell, &Prison::cellScene},
-    {scene::kPrisonCorridor, scene::kPrisonCorridor, &Prison::prisonCorridorScene},
-};
-
 }  // namespace
 
 std::span<const BufferSpec> Prison::buffers() { return kPrisonBuffers; }
 
-std::span<const Route<Prison>> Prison::routes() { return kPrisonRoutes; }
+// The cell and the corridor are the prison's; every other state goes to the door locks.
+std::span<const Route<Prison>> Prison::routes() { return {}; }
+
+std::span<const Room<Prison>> Prison::rooms() {
+  static const Room<Prison> kRooms[] = {cellRoom(), corridorRoom()};
+  return kRooms;
+}
 
 // A new game starts in the cell, the hero at the window side of the door facing left; the
 // guard waits outside (his place is kept for his walk in). The story flags start as declared.

@@ -3,14 +3,15 @@
 // Every other scene state goes on to the door-lock program, which passes on what it does not own.
 //
 // The folder, as a table of contents:
-//   frame.cpp              buffers, start values, the main loop's dispatch, the registration
-//   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
+//   frame.cpp              buffers, start values, the dispatch and the rooms, the registration
+//   pieces.h               the pieces that have one place, by name
+//   sprites.cpp            the pieces cut in every state and in each room
 //   save_layout.cpp        the story flags in the first episode's slot layout
-//   figures.cpp            the guard's walk and the hero's poses
-//   cell.cpp               the cell: its picture, overlays and hotspots
-//   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
-//                          foreground of both scenes (the doorway and smoke, the tube lamps)
-//   commands.cpp           the command handler: the walk, the chain, the flags it changed
+//   figures.cpp            the guard's walk and the player's poses
+//   cell.cpp               the cell's row: its picture, overlays and hotspots
+//   corridor.cpp           the corridor's row: its picture, the player's way in, hotspots; and
+//                          the foreground of both rooms (the doorway and smoke, the tube lamps)
+//   commands.cpp           the chain: the cell's rows, then the corridor's
 //   cell_commands.cpp      the window, the lamp, the stone, the shards, the cable, the fire
 //   corridor_commands.cpp  the guard, his objects, the locks, the doors and the exits
 
@@ -83,28 +84,28 @@ class Prison : public Part<Prison> {
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
   void setStartValues() override;
   std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
-  void loadSprites() override { loadPrisonSprites(); }
-  void loadPrisonSprites();
-  // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
-  enum class Store {
-    RoomPiece, LampSwing, Smoke, CellDoor, Foam, OpenDoor, HeroMouth, Reach, Stoop, GuardMouth,
-    GuardSpray, GuardFall, DepthComingBack, DepthGoingAway,
-  };
-  SpriteBlock& store(Store which, int frame);
-  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
-  // icons and figure frames.
-  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
+  // The cell and the corridor (cell.cpp, corridor.cpp), and the sheets the loader shows: the
+  // corridor's sheet in every state.
+  static std::span<const Room<Prison>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}, {"q9_32.dat", true}};
+  // The pieces cut in every state, and in each room (sprites.cpp).
+  static std::span<const Piece<Prison>> pieces();
+  static std::span<const Piece<Prison>> cellPieces();
+  static std::span<const Piece<Prison>> corridorPieces();
   // The door-lock and compound programs' bytes travel with the prison's story.
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
-  // ---- scenes (cell.cpp, corridor.cpp) ----
-  void cellScene();
-  void prisonCorridorScene();
+  // ---- the rooms (cell.cpp, corridor.cpp) ----
+  static Room<Prison> cellRoom();
+  static Room<Prison> corridorRoom();
+  void paintOutTheTakenCable();
+  void keepTheDoorway();
+  void showTheArrivalInTheDepth();
+  void walkInFromTheDepth();
+  void flickerTheTubeLamps();
+  // The doorway and the smoke of the cell, the flickering tube lamps of the corridor.
   void redrawForeground(int scene) override;
-  // The name of the hotspot at a point of each scene ("" for none).
-  std::string cellHotspotAt(int x, int y) const;
-  std::string corridorHotspotAt(int x, int y) const;
 
   // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
@@ -124,10 +125,6 @@ class Prison : public Part<Prison> {
   void playerPose(int code) override;
   // A tune that ended starts again only while a scene waits for a click.
   bool speechRestartsTune() const override { return false; }
-
-  // ---- the command handler (commands.cpp) ----
-  // The walk of "GA NAAR", but for the corridor's locks and side doors.
-  void commandHead(ClickedSentence& said) override;
 
   // ---- steps the commands share ----
   // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.

@@ -91,9 +91,9 @@ TEST(SheetPieces, EveryProgramsPiecesInEveryOwnedStateAreTheDataSetsPieces) {
   for (const SceneStateInfo& s : kSceneStates) {
     SCOPED_TRACE(std::string(s.name));
     std::set<std::string> cut;
-    if (s.owner == part_name::kPrison) cut = dataPiecesCut(Prison::sheetPieces(s.state));
+    if (s.owner == part_name::kPrison) cut = dataPiecesCut(Prison::piecesOf(s.state));
     if (s.owner == part_name::kDoorLock) cut = dataPiecesCut(DoorLock::sheetPieces());
-    if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::sheetPieces(s.state));
+    if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::piecesOf(s.state));
     if (s.owner == part_name::kShip) cut = dataPiecesCut(shipSheetPieces(s.state));
     if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::sheetPieces(s.state));
     if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(labSheetCuts());

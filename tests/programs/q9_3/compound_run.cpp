@@ -85,7 +85,7 @@ Compound& CompoundRun::bench(const SaveSlot& slot) {
   c.kit().setGraphicsMode();
   c.loadGame(kAutoSaveIndex);
   c.playerY = 71;
-  c.loadCompoundSprites();
+  c.loadSprites();
   c.kit().showGif(PartProgram::kPanelPicture, 0, PartProgram::kPanelTop);
   return c;
 }

@@ -304,7 +304,7 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
                           "chasm.fishing0", "chasm.fishing5"}},
   };
   for (const auto& [state, own] : cases) {
-    const auto pieces = Compound::sheetPieces(state);
+    const auto pieces = Compound::piecesOf(state);
     const std::set<std::string> ids = dataPiecesCut(pieces);
     for (const char* id : {"cell.doorOpen", "hero.mouthRight", "hero.mouthLeft", "hero.reach0", "hero.crouchRight",
                            "hero.crouchLeft", "guard.mouthRight"})
@@ -323,7 +323,7 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
       k.showGif(piece.sheet, 0, 0);
       SpriteBlock want;
       k.getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, want);
-      EXPECT_EQ(c.store(piece.store, piece.frame).pixels, want.pixels) << state << " " << i;
+      EXPECT_EQ(c.block(piece).pixels, want.pixels) << state << " " << i;
     }
   }
 }

@@ -57,7 +57,7 @@ class PrisonRun {
     p.kit().setGraphicsMode();
     p.setStartValues();
     p.sceneState = scene;
-    p.loadPrisonSprites();
+    p.loadSprites();
     if (scene == 0) {
       p.walkMinX = 70;
       p.walkMaxX = 231;
