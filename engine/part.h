@@ -100,10 +100,7 @@ class Part : public Base {
       this->walkMaxX = walk.maxX;
     }
     if (room.before) (p.*room.before)();
-    if (const std::string_view picture = room.pictureFor(p); !picture.empty()) this->kit().showGif(picture, 0, 0);
-    for (const Overlay<P>& o : room.overlays)
-      if (o.holds(p)) draw(o);
-    if (room.onPicture) (p.*room.onPicture)();
+    showRoom(room);
     if (room.showsPlayer) this->savePlayerBackground();
     if (room.other != Other::None) this->saveOtherBackground();
     if (room.showsPlayer && !(room.playerArrives && room.playerArrives(p))) this->putPlayerStanding();
@@ -120,6 +117,21 @@ class Part : public Base {
     }
     if (room.beforeFadeOut) (p.*room.beforeFadeOut)();
     this->leaveCurrentScene();
+  }
+  // The room's picture as the story leaves it: the picture, its overlays, and what the room draws
+  // itself over them.
+  void showRoom(const Room<P>& room) {
+    P& p = self();
+    if (const std::string_view picture = room.pictureFor(p); !picture.empty()) this->kit().showGif(picture, 0, 0);
+    for (const Overlay<P>& o : room.overlays)
+      if (o.holds(p)) draw(o);
+    if (room.onPicture) (p.*room.onPicture)();
+  }
+  // The tune of a state's room, or the one the program plays for a state it hands on.
+  static std::string_view tuneOf(int state) {
+    if (const Room<P>* room = roomOf(state)) return room->tune;
+    if constexpr (requires { P::kTuneElsewhere; }) return P::kTuneElsewhere;
+    return {};
   }
   bool sceneShowsPlayer() const override {
     const Room<P>* room = roomOf(this->sceneState);
@@ -142,21 +154,14 @@ class Part : public Base {
   }
 
   // ---- pieces ----
-  SpriteBlock& block(const Piece<P>& piece) { return piece.store(self(), piece.frame); }
+  SpriteBlock& block(const Piece<P>& piece) { return blockOf(self(), piece); }
   // A piece put at its place, or at another, as the piece is put or as told.
   void put(const Piece<P>& piece) { put(piece, piece.at, piece.put); }
   void put(const Piece<P>& piece, Point at) { put(piece, at, piece.put); }
   void put(const Piece<P>& piece, Put how) { put(piece, piece.at, how); }
-  void put(const Piece<P>& piece, Point at, Put how) {
-    if (how == Put::Opaque)
-      this->kit().putBlock(at.x, at.y, block(piece));
-    else
-      this->kit().putBlockTransparent(at.x, at.y, block(piece));
-  }
+  void put(const Piece<P>& piece, Point at, Put how) { putPiece(self(), piece, at, how); }
   // A piece cut from the screen as it stands (a piece of the room's picture).
-  void keep(const Piece<P>& piece) {
-    this->kit().getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, block(piece));
-  }
+  void keep(const Piece<P>& piece) { cutFromScreen(self(), piece); }
   void draw(const Overlay<P>& o) {
     if (o.keep)
       keep(*o.piece);
@@ -203,10 +208,7 @@ class Part : public Base {
           for (const Piece<P>& piece : *pieces)
             if (on(piece)) keep(piece);
       }
-      std::string_view tune = room ? room->tune : std::string_view();
-      if constexpr (requires { P::kTuneElsewhere; })
-        if (room == nullptr) tune = P::kTuneElsewhere;
-      if (!tune.empty()) this->startTune(tune);
+      if (const std::string_view tune = tuneOf(this->sceneState); !tune.empty()) this->startTune(tune);
       k.screenOn();
     } else {
       Base::loadSprites();

@@ -380,4 +380,38 @@ class PartProgram : public GameProgram {
   bool handingOnSlot_ = false;
 };
 
+// ---- the pieces of a program's sheets and rooms ----
+// A piece's block in the program, put at its place or at another (as the piece is put, or as
+// told), or cut from the screen as it stands (a piece of a room's picture).
+template <class P>
+SpriteBlock& blockOf(P& program, const Piece<P>& piece) {
+  return piece.store(program, piece.frame);
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece, Point at, Put how) {
+  if (how == Put::Opaque)
+    program.kit().putBlock(at.x, at.y, blockOf(program, piece));
+  else
+    program.kit().putBlockTransparent(at.x, at.y, blockOf(program, piece));
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece, Point at) {
+  putPiece(program, piece, at, piece.put);
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece) {
+  putPiece(program, piece, piece.at, piece.put);
+}
+template <class P>
+void cutFromScreen(P& program, const Piece<P>& piece) {
+  program.kit().getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, blockOf(program, piece));
+}
+// A piece of a base's (the code lock's) as a piece of the program P built on it.
+template <class P, const auto& piece>
+SpriteBlock& storeVia(P& program, int frame) {
+  return piece.store(program, frame);
+}
+template <class P, const auto& piece>
+inline constexpr Piece<P> asPieceOf = {piece.sheet, piece.rect, &storeVia<P, piece>, piece.frame, piece.at, piece.put};
+
 }  // namespace q9

@@ -6,13 +6,14 @@
 // laboratory, the first episode's to the prison.
 //
 // The folder, as a table of contents:
-//   frame.cpp        buffers, start values, the main loop's dispatch, speech, registration
-//   sprites.cpp      the sheets of each scene, where each piece is cut, and its tune
+//   frame.cpp        buffers, start values, the dispatch of other states, speech, registration
+//   pieces.h         the pieces that have one place, by name
+//   sprites.cpp      the pieces cut in every state and in the corridor
 //   save_layout.cpp  the story bytes in the second episode's slot layout, and their log
-//   rooms.cpp        the computer screen, the corridor, the control room, the desert, and the
-//                    foreground of the rooms
-//   lock_scene.cpp   the two lock close-ups: hotspots, set-up, the number, leaving
-//   commands.cpp     the command handler: the walk, then every command in the order tested
+//   rooms.cpp        the rooms' rows: the computer screen, the corridor, the locks, the control
+//                    room, the desert; and their arrivals
+//   lock_scene.cpp   the two lock close-ups: hotspots, the number, leaving
+//   commands.cpp     the chain of commands, in the order tested
 
 #include <array>
 #include <functional>
@@ -90,36 +91,34 @@ class Base : public Part<Base, CodeLockProgram> {
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
   void setStartValues() override;
-  void loadSprites() override { loadBaseSprites(); }
-  void loadBaseSprites();
-  enum class Store { OpenDoor, RoomPiece, LockPiece, HeroMouth, Crouch, Teleport };
-  SpriteBlock& store(Store which, int frame);
-  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
-  // icons and figure frames.
-  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
-  void redrawForeground(int scene) override;
+  // The rooms (rooms.cpp, lock_scene.cpp) and the sheets the loader shows; the pieces it cuts in
+  // every state and in the corridor (sprites.cpp). The desert's tune also plays, for a moment,
+  // under every state that the main loop then hands over.
+  static std::span<const Room<Base>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}};
+  static constexpr std::string_view kTuneElsewhere = "q9_41.dat";
+  static std::span<const Piece<Base>> pieces();
+  static std::span<const Piece<Base>> corridorPieces();
   void readStory(const SaveSlot& slot) override;
 
-  // ---- speech: the scenes without a walking hero have his lines offscreen ----
-  bool sceneShowsPlayer() const override;
+  // ---- speech: the scenes without a walking player have his lines offscreen ----
   // The tune is started again only by the scenes' click loops.
   bool speechRestartsTune() const override { return false; }
   void playerSayOffscreen(std::string_view text) override;
 
-  // ---- scenes (rooms.cpp, lock_scene.cpp) ----
-  void computerScreenScene();
-  void baseCorridorScene();
-  void controlRoomScene();
-  void desertScene();
-  void codeLockScene();
+  // ---- the rooms' set pieces (rooms.cpp), the lock close-ups (lock_scene.cpp) ----
+  void introduceTheComputerScreen();
+  void computerScreenAgain();
+  void arriveInTheCorridor();
+  void walkInFromTheDoorway();
+  void arriveInTheDesert();
+  static constexpr std::string_view kLockPicture = "c_gwp08.dat";
+  static std::span<const Hotspot<Base>> lockHotspots();
   void stepBaseLockNumber(int step);
   void stepLockNumber(int step) override { stepBaseLockNumber(step); }
   void leaveBaseLockCloseUp(int remark);
   // The number of the lock in view; null outside the close-ups.
   int* lockNumberInView();
-
-  // ---- the command handler (commands.cpp) ----
-  void commandHead(ClickedSentence& said) override;
 
   // ---- steps the commands share ----
   void setMirrorDown();
@@ -128,9 +127,6 @@ class Base : public Part<Base, CodeLockProgram> {
   // not know it (where an arrival came from).
   void logTeleport(int from, int to);
 };
-
-// The scene's tune (music permitting).
-std::string_view baseTune(int scene);
 
 void registerBaseProgram(ProgramRegistry& registry);
 

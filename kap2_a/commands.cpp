@@ -3,13 +3,14 @@
 // is tested; the first that matches runs. The slot menus and the default answers follow as in
 // every part program.
 #include "engine/tables.h"
-#include "kap2_a/base.h"
+#include "kap2_a/pieces.h"
 
 namespace q9 {
 
 namespace {
 
 using namespace scene;
+using namespace base_pieces;
 
 using facing::kLeft;
 using facing::kRight;
@@ -203,25 +204,21 @@ const Command<Base> kScreenChoices[] = {
 
 CommandChain<Base> Base::commands() { return {kScreenChoices, kBaseCommands}; }
 
-void Base::commandHead(ClickedSentence& said) {
-  if (!sceneShowsPlayer()) return;  // no one walks on the screen or in a close-up
-  Part::commandHead(said);
-}
-
 // He crouches, sets the mirror on the alarm's beam and stands up again.
 void Base::setMirrorDown() {
   GraphicsKit& screen = kit();
   walkPlayerTo(Base::kAlarmX);
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
-  screen.getBlock(218, 83, 244, 111, actorBackgrounds[1]);
-  screen.putBlockTransparent(218, 83, crouchFrames[0]);
+  const Point crouch = kCrouchRight.at;
+  screen.getBlock(crouch.x, crouch.y, 244, 111, actorBackgrounds[1]);
+  put(kCrouchRight);
   waitSeconds(0.3);
-  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  put(kMirror);
   removeItem("SPIEGEL");
   waitSeconds(0.2);
-  screen.putBlock(218, 83, actorBackgrounds[1]);
+  screen.putBlock(crouch.x, crouch.y, actorBackgrounds[1]);
   putPlayerStanding();
-  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  put(kMirror);
   mirrorPlaced = 1;
 }
 

@@ -34,12 +34,7 @@ constexpr BufferSpec kBaseBuffers[] = {
 constexpr Route<Base> kBaseRoutes[] = {
     {kCell, kHotChasm, nullptr, part_name::kPrison},
     {kTeleportRoom, kComputerRoom, nullptr, part_name::kShipAsWritten},
-    {kComputerScreen, kComputerScreen, &Base::computerScreenScene},
-    {kBaseCorridor, kBaseCorridor, &Base::baseCorridorScene},
-    {kBaseLeftLock, kBaseRightLock, &Base::codeLockScene},
-    {kControlRoom, kControlRoom, &Base::controlRoomScene},
     {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
-    {kDesert, kDesert, &Base::desertScene},
 };
 
 }  // namespace
@@ -50,10 +45,6 @@ std::span<const Route<Base>> Base::routes() { return kBaseRoutes; }
 
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
-
-bool Base::sceneShowsPlayer() const {
-  return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
-}
 
 // Centred over the picture; the hero's place is his again afterwards, so that leaving a lock
 // finds him where he stood in the corridor.

@@ -29,12 +29,9 @@ int* Base::lockNumberInView() {
   return nullptr;
 }
 
-void Base::codeLockScene() {
-  setUpLockCloseUp("c_gwp08.dat");
-  stepBaseLockNumber(0);
-  fadeInScene();
+std::span<const Hotspot<Base>> Base::lockHotspots() {
   static const auto kHotspots = joinRows<Hotspot<Base>>({kLockSides, codeLockHotspots<Base>()});
-  runClickLoop(*this, kHotspots);
+  return kHotspots;
 }
 
 void Base::stepBaseLockNumber(int step) { stepAndDrawLockNumber(lockNumberInView(), step); }

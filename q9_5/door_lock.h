@@ -4,9 +4,9 @@
 // centred at the top of the close-up.
 //
 // The program's table of contents:
-//   frame.cpp        buffers, the main loop's dispatch, the sprite loader, registration
+//   frame.cpp        buffers, the dispatch of other programs' states, registration
 //   panel.cpp        the offscreen speech (the panel keeps whole sentences)
-//   lock_scene.cpp   the close-up: hotspots, set-up, counter, leaving
+//   lock_scene.cpp   the close-ups' rows: pictures, hotspots; the counter, leaving
 //   commands.cpp     every command of the close-up, in the order they are tested
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
@@ -49,16 +49,13 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   // The counters of the lock rooms 2 to 6, each 0 to 9999.
   std::array<int, 5> lockCounters{};
 
-  // The lock's state and its pieces (lockSprites) are the engine's, one set for every lock:
-  // leaving a lock puts all of it back but the taken relay.
-  enum class LockSprite { ScrewHole, LooseRelay, EmptySocket };
-  SpriteBlock& store(LockSprite which, int) { return lockSprites.at(static_cast<size_t>(which)); }
-  // The pieces the close-up cuts from the item sheet.
-  static std::span<const SheetPiece<LockSprite>> sheetPieces();
+  // The lock's state and its pieces are the engine's, one set for every lock: leaving a lock
+  // puts all of it back but the taken relay.
 
   // ---- the frame ----
-  void loadSprites() override { loadLockSprites(); }
-  void loadLockSprites();
+  // The five close-ups (lock_scene.cpp), from the item sheet alone.
+  static std::span<const Room<DoorLock>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}};
   // The program has no game of its own to fall back on.
   void startUpLoadFailed() override { backToStartMenu(); }
 
@@ -67,7 +64,7 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   bool keepsWholeSentence() const override { return true; }
 
   // ---- speech: every line is offscreen, and no line starts an ended tune again ----
-  void playerSay(std::string_view text) override { playerSayOffscreen(text); }
+  bool speechRestartsTune() const override { return false; }
   void playerSayOffscreen(std::string_view text) override;
 
   // ---- the close-up ----
@@ -76,13 +73,9 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
   // The counter of the lock in view; null outside a lock room.
   int* counterInView();
-  void codeLockScene();
   void stepLockCounter(int step);
   void stepLockNumber(int step) override { stepLockCounter(step); }
   void leaveLockCloseUp();
-
-  // ---- the commands ----
-  void commandHead(ClickedSentence& said) override { (void)said; }  // no one walks here
 };
 
 void registerDoorLockProgram(ProgramRegistry& registry);

@@ -34,22 +34,26 @@ constexpr CorridorReturn kCorridorReturns[] = {
     {scene::kBackRoomLock, 0, 2},  {scene::kRoomDoorLock, 0, 201},
 };
 
-std::string_view roomPicture(int room) { return room <= scene::kRearDoorLock ? "q9_28.dat" : "q9_29.dat"; }
+constexpr std::string_view kDoorRightPicture = "q9_28.dat", kDoorLeftPicture = "q9_29.dat";
 
 }  // namespace
+
+std::span<const Room<DoorLock>> DoorLock::rooms() {
+  static const auto kHotspots = joinRows<Hotspot<DoorLock>>({kLockSides, codeLockHotspots<DoorLock>()});
+  static const Room<DoorLock> kRooms[] = {
+      codeLockRoom<DoorLock>(scene::kOwnCellLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kLeftDoorLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kRearDoorLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kBackRoomLock, kDoorLeftPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kRoomDoorLock, kDoorLeftPicture, kHotspots),
+  };
+  return kRooms;
+}
 
 int* DoorLock::counterInView() {
   if (sceneState >= kFirstLockRoom && sceneState <= kLastLockRoom)
     return &lockCounters[static_cast<size_t>(sceneState - kFirstLockRoom)];
   return nullptr;
-}
-
-void DoorLock::codeLockScene() {
-  setUpLockCloseUp(roomPicture(sceneState));
-  stepLockCounter(0);
-  fadeInScene();
-  static const auto kHotspots = joinRows<Hotspot<DoorLock>>({kLockSides, codeLockHotspots<DoorLock>()});
-  runClickLoop(*this, kHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {

@@ -92,10 +92,10 @@ TEST(SheetPieces, EveryProgramsPiecesInEveryOwnedStateAreTheDataSetsPieces) {
     SCOPED_TRACE(std::string(s.name));
     std::set<std::string> cut;
     if (s.owner == part_name::kPrison) cut = dataPiecesCut(Prison::piecesOf(s.state));
-    if (s.owner == part_name::kDoorLock) cut = dataPiecesCut(DoorLock::sheetPieces());
+    if (s.owner == part_name::kDoorLock) cut = dataPiecesCut(DoorLock::piecesOf(s.state));
     if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::piecesOf(s.state));
     if (s.owner == part_name::kShip) cut = dataPiecesCut(shipSheetPieces(s.state));
-    if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::sheetPieces(s.state));
+    if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::piecesOf(s.state));
     if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(labSheetCuts());
     EXPECT_FALSE(cut.empty());
   }

@@ -191,13 +191,14 @@ TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
     std::set<std::string> want = own;
     for (const char* id : {"hero.mouthRight", "hero.crouchRight", "hero.mouthLeft", "hero.crouchLeft"}) want.insert(id);
     for (int k = 0; k < 6; ++k) want.insert("hero.teleport" + std::to_string(k));
-    EXPECT_EQ(dataPiecesCut(Base::sheetPieces(scene)), want) << scene;
+    for (int k = 0; k < 9; ++k) want.insert({"hero.right" + std::to_string(k), "hero.left" + std::to_string(k)});
+    EXPECT_EQ(dataPiecesCut(Base::piecesOf(scene)), want) << scene;
 
     std::vector<std::pair<std::string, const SpriteBlock*>> pieces;
-    for (const auto& piece : Base::sheetPieces(scene))
+    for (const auto& piece : Base::piecesOf(scene))
       for (const data::Cut& d : data::cuts())
         if (d.sheet == piece.sheet && d.rect == data::Rect{piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2})
-          pieces.push_back({std::string(d.id), &b.store(piece.store, piece.frame)});
+          pieces.push_back({std::string(d.id), &b.block(piece)});
     for (size_t k = 0; k < 17; ++k) pieces.push_back({"icon" + std::to_string(k), &b.itemIcons[k]});
     for (size_t k = 0; k < 6; ++k) pieces.push_back({"panel.slot" + std::to_string(k), &b.inventorySlotBlanks[k]});
     for (size_t k = 0; k < 9; ++k) {
@@ -221,7 +222,7 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
                                                {kBaseLeftLock, "q9_37.dat"},    {kBaseRightLock, "q9_37.dat"},
                                                {kControlRoom, "R4.DAT"},    {kDesert, "q9_41.dat"},
                                                {kComputerRoom, "q9_41.dat"}};
-  for (const auto& [scene, tune] : cases) EXPECT_EQ(baseTune(scene), tune) << scene;
+  for (const auto& [scene, tune] : cases) EXPECT_EQ(Base::tuneOf(scene), tune) << scene;
   for (int music : {1, 0}) {
     BaseRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
