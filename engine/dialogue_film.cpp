@@ -46,6 +46,19 @@ bool PartProgram::readFilmLine(std::string& line) {
   return true;
 }
 
+bool PartProgram::writeFilmCounter() {
+  Machine& m = machine();
+  BasicFiles& files = m.files();
+  files.closeAll();
+  lastErrorCode = 0;
+  m.armTrap([this](int code) { fileErrorHandler(code); });
+  files.open(1, filmCounterName(iniPath), BasicFiles::Mode::Output);
+  if (lastErrorCode == 0) files.print(1, filmCounterText(filmLine));
+  if (files.isOpen(1)) files.close(1);
+  m.disarmTrap();
+  return lastErrorCode == 0;
+}
+
 void PartProgram::endFilm() {
   handOverTo(startProgramName());
   std::abort();  // a hand-over never comes back

@@ -1,7 +1,8 @@
 #include "engine/formats.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -135,6 +136,15 @@ std::string readMemoryProbeLine(const TextScreen& screen) {
 }
 
 // ---- the settings file -----------------------------------------------------------------------
+
+bool readsAsEmptySlot(std::string_view typed) {
+  if (typed.size() > kSlotNameLength) return false;
+  std::string padded(typed);
+  padded.resize(kSlotNameLength, ' ');
+  return std::equal(padded.begin(), padded.end(), kEmptySlotName.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
 
 std::string Settings::bytes() const {
   std::string out;

@@ -60,6 +60,9 @@ inline constexpr std::string_view kSettingsFileName = "Q9.INI";
 inline constexpr size_t kSettingsFileSize = 53;
 inline constexpr size_t kSlotNameLength = 10;
 inline constexpr std::string_view kEmptySlotName = "Leeg      ";
+// Whether a name typed for a slot, padded with blanks to its 10 characters, would stand in the
+// settings file as the empty slot's marker, in any case ("Leeg", "LEEG  ").
+bool readsAsEmptySlot(std::string_view typed);
 
 struct Settings {
   int effectsOn = 1;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "doscall/doscall.h"
+#include "engine/save_slot.h"
 #include "platform/dosint.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "platform/sound/cmf.h"
 #include "platform/sound/soundblaster.h"
 
 namespace q9 {
@@ -48,20 +50,28 @@ void GameProgram::restartTuneIfEnded() {
 }
 
 int GameProgram::loadFileToMemory(std::string name, uint16_t segment, uint16_t offset,
-                                  int64_t capacity) {
+                                  int64_t capacity, int64_t minimum) {
   Machine& m = machine();
   int handle = dosOpenRead(m, name);
   if (handle == 0) return 0;
   int32_t size = fileSizeOfHandle(m, handle);
   int result = 0;
-  if (capacity < 0 || size <= capacity) result = dosReadHuge(m, handle, offset, segment, size);
+  if ((capacity < 0 || size <= capacity) && size >= minimum) result = dosReadHuge(m, handle, offset, segment, size);
   dosCloseHandle(m, handle);
   return result;
 }
 
 void GameProgram::startTune(std::string_view name) {
   if (!musicGateOpen() || musicBuffer == 0) return;
-  if (loadFileToMemory(std::string(name), musicBuffer, 0, kMusicBufferBytes) == 1) playSong();
+  // A file shorter than a tune's header is no tune: read into the buffer, it would leave the
+  // tune before it there to be played again.
+  if (loadFileToMemory(std::string(name), musicBuffer, 0, kMusicBufferBytes, kCmfHeaderBytes) == 1) {
+    playSong();
+    return;
+  }
+  // The scene has no tune: its restarts while it waits must not play the last scene's tune.
+  const uint32_t base = DosMemory::linear(musicBuffer, 0);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(kCmfHeaderBytes); ++i) machine().memory().write8(base + i, 0);
 }
 
 void GameProgram::playSong(uint16_t segment, uint16_t offset) {
@@ -129,7 +139,7 @@ int GameProgram::randomBetween(int low, int high) {
 
 void GameProgram::loadGamePalette() {
   gamePalette.fill(0);
-  if (auto bank = readFileBytes(kPaletteBankFile)) {
+  if (auto bank = readPaletteBank()) {
     size_t from = static_cast<size_t>(paletteBankOffset(kGamePaletteNumber));
     for (size_t i = 0; i < gamePalette.size() && from + i < bank->size(); ++i)
       gamePalette[i] = static_cast<uint8_t>((*bank)[from + i]);
@@ -212,13 +222,28 @@ std::optional<std::string> GameProgram::readFileBytes(std::string_view name) {
   return out;
 }
 
-int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
-  DosFileSystem& dos = machine().dos();
-  // The temporary file: the same name with the extension "$$$", in the same directory.
+std::optional<std::string> GameProgram::readPaletteBank() {
+  std::optional<std::string> bank = readFileBytes(kPaletteBankFile);
+  const std::string file(kPaletteBankFile);
+  constexpr size_t kWhole = kPaletteBankCount * kPaletteBytes;
+  if (!bank)
+    machine().noteOnce(file, "the palette bank " + file + " is missing: the game plays on in black");
+  else if (bank->size() < kWhole)
+    machine().noteOnce(file, "the palette bank " + file + " is short (" + std::to_string(bank->size()) + " of " +
+                                 std::to_string(kWhole) + " bytes): the colours it lacks stay black");
+  return bank;
+}
+
+std::string GameProgram::temporaryFileName(std::string_view name) {
   std::string temp(name);
   size_t leaf = temp.find_last_of("\\/:");
   size_t dot = temp.find('.', leaf == std::string::npos ? 0 : leaf + 1);
-  temp = (dot == std::string::npos ? temp : temp.substr(0, dot)) + ".$$$";
+  return (dot == std::string::npos ? temp : temp.substr(0, dot)) + ".$$$";
+}
+
+int GameProgram::writeTemporaryFile(std::string_view name, std::string_view bytes) {
+  DosFileSystem& dos = machine().dos();
+  const std::string temp = temporaryFileName(name);
   int handle = dos.create(temp);
   if (handle < 0) return basicErrorForDos(-handle);
   int64_t written = dos.write(handle, bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -227,11 +252,48 @@ int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
     dos.remove(temp);
     return written < 0 ? basic_error::kDeviceIoError : basic_error::kDiskFull;
   }
+  return 0;
+}
+
+int GameProgram::renameTemporaryOver(std::string_view name) {
+  DosFileSystem& dos = machine().dos();
+  const std::string temp = temporaryFileName(name);
   if (int error = dos.renameOver(temp, name); error < 0) {
     dos.remove(temp);
     return basicErrorForDos(-error);
   }
   return 0;
+}
+
+int GameProgram::replaceFile(std::string_view name, std::string_view bytes) {
+  if (int error = writeTemporaryFile(name, bytes)) return error;
+  return renameTemporaryOver(name);
+}
+
+void GameProgram::finishInterruptedSave() {
+  DosFileSystem& dos = machine().dos();
+  const std::string settingsTemp = temporaryFileName(iniPath);
+  const std::optional<std::string> settings = readFileBytes(settingsTemp);
+  // A save writes its slot's temporary file whole before it begins the settings' one, so a
+  // whole settings file vouches for the slot's: the save had only its renames left to make.
+  bool finish = settings && settings->size() == kSettingsFileSize;
+  for (int index : {0, 1, 2, 3, 4, kAutoSaveIndex}) {
+    const std::string slot = slotFileName(drivePath, index);
+    const std::string temp = temporaryFileName(slot);
+    if (dos.findFirst(temp) != 0) continue;
+    // A slot that cannot take its new game keeps the old one, and its name too.
+    if (!finish || dos.renameOver(temp, slot) < 0) {
+      dos.remove(temp);
+      finish = false;
+    }
+  }
+  if (finish) {
+    // The slot holds its new game now: a settings file that cannot take its place stays for the
+    // next start to try again, rather than leave the old name over the new game.
+    dos.renameOver(settingsTemp, iniPath);
+    return;
+  }
+  if (settings) dos.remove(settingsTemp);
 }
 
 void GameProgram::writeFileAtomically(std::string_view name, std::string_view bytes) {
@@ -325,6 +387,13 @@ void GameProgram::printHandOverLineAndStart(std::string_view program, char drive
   t.color(0);
   t.print(line, lineEnd);
   logEvent("handover", {{"program", program}, {"line", line}});
+  if (!machine().hasProgram(program)) {
+    if (std::string_view instead = programInsteadOf(program); !instead.empty()) {
+      // The line stays on the screen for the program that goes in its place.
+      logEvent("handover", {{"program", instead}, {"line", line}});
+      machine().startProgram(instead);
+    }
+  }
   machine().startProgram(program);
 }
 

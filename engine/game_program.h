@@ -102,9 +102,12 @@ class GameProgram : public Program {
   // The scene's tune again from its start when the gate is open and the driver has stopped.
   void restartTuneIfEnded();
   // 1 when the whole file was read to segment:offset, else 0. A file larger than `capacity`
-  // (when given) is refused, so that nothing is written past the buffer.
-  int loadFileToMemory(std::string name, uint16_t segment, uint16_t offset, int64_t capacity = -1);
-  // A scene's tune: under the gate, loaded into the tune buffer and started.
+  // (when given) is refused, so that nothing is written past the buffer, and so is one shorter
+  // than `minimum`.
+  int loadFileToMemory(std::string name, uint16_t segment, uint16_t offset, int64_t capacity = -1,
+                       int64_t minimum = 0);
+  // A scene's tune: under the gate, loaded into the tune buffer and started. A tune that cannot
+  // be loaded (missing, too large, shorter than its header) leaves the buffer holding none.
   void startTune(std::string_view name);
   // Starts the tune held at segment:offset (the tune buffer by default).
   void playSong(uint16_t segment, uint16_t offset = 0);
@@ -153,10 +156,28 @@ class GameProgram : public Program {
   std::string settingsBytes() const;
   // A file's bytes, or nothing when it cannot be opened; a missing file is not created.
   std::optional<std::string> readFileBytes(std::string_view name);
+  // The palette bank's bytes; a bank that is missing or short of its five palettes is named on
+  // standard error (once a run), since its colours stay black without a word on the screen.
+  std::optional<std::string> readPaletteBank();
   // Writes a temporary file beside `name` and renames it over, so that a failure never leaves
   // half a file: 0, or the language's error number when the file could not be replaced (the
   // old file is then as it was).
   int replaceFile(std::string_view name, std::string_view bytes);
+  // The two steps of replaceFile. The temporary file of a name: the same name with the
+  // extension "$$$", in the same directory.
+  static std::string temporaryFileName(std::string_view name);
+  // The bytes whole into the temporary file of `name`: 0, or the error number (no temporary
+  // file is left then).
+  int writeTemporaryFile(std::string_view name, std::string_view bytes);
+  // The temporary file of `name` renamed over it: 0, or the error number (the temporary file
+  // is removed then, and `name` is as it was).
+  int renameTemporaryOver(std::string_view name);
+  // A save that was cut short (the power went, the run was killed) between writing its files
+  // and renaming them: a whole temporary settings file finishes the save it belongs to, the
+  // slot's temporary file first when it is still there; a partial one is removed with every
+  // slot's temporary file, and the save is undone. Call when the drive is known, before the
+  // settings file is read. Nothing is reported: a drive that cannot be changed keeps its files.
+  void finishInterruptedSave();
   // The same; a failure raises the language's error.
   void writeFileAtomically(std::string_view name, std::string_view bytes);
 
@@ -170,9 +191,16 @@ class GameProgram : public Program {
   void setUpSoundBlaster();
   // Stops the voice driver, restores the video mode, stops the music and leaves the mouse mode.
   void shutDownDrivers();
-  // Prints the hand-over line at row 10 in colour 0 and starts the program.
+  // Prints the hand-over line at row 10 in colour 0 and starts the program; when that program is
+  // not there and programInsteadOf names one, that one is started with the same line.
   [[noreturn]] void printHandOverLineAndStart(std::string_view program, char driveByte,
                                               bool lineEnd = true);
+  // The program that takes the game when `missing` is not there; empty: none, and the run ends
+  // with the report of a missing program.
+  virtual std::string_view programInsteadOf(std::string_view missing) const {
+    (void)missing;
+    return {};
+  }
 
   // ---- the event log ----
   void logEvent(std::string_view event, std::initializer_list<EventLog::Field> fields);

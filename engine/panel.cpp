@@ -80,6 +80,9 @@ void PartProgram::handleClick(int& x, int& y) {
       sentence = line;
       sentenceComplete = 1;
       double wait = basicVal(line);
+      // A wait of more than an hour (1E30, a line of nines) is a damaged script, not a pause:
+      // the film ends there as a key ends it, instead of holding the game for ever.
+      if (wait > Clock::kLongestDataWait) handOverTo(startProgramName());
       if (wait > 0) {
         waitSeconds(wait);
         continue;

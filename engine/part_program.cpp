@@ -32,7 +32,17 @@ void PartProgram::main() {
   sentence = kWalkSentence;
 
   if (loadSlot != "0") {
-    if (!loadGame(roundHalfEven(basicVal(loadSlot)) - 1)) startUpLoadFailed();
+    switch (loadSlotFile(roundHalfEven(basicVal(loadSlot)) - 1)) {
+      case Loaded::Game:
+        break;
+      case Loaded::NoFile:
+        startUpLoadFailed();
+        break;
+      case Loaded::NoGame:
+        // A damaged slot is no game to go on with, in any program: back to the menu, and
+        // nothing is written over it.
+        backToStartMenu();
+    }
     handOverSlot = loadSlot;
     loadSlot = "0";
   }
@@ -52,11 +62,15 @@ void PartProgram::main() {
   }
 
   while (true) {
-    loadSprites();
-    kit().mouseHide();
-    kit().showGif(kPanelPicture, 0, kPanelTop);
-    drawInventory();
-    dispatch();
+    try {
+      loadSprites();
+      kit().mouseHide();
+      kit().showGif(kPanelPicture, 0, kPanelTop);
+      drawInventory();
+      dispatch();
+    } catch (const StayInProgram&) {
+      comeBack();
+    }
   }
 }
 
@@ -92,6 +106,7 @@ void PartProgram::startUpFromHandOver() {
   // missing: the slots empty, the sound settings as a new file has them.
   effectsOn = musicOn = speechOn = 0;
   for (auto& name : saveSlotNames) name = kEmptySlotName;
+  finishInterruptedSave();
   setUpMachine(readSettingsFile());
 
   GraphicsKit& k = kit();
@@ -120,23 +135,70 @@ void PartProgram::startUpFromHandOver() {
 
 void PartProgram::handOverTo(std::string_view program) {
   Machine& m = machine();
-  if (program != startProgramName()) {
+  const bool toStartProgram = program == startProgramName();
+  std::string slot = loadSlot;
+  if (!toStartProgram) {
     m.files().closeAll();
     // A game read for another program is in its file already, in that program's layout.
-    if (handOverSlot == "9" && !handingOnSlot_ && writesAutoSaveFor(program)) saveGame(kAutoSaveIndex);
-    loadSlot = handOverSlot;
+    if (handOverSlot == "9" && !handingOnSlot_ && writesAutoSaveFor(program) && !saveGame(kAutoSaveIndex))
+      cannotLeave(program);
+    slot = handOverSlot;
   }
-  if (filmMode) {
-    m.files().closeAll();
-    m.files().open(1, filmCounterName(iniPath), BasicFiles::Mode::Output);
-    m.files().print(1, filmCounterText(filmLine));
-    m.files().close(1);
-  }
+  // The start program deletes the counter at its menu: one that cannot be written on the way
+  // there stops nothing.
+  if (filmMode && !writeFilmCounter() && !toStartProgram) cannotLeave(program);
+  loadSlot = slot;
   shutDownDrivers();
   const char driveByte = drivePath.empty() ? '\0' : drivePath[0];
   // A part program never sends 0, for which the start program would play its full intro.
   if (entryCode == 0) entryCode = 3;
   printHandOverLineAndStart(program, driveByte);
+}
+
+void PartProgram::cannotLeave(std::string_view program) {
+  // The film has no player to tell: it ends as a key ends it.
+  if (filmMode) endFilm();
+  // Nothing has happened since the game was read from its slot, whose file still holds it as it
+  // was: the next program reads the same game.
+  if (!resumePoint_) return;
+  stayedFor_ = std::string(program);
+  throw StayInProgram{};
+}
+
+void PartProgram::markResumePoint() {
+  resumePoint_ = ResumePoint{gameAsSlot(), playerY, entryCode, handOverSlot};
+  flagsLogged_.clear();
+}
+
+void PartProgram::comeBack() {
+  const ResumePoint& r = *resumePoint_;
+  takeGame(r.game);
+  handingOnSlot_ = false;
+  playerY = r.playerY;
+  entryCode = r.entryCode;
+  handOverSlot = r.handOverSlot;
+  loadSlot = "0";
+  sentence = kWalkSentence;
+  sentenceComplete = 0;
+  fullSentence.clear();
+  leaveScene = 0;
+  // The log showed these flags changed since: it shows them back at their values, once each.
+  for (size_t i = 0; i < flagsLogged_.size(); ++i) {
+    const SlotField& field = flagsLogged_[i].first;
+    auto same = [&](const std::pair<SlotField, int>& f) {
+      return f.first.record == field.record && f.first.byte == field.byte && f.first.number == field.number;
+    };
+    if (std::any_of(flagsLogged_.begin() + static_cast<std::ptrdiff_t>(i) + 1, flagsLogged_.end(), same)) continue;
+    const int value = field.read(r.game);
+    if (value != flagsLogged_[i].second) logEvent("flag", {{"name", field.logName}, {"value", value}});
+  }
+  flagsLogged_.clear();
+  logEvent("stay", {{"program", stayedFor_}, {"state", sceneState}});
+}
+
+void PartProgram::logFlag(const SlotField& field, int value) {
+  logEvent("flag", {{"name", field.logName}, {"value", value}});
+  flagsLogged_.emplace_back(field, value);
 }
 
 void PartProgram::backToStartMenu() {
@@ -151,6 +213,7 @@ void PartProgram::backToStartMenu() {
 
 void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting) {
   GraphicsKit& k = kit();
+  tellWhyStillHere();
   do {
     k.mouseShow();
     // The film plays on its own: a command of the film that ran longer than the machine lets a
@@ -226,7 +289,17 @@ void PartProgram::fadeInScene() { setPaletteRange(gamePalette, 0, 255, 10); }
 
 void PartProgram::logScene() { logEvent("scene", {{"state", sceneState}}); }
 
+void PartProgram::tellWhyStillHere() {
+  if (stayedFor_.empty()) return;
+  stayedFor_.clear();
+  for (std::string_view line : kCannotLeaveLines) playerSay(line);
+}
+
 void PartProgram::callCommandHandler(ClickedSentence said) {
+  // A scene that puts a sentence in the player's mouth on entry (the gate's guard) tells him
+  // first.
+  tellWhyStillHere();
+  markResumePoint();
   logEvent("sentence", {{"text", said.text}, {"complete", sentenceComplete == 1}});
   handleCommand(std::move(said));
 }

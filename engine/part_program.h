@@ -12,12 +12,16 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/game_program.h"
 #include "engine/save_slot.h"
 #include "engine/scene_states.h"
+#include "engine/slot_layout.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -156,8 +160,13 @@ class PartProgram : public GameProgram {
   // The starting values of the story flags, positions, scene state and inventory.
   virtual void setStartValues() {}
   virtual void startUpFromHandOver();
-  // Starts the next program with the game; never returns.
+  // Starts the next program with the game; never returns. When the automatic save cannot be
+  // written, the game does not leave: the player is back where the last command found him, and
+  // told (kCannotLeaveLines); in film mode the film ends as a key ends it.
   [[noreturn]] void handOverTo(std::string_view program);
+  // What the player says when a hand-over could not write the automatic save.
+  static constexpr std::string_view kCannotLeaveLines[] = {"Het spel kon niet bewaard worden:",
+                                                           "ik blijf nog even hier!"};
   // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
   // program that passes on a game it cannot hold hands it on as it came).
   virtual bool writesAutoSaveFor(std::string_view program) const {
@@ -335,10 +344,18 @@ class PartProgram : public GameProgram {
   // The slot file, then the settings file with the slot's name; false when they could not be
   // written (both files are then as they were, and the game goes on).
   bool saveGame(int index);
-  // False when the file is missing or cannot be a game: then nothing changes. A slot whose
-  // state another program runs (routeFor) gives its state alone, read in the layout of that
-  // state's episode (or the program's own, when that one cannot read it), and the hand-over passes the file on without an automatic save over it.
-  bool loadGame(int index);
+  // The game as a save would write it.
+  SaveSlot gameAsSlot() const;
+  // What a load found: a game, no file, or a file that holds no game (shorter than its head,
+  // a scene state that no program owns, a value the game cannot write); only a game changes
+  // anything. A slot whose state another program runs (routeFor) gives its state alone, read in
+  // the layout of that state's episode (or the program's own, when that one cannot read it),
+  // and the hand-over passes the file on without an automatic save over it.
+  enum class Loaded { Game, NoFile, NoGame };
+  Loaded loadSlotFile(int index);
+  bool loadGame(int index) { return loadSlotFile(index) == Loaded::Game; }
+  // The game of a slot into the shared state and the program's story variables.
+  void takeGame(const SaveSlot& slot);
   // The program's story bytes into a slot being written, and out of a slot read. The slot
   // already holds the bytes of the last slot read (zeros before the first), so the bytes of
   // other programs travel on unchanged.
@@ -361,14 +378,42 @@ class PartProgram : public GameProgram {
   // ---- the film ----
   // The next line of the film script (counted); false when the script has no further line.
   bool readFilmLine(std::string& line);
+  // The film counter file written anew with filmLine; false when it could not be.
+  bool writeFilmCounter();
   // The film ends as when a key is pressed: back to the start program's menu.
   [[noreturn]] void endFilm();
+
+  // A story flag's change, for the `flag` log (logStoryChanges).
+  void logFlag(const SlotField& field, int value);
 
  protected:
   // The start order and the main loop.
   void main() final;
 
  private:
+  // Where the game comes back to when a hand-over cannot be made: the game as it stood before
+  // the last command (a slot as a save would write it, and what the slot does not hold), and the
+  // story flags the log showed changed since then.
+  struct ResumePoint {
+    SaveSlot game;
+    int playerY = 0;
+    int entryCode = 0;
+    std::string handOverSlot;
+  };
+  struct StayInProgram {};
+  void markResumePoint();
+  // No leaving: back to the resume point (thrown to the main loop), or when no command has run
+  // the hand-over goes on, since the slot file still holds the game as it was read.
+  void cannotLeave(std::string_view program);
+  void comeBack();
+  // Back in the scene because the game could not leave: the player hears why before he plays on,
+  // once the scene's own entry is done (where it waits for a click, or before a sentence it
+  // gives the hero itself).
+  void tellWhyStillHere();
+  std::optional<ResumePoint> resumePoint_;
+  std::vector<std::pair<SlotField, int>> flagsLogged_;  // since the resume point: field, value
+  std::string stayedFor_;  // the program not started, until the player has been told
+
   void drawSlotMenu(int skipRow);
   int menuChoiceRow(int y) const;
   void waitButtonsUpAndNoKeys();

@@ -5,7 +5,7 @@
 
 namespace q9 {
 
-bool PartProgram::saveGame(int index) {
+SaveSlot PartProgram::gameAsSlot() const {
   SaveSlot slot = lastSlotSet_ ? lastSlot_ : SaveSlot(slotLayout());
   slot.setHead(SaveSlot::kSceneStateByte, sceneState);
   slot.setHead(SaveSlot::kPlayerFacingByte, playerFacing);
@@ -17,64 +17,94 @@ bool PartProgram::saveGame(int index) {
   slot.walkMaxX = walkMaxX;
   slot.items.assign(inventoryItems.begin(), inventoryItems.begin() + itemCount);
   writeStory(slot);
-  // The game first, then the name it goes by, so that a save cut short never leaves a new name
-  // over an old game or over no game. When the name cannot be written the old game comes back,
-  // and a save that fails leaves both files as they were.
+  return slot;
+}
+
+bool PartProgram::saveGame(int index) {
+  DosFileSystem& dos = machine().dos();
   const std::string file = slotFileName(drivePath, index);
   const std::optional<std::string> oldGame = readFileBytes(file);
-  bool ok = replaceFile(file, slot.encode()) == 0;
-  if (ok && replaceFile(iniPath, settingsBytes()) != 0) {
+  // Both files are written whole beside the old ones before either takes its place, the game
+  // first: a save cut short between the two renames is finished at the next start
+  // (finishInterruptedSave), so that a name never stands over another game. A save that fails
+  // leaves both files as they were, and the game goes on.
+  bool ok = writeTemporaryFile(file, gameAsSlot().encode()) == 0;
+  if (ok && writeTemporaryFile(iniPath, settingsBytes()) != 0) {
+    ok = false;
+    dos.remove(temporaryFileName(file));
+  }
+  if (ok && renameTemporaryOver(file) != 0) {
+    ok = false;
+    dos.remove(temporaryFileName(iniPath));
+  }
+  if (ok && renameTemporaryOver(iniPath) != 0) {
+    // The name could not be written: the old game comes back under the old name.
     ok = false;
     if (oldGame)
       replaceFile(file, *oldGame);
     else
-      machine().dos().remove(file);
+      dos.remove(file);
   }
   logEvent("save", {{"index", index}, {"ok", ok}});
   return ok;
 }
 
-bool PartProgram::loadGame(int index) {
-  std::optional<SaveSlot> slot;
+PartProgram::Loaded PartProgram::loadSlotFile(int index) {
+  const std::optional<std::string> bytes = readFileBytes(slotFileName(drivePath, index));
+  if (!bytes) {
+    logEvent("load", {{"index", index}, {"ok", false}});
+    return Loaded::NoFile;
+  }
   // Both layouts begin with the scene state. A state that another program runs is that
   // program's to read, in its own episode's layout: this program takes the state alone and hands
   // the slot on as it is, so that a game of the other episode is not read a byte out of place.
   bool handedOn = false;
-  if (auto bytes = readFileBytes(slotFileName(drivePath, index))) {
-    SlotLayout layout = slotLayout();
-    if (!bytes->empty()) {
-      const int state = static_cast<uint8_t>((*bytes)[0]);
-      if (!routeFor(state).empty()) {
-        handedOn = true;
-        layout = slotLayoutOfState(state).value_or(layout);
-      }
+  SlotLayout layout = slotLayout();
+  if (!bytes->empty()) {
+    const int state = static_cast<uint8_t>((*bytes)[0]);
+    if (!routeFor(state).empty()) {
+      handedOn = true;
+      layout = slotLayoutOfState(state).value_or(layout);
     }
+  }
+  std::optional<SaveSlot> slot;
+  // A file that ends before its head does is no game (an empty one would be a new game of the
+  // first scene with nothing of the player's in it); one that ends later has its missing bytes 0.
+  if (bytes->size() >= static_cast<size_t>(SaveSlot(layout).headSize())) {
     slot = SaveSlot::decode(layout, *bytes);
     // Refused only when neither layout can read it.
     if (!slot && layout != slotLayout()) slot = SaveSlot::decode(slotLayout(), *bytes);
   }
+  // A state that no program owns is refused here too, in every program alike.
   if (slot && !slotValuesPossible(*slot)) slot.reset();
   logEvent("load", {{"index", index}, {"ok", slot.has_value()}});
-  // A slot that is not there, or that cannot be a game, leaves the game as it is.
-  if (!slot) return false;
-  sceneState = slot->head(SaveSlot::kSceneStateByte);
+  // A slot that cannot be a game leaves the game as it is.
+  if (!slot) return Loaded::NoGame;
   handingOnSlot_ = handedOn;
-  if (handedOn) return true;
-  playerFacing = slot->head(SaveSlot::kPlayerFacingByte);
-  otherFacing = slot->head(SaveSlot::kOtherFacingByte);
-  firstVisibleItem = slot->head(SaveSlot::kFirstVisibleItemByte);
-  itemCount = static_cast<int>(slot->items.size());
-  playerX = slot->playerX;
-  otherX = slot->otherX;
-  walkMinX = slot->walkMinX;
-  walkMaxX = slot->walkMaxX;
+  if (handedOn) {
+    sceneState = slot->head(SaveSlot::kSceneStateByte);
+    return Loaded::Game;
+  }
+  takeGame(*slot);
+  return Loaded::Game;
+}
+
+void PartProgram::takeGame(const SaveSlot& slot) {
+  sceneState = slot.head(SaveSlot::kSceneStateByte);
+  playerFacing = slot.head(SaveSlot::kPlayerFacingByte);
+  otherFacing = slot.head(SaveSlot::kOtherFacingByte);
+  firstVisibleItem = slot.head(SaveSlot::kFirstVisibleItemByte);
+  itemCount = static_cast<int>(slot.items.size());
+  playerX = slot.playerX;
+  otherX = slot.otherX;
+  walkMinX = slot.walkMinX;
+  walkMaxX = slot.walkMaxX;
   // Entries past those read keep what they held.
-  for (int i = 0; i < itemCount; ++i) inventoryItems[static_cast<size_t>(i)] = slot->items[static_cast<size_t>(i)];
-  if (itemCount > 0 && itemCount < kMaxItems) inventoryItems[static_cast<size_t>(itemCount)] = slot->itemAfterLast;
-  lastSlot_ = *slot;
+  for (int i = 0; i < itemCount; ++i) inventoryItems[static_cast<size_t>(i)] = slot.items[static_cast<size_t>(i)];
+  if (itemCount > 0 && itemCount < kMaxItems) inventoryItems[static_cast<size_t>(itemCount)] = slot.itemAfterLast;
+  lastSlot_ = slot;
   lastSlotSet_ = true;
-  readStory(*slot);
-  return true;
+  readStory(slot);
 }
 
 void PartProgram::setEpisodeTwoStartValues() {
@@ -198,7 +228,8 @@ void PartProgram::runSaveMenu() {
     } else if (c == 8) {
       if (!name.empty()) name.pop_back();
     } else if (c == 13) {
-      if (name != kEmptySlotName) {
+      // A name that the menus would read as an empty slot is not taken: the player types on.
+      if (!readsAsEmptySlot(name)) {
         name.resize(kSlotNameLength, ' ');
         saveSlotNames[static_cast<size_t>(i)] = name;
         // A save that could not be written keeps the slot as the files still have it.

@@ -61,9 +61,9 @@ constexpr SlotField tailNumber(int byte, std::string_view logName) {
   return {SlotRecord::Tail, byte, logName, true, 0, 9999};
 }
 
-// The engine's own bytes, the same in both layouts but for the item count (SaveSlot). A scene
-// state that no program owns is sent to the start program's menu by the dispatch (routeOf).
-inline constexpr SlotField kSlotSceneState = headByte(SaveSlot::kSceneStateByte, "sceneState");
+// The engine's own bytes, the same in both layouts but for the item count (SaveSlot). A slot
+// whose scene state no program owns holds no game: every program refuses it alike.
+inline constexpr SlotField kSlotSceneState = headByte(SaveSlot::kSceneStateByte, "sceneState", 0, scene::kLast);
 inline constexpr SlotField kSlotPlayerFacing = headByte(SaveSlot::kPlayerFacingByte, "playerFacing", 0, 1);
 inline constexpr SlotField kSlotOtherFacing = headByte(SaveSlot::kOtherFacingByte, "otherFacing", 0, 1);
 inline constexpr SlotField kSlotFirstVisibleItem =
@@ -204,7 +204,7 @@ inline constexpr std::string_view kStartItems[] = {"KABEL",  "WAPEN",  "AANSTEKE
 // Whether every named byte of a slot holds a value the game can write: a slot that does not
 // cannot be a game (its bytes would index past a program's pictures or send its scene nowhere).
 inline bool slotValuesPossible(const SaveSlot& slot) {
-  for (const SlotField& f : {kSlotPlayerFacing, kSlotOtherFacing, kSlotFirstVisibleItem})
+  for (const SlotField& f : {kSlotSceneState, kSlotPlayerFacing, kSlotOtherFacing, kSlotFirstVisibleItem})
     if (!f.possible(slot)) return false;
   const bool one = slot.layout() == SlotLayout::EpisodeOne;
   const std::span<const SlotField> story =
@@ -256,7 +256,7 @@ void logStoryChanges(P& program, const Table& table, const std::vector<int>& bef
   size_t i = 0;
   for (const auto& row : table) {
     const int now = row.get(program);
-    if (row.logged && i < before.size() && now != before[i]) program.logEvent("flag", {{"name", row.name()}, {"value", now}});
+    if (row.logged && i < before.size() && now != before[i]) program.logFlag(row.field, now);
     ++i;
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/dosint.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "platform/sound/cmf.h"
 #include "platform/sound/soundblaster.h"
 
 namespace q9 {
@@ -170,8 +171,10 @@ int Jukebox::loadFileToMemory(std::string name) {
   int32_t size = fileSizeOfHandle(m, handle);
   uint16_t offset = 0;
   uint16_t segment = musicBuffer;
-  // A file larger than the buffer would be written past it: it counts as a failed read.
-  int result = size <= static_cast<int32_t>(kMusicBufferBytes) ? dosReadHuge(m, handle, offset, segment, size) : 0;
+  // A file larger than the buffer would be written past it, and one shorter than a tune's header
+  // would leave the tune before it in the buffer to be played again: both count as a failed read.
+  const bool fits = size >= kCmfHeaderBytes && size <= static_cast<int32_t>(kMusicBufferBytes);
+  int result = fits ? dosReadHuge(m, handle, offset, segment, size) : 0;
   dosCloseHandle(m, handle);
   if (result == 0) text().print(tx::kReadFailed);
   return result;

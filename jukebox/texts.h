@@ -45,7 +45,8 @@ inline constexpr int kPlayableTunes = 10;
 inline constexpr std::string_view kPrompt = " Maak uw keuze of druk op [Esc] om te stoppen...";
 inline constexpr std::string_view kNeedsToken = "Start met JUKEBOX!";
 inline constexpr std::string_view kNoCard = "Geen Sound Blaster";
-inline constexpr std::string_view kNoMusicDriver = "SBFMDRV driver niet ge\x8Binstalleerd";
+// A hex escape takes every hex digit after it: the letter after one is a string of its own.
+inline constexpr std::string_view kNoMusicDriver = "SBFMDRV driver niet ge\x8B" "nstalleerd";
 inline constexpr std::string_view kOldVersion = "Oude niet ondersteunde versie";
 inline constexpr std::string_view kOpenFailed = "Open ";
 inline constexpr std::string_view kOpenFailedEnd = "fout.";

@@ -29,6 +29,10 @@ class Clock {
   // ends at a tick, and where the first tick falls depends on the time the run began).
   static constexpr int kVirtualStartSecondsOfDay = 10 * 3600;
   static constexpr CalendarDate kVirtualStartDate{1994, 3, 15};
+  // Data that would hold the game longer than this (a wait of the film, a voice the game waits
+  // for, a pause in a tune) is broken: nothing the game plays comes anywhere near it, and a run
+  // must not hang on a damaged file for days.
+  static constexpr double kLongestDataWait = 3600;
 
   Clock(Kind kind, int startSecondsOfDay, CalendarDate startDate);
 

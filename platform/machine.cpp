@@ -180,6 +180,11 @@ void Machine::resetForProgram() {
   trap_ = nullptr;
 }
 
+void Machine::noteOnce(std::string_view key, std::string_view message) {
+  if (!noted_.emplace(key).second) return;
+  std::fprintf(stderr, "q9: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 void Machine::report(const std::string& message) {
   if (kit_->getVideoMode() != GraphicsKit::kTextMode) kit_->setVideoMode(GraphicsKit::kTextMode);
   text_.color(12, 0);
@@ -303,10 +308,19 @@ void Machine::stepScript() {
         consumed = true;
         break;
       case ScriptEvent::Kind::File: {
-        // Through DOS, so that the name finds the file the game knows, whatever its case.
+        // Through DOS, so that the name finds the file the game knows, whatever its case. A file
+        // of that name goes first and the new one takes its place and its name: the player's
+        // directory holds links into the build's data set, and writing through one would
+        // change the build's own file.
         const std::string bytes = e.contents + "\r\n";
-        const int handle = dos_.create(e.name);
-        bool ok = handle >= 0;
+        std::string name = e.name;
+        bool ok = true;
+        if (const DosFileSystem::Resolved there = dos_.resolve(name); there.error == 0 && there.exists) {
+          name = there.path.filename().string();
+          ok = dos_.remove(name) == 0;
+        }
+        const int handle = ok ? dos_.create(name) : -1;
+        ok = handle >= 0;
         if (ok) {
           ok = dos_.write(handle, bytes.data(), static_cast<int64_t>(bytes.size())) ==
                static_cast<int64_t>(bytes.size());

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ class Machine {
 
   // Starts the named program in place of this one; never returns.
   [[noreturn]] void startProgram(std::string_view name, std::string_view tail = {});
+  // Whether a program of that name is there to be started (as DOS would find its file); a start
+  // of one that is not ends the run with a report.
+  bool hasProgram(std::string_view name) const { return programs_.find(name) != nullptr; }
   // END: the program stops.
   [[noreturn]] void endProgram(int status = 0);
 
@@ -123,6 +127,10 @@ class Machine {
   // The program is busy on its own (a self-playing film): the idle end does not count this.
   void keepAlive();
 
+  // A word to the person running the game, on standard error, once a run for each `key`: what
+  // the game plays on without and cannot tell on its own screen (a damaged data file).
+  void noteOnce(std::string_view key, std::string_view message);
+
   // Where visible text goes besides the screen (standard output by default).
   void setTerminal(std::function<void(std::string_view utf8)> terminal) { terminal_ = std::move(terminal); }
 
@@ -154,6 +162,7 @@ class Machine {
   std::string program_;
   std::string tail_;
   std::function<void(std::string_view)> terminal_;
+  std::set<std::string, std::less<>> noted_;
 
   // The script's progress.
   size_t scriptPos_ = 0;

@@ -22,6 +22,15 @@ int parseInt(std::string_view key, std::string_view value, int base = 10) {
   return result;
 }
 
+// A field of a date or a time: digits only, so that a sign cannot slip a negative value past
+// the range checks.
+int parseDigits(std::string_view key, std::string_view value) {
+  for (char c : value)
+    if (c < '0' || c > '9')
+      throw ConfigError("Q9_MACHINE: bad value for " + std::string(key) + ": '" + std::string(value) + "'");
+  return parseInt(key, value);
+}
+
 bool parseBool(std::string_view key, std::string_view value) {
   if (value == "0") return false;
   if (value == "1") return true;
@@ -74,15 +83,15 @@ Profile Profile::parse(std::string_view text) {
     } else if (key == "date") {
       if (value.size() != 10 || value[4] != '-' || value[7] != '-')
         throw ConfigError("Q9_MACHINE: date takes YYYY-MM-DD");
-      CalendarDate d{parseInt(key, value.substr(0, 4)), parseInt(key, value.substr(5, 2)),
-                     parseInt(key, value.substr(8, 2))};
+      CalendarDate d{parseDigits(key, value.substr(0, 4)), parseDigits(key, value.substr(5, 2)),
+                     parseDigits(key, value.substr(8, 2))};
       if (!validDate(d)) throw ConfigError("Q9_MACHINE: no such date '" + std::string(value) + "'");
       p.date = d;
     } else if (key == "time") {
       if (value.size() != 8 || value[2] != ':' || value[5] != ':')
         throw ConfigError("Q9_MACHINE: time takes HH:MM:SS");
-      int h = parseInt(key, value.substr(0, 2)), m = parseInt(key, value.substr(3, 2)),
-          s = parseInt(key, value.substr(6, 2));
+      int h = parseDigits(key, value.substr(0, 2)), m = parseDigits(key, value.substr(3, 2)),
+          s = parseDigits(key, value.substr(6, 2));
       if (h > 23 || m > 59 || s > 59) throw ConfigError("Q9_MACHINE: no such time '" + std::string(value) + "'");
       p.timeOfDay = h * 3600 + m * 60 + s;
     } else {

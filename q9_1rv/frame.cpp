@@ -104,7 +104,7 @@ void StartProgram::skippableWait(double seconds, int skippable) {
 void StartProgram::readBankPalette(int position, Palette& into) {
   // The bank is read, never made: a missing one gives black, not an empty new file.
   into.fill(0);
-  auto bank = readFileBytes(kPaletteBankFile);
+  auto bank = readPaletteBank();
   if (!bank) return;
   for (size_t i = 0; i < into.size() && position - 1 + i < bank->size(); ++i)
     into[i] = static_cast<uint8_t>((*bank)[position - 1 + i]);

@@ -75,7 +75,10 @@ void StartProgram::runStartChecks() {
     iniPath = drivePath + std::string(kSettingsFileName);
   }
 
-  // What an earlier game left: a film that was running, and the automatic save.
+  // What an earlier game left: a save cut short, finished before anything reads the settings
+  // (and before the automatic save it may belong to goes), a film that was running, and the
+  // automatic save.
+  finishInterruptedSave();
   f.kill(drivePath + "Q9.FLM");
   f.kill(drivePath + "8.BEW");
 

@@ -100,6 +100,7 @@ void CourtProgram::startUpFromHandOver() {
   // Only the three sound bytes: this program has no save slots. What a short or missing file
   // lacks is taken as the start program would have written it.
   effectsOn = musicOn = speechOn = 0;
+  finishInterruptedSave();
   // The voice driver ends up with its speaker off; each scene switches it on for itself.
   setUpMachine(readSettingsFile(false));
 

@@ -68,6 +68,10 @@ class Compound : public Part<Compound> {
   static std::span<const Piece<Compound>> gatePieces();
   static std::span<const Piece<Compound>> chasmPieces();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
+  // The program outside the game that state 12 names is not there: the ship takes the game.
+  std::string_view programInsteadOf(std::string_view missing) const override {
+    return missing == part_name::kOutside ? kSecondEpisode : std::string_view{};
+  }
   void startUpLoadFailed() override { backToStartMenu(); }
   // The story table, and the prison's cable state besides.
   void readStory(const SaveSlot& slot) override;

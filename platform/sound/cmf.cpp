@@ -72,7 +72,7 @@ void CmfSequencer::start(std::vector<uint8_t> music) {
   tuneTranspose_ = 0;
   playing_ = true;
   uint32_t delta = 0;
-  if (!readNumber(delta)) {
+  if (!readNumber(delta) || delta > longestWait_) {
     stop();
     if (onEnd) onEnd();
     return;
@@ -100,7 +100,7 @@ void CmfSequencer::silence() { allNotesOff(-1); }
 void CmfSequencer::runEvents() {
   while (playing_) {
     uint32_t delta = 0;
-    if (!event() || !readNumber(delta)) {
+    if (!event() || !readNumber(delta) || delta > longestWait_) {
       stop();
       if (onEnd) onEnd();
       return;

@@ -14,7 +14,9 @@
 // - key and channel pressure (An, Dn) and pitch bend (En) are read and ignored; system exclusive
 //   (F0, F7) and meta events (FF) are skipped;
 // - the end: the meta event FF 2F, the stop byte FC, or the end of the data; a byte that cannot
-//   be read as an event (a data byte with no running status, F1 to F6) ends the tune too.
+//   be read as an event (a data byte with no running status, F1 to F6) ends the tune too, and so
+//   does a delta time longer than the longest wait the driver allows (an hour at the tune's
+//   clock: damaged data, not a pause).
 //
 // Melodic notes go to the first free voice (the one with the lowest number) and, when all are
 // busy, take the voice whose note started first. In rhythm mode voices 6 to 8 play the five
@@ -38,6 +40,10 @@ namespace q9 {
 
 using FmInstrument = std::array<uint8_t, 16>;
 
+// A CMF file's header: signature, version, the offsets of the instrument and music blocks, the
+// clock, the title's offsets, the channels in use, the number of instruments and the tempo.
+inline constexpr int kCmfHeaderBytes = 40;
+
 class CmfSequencer {
  public:
   explicit CmfSequencer(OplChip& chip);
@@ -53,6 +59,9 @@ class CmfSequencer {
   void stop();
   // Every sounding note stops; the tune stays where it is until the next tick.
   void silence();
+  // The most clock ticks one delta time may hold; a longer one ends the tune where it stands.
+  // Kept across reset and start (the driver sets it from its clock).
+  void setLongestWait(uint32_t ticks) { longestWait_ = ticks; }
   // Semitones added to every note that starts from now on (besides the tune's own transpose).
   void setTranspose(int semitones) { userTranspose_ = semitones; }
   int transpose() const { return userTranspose_; }
@@ -100,6 +109,7 @@ class CmfSequencer {
   size_t pos_ = 0;
   uint8_t runningStatus_ = 0;
   uint32_t wait_ = 0;
+  uint32_t longestWait_ = UINT32_MAX;
   bool playing_ = false;
   std::array<int, 16> program_{};
   std::array<Voice, 9> voices_{};

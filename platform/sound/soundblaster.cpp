@@ -110,7 +110,8 @@ struct SoundBlaster::State {
   bool speaker = false;
   std::unique_ptr<VoicePlayer> voice;
   bool voiceFromFile = false;
-  // Where the voice's first pass ends, in frames: set for a voice that repeats for ever.
+  // Where the voice's first pass ends, in frames: set for a voice that repeats for ever or for
+  // more than an hour.
   std::optional<int64_t> voicePassEnd;
 
   bool cardAnswers() const { return profile().card && basePort == profile().port; }
@@ -118,6 +119,12 @@ struct SoundBlaster::State {
   void setStatus(uint8_t value) {
     status = value;
     machine.memory().write8(statusAddress, value);
+  }
+
+  // A pause in a tune longer than an hour at the driver's clock ends the tune (damaged data).
+  void setLongestWait() {
+    const double ticks = Clock::kLongestDataWait * static_cast<double>(kPitHz) / divisor;
+    if (music) music->setLongestWait(static_cast<uint32_t>(std::min<double>(ticks, UINT32_MAX)));
   }
 
   void makeMusic() {
@@ -128,6 +135,7 @@ struct SoundBlaster::State {
     };
     music->onMarker = [this](uint8_t v) { setStatus(v); };
     music->reset();
+    setLongestWait();
   }
 
   // The audio device opens when the card first has something to play, and only beside a
@@ -301,6 +309,7 @@ void SoundBlaster::fmReset() {
   s.music->reset();
   s.paused = false;
   s.divisor = 65536;
+  s.setLongestWait();
   s.instruments = 0;
   s.setStatus(0);
   machine_.log().write("fm", {{"op", "reset"}});
@@ -313,6 +322,7 @@ void SoundBlaster::fmSetClock(int divisor) {
   // The timer chip takes a 16-bit divisor, 0 standing for 65536.
   auto d = static_cast<uint32_t>(divisor) & 0xFFFF;
   s.divisor = d == 0 ? 65536 : d;
+  s.setLongestWait();
 }
 
 void SoundBlaster::fmSetInstruments(int count, uint16_t segment, uint16_t offset) {
@@ -397,6 +407,20 @@ void logRefusal(Machine& m, const char* source, const char* reason) {
   m.log().write("voice", {{"op", "refused"}, {"source", source}, {"reason", reason}});
 }
 
+// Why a voice that was measured cannot be played, as the driver's nonzero answer; 0 when it can.
+// One pass through it that would last longer than an hour is damaged data: nobody waits for it.
+int refusal(Machine& m, const char* source, const VoiceLength& length) {
+  if (!length.supported) {
+    logRefusal(m, source, "packed or unknown sample format");
+    return 3;
+  }
+  if (length.firstPass > Clock::kLongestDataWait) {
+    logRefusal(m, source, "longer than an hour");
+    return 4;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int SoundBlaster::voicePlayHandle(int handle) {
@@ -410,16 +434,16 @@ int SoundBlaster::voicePlayHandle(int handle) {
     return 2;
   }
   VoiceLength length = measureVoice(*source, *first);
-  if (!length.supported) {
-    logRefusal(machine_, "file", "packed or unknown sample format");
-    return 3;
-  }
+  if (int refused = refusal(machine_, "file", length)) return refused;
   s.openDevice();
   s.stopVoice(false);
   s.voice = std::make_unique<VoicePlayer>(std::move(source), *first, kSampleRate);
   s.voiceFromFile = true;
   s.voicePassEnd.reset();
-  if (length.endless) s.voicePassEnd = s.framePos + static_cast<int64_t>(std::ceil(length.seconds * kSampleRate));
+  // A voice that repeats for ever, or for longer than any the game plays, is over for the
+  // program after its first pass; it sounds on until the next voice or the program's end.
+  if (length.endless || length.seconds > Clock::kLongestDataWait)
+    s.voicePassEnd = s.framePos + static_cast<int64_t>(std::ceil(length.firstPass * kSampleRate));
   machine_.log().write("voice", {{"op", "play"}, {"source", "file"},
                                  {"seconds", length.endless ? -1.0 : length.seconds}});
   return 0;
@@ -478,10 +502,7 @@ int SoundBlaster::voiceDriverPlay(uint16_t segment, uint16_t offset) {
   uint32_t address = DosMemory::linear(segment, offset);
   MemorySource probe(machine_.memory(), address);
   VoiceLength length = measureVoice(probe, 0);
-  if (!length.supported) {
-    logRefusal(machine_, "memory", "packed or unknown sample format");
-    return 3;
-  }
+  if (int refused = refusal(machine_, "memory", length)) return refused;
   s.openDevice();
   s.stopVoice(false);
   s.voice = std::make_unique<VoicePlayer>(std::make_unique<MemorySource>(machine_.memory(), address), 0, kSampleRate);

@@ -16,7 +16,8 @@
 // fmReset also sets the transpose back to 0.
 // The voices: one plays at a time, and a new one replaces it. With the speaker off a voice runs
 // silently, its status running. A voice file is read from the program's handle as it plays and
-// is never closed by the driver. Packed voice data is refused.
+// is never closed by the driver. Packed voice data is refused, and so is a voice one pass of
+// which would last more than an hour (damaged data).
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,8 @@ class SoundBlaster {
   int voicePlayHandle(int handle);  // 0: started
   int voiceStatus() const;          // nonzero while a voice plays
   // Nonzero while a voice plays that has not yet played all its data once: a voice that repeats
-  // for ever counts its repeated blocks once, any other voice plays to its end.
+  // for ever, or whose repeats would last more than an hour, counts its repeated blocks once;
+  // any other voice plays to its end.
   int voiceInFirstPass() const;
   void voiceSpeaker(int on);
   void voiceTerminate();

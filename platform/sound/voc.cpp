@@ -110,16 +110,13 @@ VoiceChunk VoiceBlocks::next() {
           chunk.kind = VoiceChunk::Kind::RepeatEnd;
           return chunk;
         }
-        // A repeat of nothing that sounds plays once: going round it would never end.
-        if (inRepeat_ && repeatProduced_) {
-          if (repeatsLeft_ == 0xFFFF) {
-            pos_ = repeatStart_;
-          } else if (repeatsLeft_ > 0) {
-            --repeatsLeft_;
-            pos_ = repeatStart_;
-          } else {
-            inRepeat_ = false;
-          }
+        // A pass that sounded nothing ends the repeat: going round it again would never end. A
+        // later pass can sound nothing where the first did (the format the blocks take changed
+        // in between), so every pass counts afresh.
+        if (inRepeat_ && repeatProduced_ && repeatsLeft_ != 0) {
+          if (repeatsLeft_ != 0xFFFF) --repeatsLeft_;
+          pos_ = repeatStart_;
+          repeatProduced_ = false;
         } else {
           inRepeat_ = false;
         }
@@ -158,8 +155,15 @@ VoiceChunk VoiceBlocks::next() {
 VoiceLength measureVoice(VoiceSource& source, uint64_t firstBlock) {
   VoiceLength result;
   VoiceBlocks blocks(source, firstBlock, false);
-  double outside = 0, inside = 0;
+  // Outside a repeat and inside the one being read; `once` counts every repeat's blocks once.
+  double outside = 0, inside = 0, once = 0;
   int repeats = -1;  // -1: not in a repeat
+  auto closeRepeat = [&] {
+    if (repeats == 0xFFFF && inside > 0) result.endless = true;  // as the player: only a loop that sounds
+    outside += inside * (repeats == 0xFFFF ? 1 : repeats + 1);
+    once += inside;
+    inside = 0;
+  };
   while (true) {
     VoiceChunk c = blocks.next();
     double seconds = 0;
@@ -168,18 +172,25 @@ VoiceLength measureVoice(VoiceSource& source, uint64_t firstBlock) {
       case VoiceChunk::Kind::Silence:
         seconds = static_cast<double>(c.frames) * static_cast<double>(c.format.rate.den) /
                   static_cast<double>(c.format.rate.num);
-        (repeats >= 0 ? inside : outside) += seconds;
+        if (repeats >= 0) {
+          inside += seconds;
+        } else {
+          outside += seconds;
+          once += seconds;
+        }
         continue;
       case VoiceChunk::Kind::RepeatStart:
-        if (repeats >= 0) outside += inside;
+        // A repeat inside a repeat: the player goes round the inner one alone.
+        if (repeats >= 0) {
+          outside += inside;
+          once += inside;
+          inside = 0;
+        }
         repeats = c.repeats;
-        inside = 0;
         continue;
       case VoiceChunk::Kind::RepeatEnd:
-        if (repeats == 0xFFFF && inside > 0) result.endless = true;  // as the player: only a loop that sounds
-        if (repeats >= 0) outside += inside * (repeats == 0xFFFF ? 1 : repeats + 1);
+        if (repeats >= 0) closeRepeat();
         repeats = -1;
-        inside = 0;
         continue;
       case VoiceChunk::Kind::Unsupported:
         result.supported = false;
@@ -190,6 +201,7 @@ VoiceLength measureVoice(VoiceSource& source, uint64_t firstBlock) {
     break;
   }
   result.seconds = outside + inside;
+  result.firstPass = once + inside;
   return result;
 }
 

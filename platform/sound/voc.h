@@ -93,7 +93,8 @@ std::optional<uint64_t> voiceFileFirstBlock(VoiceSource& source);
 struct VoiceLength {
   bool supported = true;  // false: packed data or a format that cannot be played
   bool endless = false;   // a repeat that never ends
-  double seconds = 0;
+  double seconds = 0;     // the whole voice; for an endless one, its repeat played once
+  double firstPass = 0;   // with the blocks of every repeat played once
 };
 VoiceLength measureVoice(VoiceSource& source, uint64_t firstBlock);
 

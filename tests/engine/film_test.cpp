@@ -101,6 +101,23 @@ TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) 
   }
 }
 
+// A wait of more than an hour is a damaged script: the film ends there as a key ends it.
+TEST(Film, AWaitOfMoreThanAnHourEndsTheFilmAsAKeyDoes) {
+  const std::pair<std::string, bool> cases[] = {
+      {"3600", false}, {"3600.01", true}, {"1E30", true}, {std::string(1000, '9'), true}};
+  for (const auto& [wait, ends] : cases) {
+    SCOPED_TRACE(wait.substr(0, 10));
+    PartRun r;
+    r.h.writeFile("Q9.FLM", "0\r\n");
+    r.h.writeFile("speelflm.dat", wait + "\r\nBEKIJK LAMP\r\n");
+    r.handOver();
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_EQ(r.field("sentence", "text"), ends ? std::vector<std::string>{} : std::vector<std::string>{"BEKIJK LAMP"});
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+    EXPECT_EQ(r.h.readFile("Q9.FLM"), ends ? " 1\r\n" : " 2\r\n");
+  }
+}
+
 TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
   PartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");

@@ -117,8 +117,9 @@ TEST(SaveSlot, AValueTheGameCannotWriteRefusesTheWholeSlot) {
       // A flag is only ever a condition: what it holds decides it, as the programs read it.
       {"a door flag 2", SlotLayout::EpisodeOne, one::kRoomDoorClosed, 2, "", true},
       {"tail byte 37, set by no program", SlotLayout::EpisodeOne, tailByte(37, ""), 200, "", true},
-      // The dispatch sends a state that no program owns to the start program's menu.
-      {"a scene state no program owns", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast + 1, "", true},
+      // Its scene would go nowhere: every program refuses it alike.
+      {"the last scene state", SlotLayout::EpisodeTwo, kSlotSceneState, scene::kLast, "", true},
+      {"a scene state no program owns", SlotLayout::EpisodeOne, kSlotSceneState, scene::kLast + 1, "", false},
       {"facing 2", SlotLayout::EpisodeOne, kSlotPlayerFacing, 2, "", false},
       {"the guard facing 2", SlotLayout::EpisodeOne, kSlotOtherFacing, 2, "", false},
       {"first visible item 52", SlotLayout::EpisodeOne, kSlotFirstVisibleItem, 52, "", false},

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/slot_layout.h"
 #include "tests/engine/fixture.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
 namespace {
@@ -128,8 +130,11 @@ TEST(SlotMenus, TheNameEditor) {
       {"a new name", {"click 100 155", "type Nieuw", "key Enter"}, "Leeg      ", "Nieuw     "},
       {"Esc empties the old name, then a new one", {"click 100 155", "key Esc", "type Ab", "key Enter"},
        "Oud       ", "Ab        "},
-      {"Leeg typed is saved, and the slot reads as empty", {"click 100 155", "type Leeg", "key Enter"},
-       "Leeg      ", "Leeg      "},
+      // The menus would show such a slot as empty and never load it: the editor does not take
+      // the marker as a name, and the player types on.
+      {"Leeg is not taken: the name goes on", {"click 100 155", "type Leeg", "key Enter", "type 2", "key Enter"},
+       "Leeg      ", "Leeg2     "},
+      {"nor in another case", {"click 100 155", "type lEEG", "key Enter", "key Esc", "key Esc"}, "Leeg      ", ""},
       {"ten characters at most, and backspace", {"click 100 155", "type ABCDEFGHIJKL", "key Backspace", "key Enter"},
        "Leeg      ", "ABCDEFGHI "},
       {"the old name is edited", {"click 100 155", "key Backspace", "type t", "key Enter"}, "Oud       ",
@@ -169,7 +174,8 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
   tooMany[13] = 60;
   std::string cut = good.encode().substr(0, 26);
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"missing", std::nullopt}, {"61 items", tooMany}, {"a name past the end", cut}};
+      {"missing", std::nullopt}, {"61 items", tooMany}, {"a name past the end", cut},
+      {"empty", std::string()}, {"ends inside its head", good.encode().substr(0, 14)}};
   for (const auto& [what, bytes] : cases) {
     PartRun r;
     if (bytes) r.h.writeFile("0.BEW", *bytes);
@@ -184,9 +190,9 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
     EXPECT_EQ(p.itemCount, 1) << what;
     EXPECT_EQ(r.h.fileExists("0.BEW"), bytes.has_value()) << what;  // not created by the attempt
   }
-  // A file that merely ends early is a game, its missing bytes 0.
+  // A file that ends after its head is a game, its missing bytes 0.
   PartRun r;
-  r.h.writeFile("0.BEW", good.encode().substr(0, 5));
+  r.h.writeFile("0.BEW", good.encode().substr(0, 15));
   TestPart p;
   p.attach(r.h.machine());
   p.playerX = 77;
@@ -292,25 +298,44 @@ std::vector<std::string> changesOfASave() {
   return changes;
 }
 
-TEST(SaveGame, CutOffAtAnyChangeOnDiskTheNameNeverStandsOverAnotherGame) {
+// The next start of a program on the game's directory, after the machine went off.
+void restartOn(const fs::path& dir) {
+  PartRun next;
+  next.h.config.currentDirectory = dir;
+  next.h.config.idleSeconds = 1;
+  next.handOver();
+  next.run();
+}
+
+// The power goes at each change on disk in turn (at a write also after half of it landed): the
+// next start then shows the old name with the old game while the save had files to write, and
+// the new name with the new game once it was down to its renames.
+TEST(SaveGame, CutOffAtAnyChangeOnDiskARestartShowsEveryNameWithItsOwnGame) {
   struct PowerCut {};
-  const size_t changes = changesOfASave().size();
-  ASSERT_GE(changes, 6u);  // two files, each created, written and renamed
-  for (size_t cut = 0; cut < changes; ++cut) {
-    SCOPED_TRACE("cut at change " + std::to_string(cut));
-    SaveOverASlot s;
-    size_t seen = 0;
-    s.r.h.machine().dos().setFaultHook([&](DosFileSystem::Change, std::string_view) {
-      if (seen++ == cut) throw PowerCut{};
-      return 0;
-    });
-    EXPECT_THROW(s.p.saveGame(0), PowerCut);
-    auto game = SaveSlot::decode(SlotLayout::EpisodeOne, s.r.h.readFile("0.BEW"));
-    ASSERT_TRUE(game.has_value());
-    if (s.nameOnDisk() == "Nieuw     ")
-      EXPECT_EQ(game->head(1), 5);
-    else
-      EXPECT_EQ(s.nameOnDisk(), "Oud       ");
+  const std::vector<std::string> changes = changesOfASave();
+  ASSERT_GE(changes.size(), 6u);  // two files, each created, written and renamed
+  for (size_t cut = 0; cut < changes.size(); ++cut) {
+    const bool write = changes[cut][0] == '0' + static_cast<int>(DosFileSystem::Change::Write);
+    for (bool torn : {false, true}) {
+      if (torn && !write) continue;
+      SCOPED_TRACE("cut at " + changes[cut] + (torn ? ", half written" : ""));
+      SaveOverASlot s;
+      size_t seen = 0;
+      DosFileSystem& dos = s.r.h.machine().dos();
+      dos.setFaultHook([&](DosFileSystem::Change, std::string_view name) {
+        if (seen++ != cut) return 0;
+        if (torn) std::ofstream(dos.resolve(name).path, std::ios::binary | std::ios::app) << "\x07\x01half";
+        throw PowerCut{};
+      });
+      EXPECT_THROW(s.p.saveGame(0), PowerCut);
+      restartOn(s.r.h.config.currentDirectory);
+      auto game = SaveSlot::decode(SlotLayout::EpisodeOne, s.r.h.readFile("0.BEW"));
+      ASSERT_TRUE(game.has_value());
+      const bool renaming = changes[cut][0] == '0' + static_cast<int>(DosFileSystem::Change::Rename);
+      EXPECT_EQ(s.nameOnDisk(), renaming ? "Nieuw     " : "Oud       ");
+      EXPECT_EQ(game->head(1), renaming ? 5 : 7);
+      EXPECT_FALSE(s.temporaryFileLeft());
+    }
   }
 }
 
@@ -405,14 +430,14 @@ TEST(MenuInput, OneClickOrKeyChoosesAtAnyMoment) {
 namespace q9::test {
 namespace {
 
-// Every command of the test program (but the talk, whose menu waits for the player), from the
-// start values with a stone carried: the story rows it leaves changed are the `flag` events the
+// Every command of the test program (but the talk, whose menu waits for the player, and the door
+// that hands the game over from inside its command), from the start values with a stone carried: the story rows it leaves changed are the `flag` events the
 // handler logs once it is done, in the order of the slot's layout, and a row it changes and puts
 // back is no event.
 TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
   for (const Command<TestPart>& command : TestPart::roomCommands()) {
     for (std::string_view sentence : command.sentences) {
-      if (sentence == "PRAAT MET KAST") continue;
+      if (sentence == "PRAAT MET KAST" || sentence == "OPEN DEUR") continue;
       PartRun run;
       TestPart p;
       p.attach(run.h.machine());
@@ -444,6 +469,97 @@ TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
   p.handleCommand({"DUW LUIK", 100, 199});
   EXPECT_EQ(run.h.field("flag", "name"), (std::vector<std::string>{"lampOn", "counter"}));
   EXPECT_EQ(run.h.field("flag", "value"), (std::vector<std::string>{"0", "4386"}));
+}
+
+const std::vector<std::string> kCannotLeave = {"hero: Het spel kon niet bewaard worden:",
+                                               "hero: ik blijf nog even hier!"};
+
+// The way out to the hall cannot write the automatic save once: the game stays in the room, back
+// as it was before the command that left (the walk to the door undone, the lamp as it was), the
+// hero says why, and the next try goes through. Both ways out: the room's exit, which the main
+// loop hands over, and the door opened, which hands over from inside its command.
+TEST(LeavingTheProgram, AnAutomaticSaveThatCannotBeWrittenKeepsTheGameWhereItWasAndSaysWhy) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> leave;
+    int lampInTheHall;
+  };
+  const Case cases[] = {
+      {"the room's exit", {"click 230 60"}, 1},
+      {"a hand-over inside the command", {"click 20 175", "click 230 60"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PartRun r;
+    std::vector<std::string_view> events = {"click 75 160", "click 100 100"};  // NEEM KAST: a stone
+    events.insert(events.end(), c.leave.begin(), c.leave.end());
+    events.insert(events.end(), c.leave.begin(), c.leave.end());
+    std::string script;
+    for (auto e : events) script += std::string(e) + "\nwait 0.05\n";
+    r.h.script(script);
+    refuseToCreate(r.h, "8.$$$", 1);
+    r.handOver();
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
+    EXPECT_EQ(r.field("stay", "program"), std::vector<std::string>{"testb"});
+    EXPECT_EQ(r.field("stay", "state"), std::vector<std::string>{"0"});
+    std::vector<std::string> said = {"hero: Een steen."};
+    said.insert(said.end(), kCannotLeave.begin(), kCannotLeave.end());
+    EXPECT_EQ(r.lines(), said);
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+    ASSERT_EQ(r.seen.scenes.size(), 3u);
+    const Snapshot& back = r.seen.scenes[1];
+    EXPECT_EQ(back.program, "testa");
+    EXPECT_EQ(back.sceneState, 0);
+    EXPECT_EQ(back.playerX, 100);
+    EXPECT_EQ(back.lampOn, 1);
+    EXPECT_EQ(back.items, std::vector<std::string>{"STEEN"});
+    EXPECT_EQ(back.handOverSlot, "");
+    const Snapshot& hall = r.seen.scenes[2];
+    EXPECT_EQ(hall.sceneState, 5);
+    EXPECT_EQ(hall.lampOn, c.lampInTheHall);
+    EXPECT_EQ(hall.items, std::vector<std::string>{"STEEN"});
+  }
+}
+
+// In the film nobody is there to be told: a file that cannot be written at the hand-over ends
+// the film as a key does, at the start program's menu, and the run goes on there.
+TEST(LeavingTheProgram, InTheFilmAFileThatCannotBeWrittenEndsTheFilmAsAKeyDoes) {
+  for (const char* file : {"8.$$$", "Q9.FLM"}) {
+    SCOPED_TRACE(file);
+    PartRun r;
+    r.h.writeFile("Q9.FLM", "0\r\n");
+    r.h.writeFile("speelflm.dat", "NEEM KAST\r\nGA NAAR DEUR\r\n");
+    refuseToCreate(r.h, file);
+    r.handOver();
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+    EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"exit"});
+    EXPECT_TRUE(r.h.events("stay").empty());
+    ASSERT_EQ(r.seen.startLines.size(), 1u);
+    EXPECT_EQ(r.seen.startLines[0][30], '\3');  // the menu
+    EXPECT_EQ(r.seen.startLines[0][31], '0');   // no slot
+  }
+}
+
+// A game handed on before any command has run is still whole in the file it was read from: a
+// save that fails then loses nothing, and the next program reads the same game.
+TEST(LeavingTheProgram, AGameHandedOnAsItWasReadGoesOnWhenItsSaveFails) {
+  PartRun r;
+  SaveSlot hall;
+  hall.setHead(1, 5);
+  hall.setHead(4, 0);  // the lamp broken
+  hall.playerX = 44;
+  r.h.writeFile("8.BEW", hall.encode());
+  refuseToCreate(r.h, "8.$$$");
+  r.handOver('\0', 0, 3, '9');
+  r.run();
+  EXPECT_EQ(r.field("save", "ok"), std::vector<std::string>{"false"});
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  ASSERT_EQ(r.seen.scenes.size(), 1u);
+  EXPECT_EQ(r.seen.scenes[0].sceneState, 5);
+  EXPECT_EQ(r.seen.scenes[0].playerX, 44);
+  EXPECT_EQ(r.seen.scenes[0].lampOn, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/kit/kit.h"
@@ -125,6 +126,33 @@ TEST(Frame, ALeftSceneFadesOutInStepsOfTen) {
   steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
   EXPECT_GE(steps.size(), 20u);  // 256 / 10: about 25 levels between full and black
   EXPECT_EQ(r.seen.scenes.size(), 2u);  // the room, then the hall of testb
+}
+
+// Without its palette bank, or with part of it, the game plays on in black: the terminal says
+// which file it is, once however many programs read it.
+TEST(Frame, AMissingOrShortPaletteBankIsNamedOnceOnTheTerminal) {
+  struct Case {
+    std::optional<size_t> bank;  // its size; none: no file
+    std::string note;
+  };
+  const Case cases[] = {
+      {std::nullopt, "q9: the palette bank q9_19.dat is missing: the game plays on in black\n"},
+      {1000, "q9: the palette bank q9_19.dat is short (1000 of 3840 bytes): the colours it lacks stay black\n"},
+      {3840, ""},
+  };
+  for (const auto& c : cases) {
+    PartRun r;
+    if (c.bank) r.h.writeFile("q9_19.dat", std::string(*c.bank, '\x20'));
+    // To the hall and back: three programs read the bank.
+    r.h.writeFile("Q9.FLM", "0\r\n");
+    r.h.writeFile("speelflm.dat", "GA NAAR DEUR\r\nGA NAAR DIT\r\n");
+    r.handOver();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r.run(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.note);
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb", "testa", "q9_1"}));
+    EXPECT_EQ(r.field("scene", "state").size(), 3u) << "the game plays on";
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "platform/sound/soundblaster.h"
 #include "tests/engine/fixture.h"
 
 namespace q9::test {
@@ -100,6 +102,28 @@ TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
   r.run();
   for (const auto& line : r.h.events("fm"))
     EXPECT_EQ(line.find("\"op\":\"reset\""), std::string::npos) << line;
+}
+
+TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"missing", std::nullopt}, {"empty", std::string()}, {"cut short of its header", tune(140, 10).substr(0, 39)}};
+  for (const auto& [what, file] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.INI", Settings{}.bytes());
+    r.h.writeFile("een.dat", tune(140, 10));
+    if (file) r.h.writeFile("twee.dat", *file);
+    r.handOver();
+    TestPart p;
+    p.attach(r.h.machine());
+    p.allocateBuffer(part_buffers::kMusicBuffer);
+    p.startUpFromHandOver();
+    p.startTune("een.dat");
+    ASSERT_EQ(plays(r).size(), 1u);
+    p.sound().fmStop();
+    p.startTune("twee.dat");
+    p.restartTuneIfEnded();
+    EXPECT_EQ(plays(r).size(), 1u) << what;
+  }
 }
 
 TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {

@@ -43,6 +43,14 @@ void throughTheDoor(TestPart& p) {
   p.leaveScene = 1;
 }
 
+// The same way out, handed over from inside the command, as a story's end does.
+void openTheDoor(TestPart& p) {
+  p.lampOn = 0;  // a story byte the command changes before it leaves
+  p.leaveFor(5);
+  p.playerX = 20;
+  p.handOverTo("testb");
+}
+
 void backFromTheHall(TestPart& p) {
   p.sceneState = 0;
   p.playerX = 180;
@@ -74,6 +82,7 @@ const Command<TestPart> kRoomCommands[] = {
     {{"PRAAT MET KAST"}, talkToCupboard},
     {{"PRAAT MET DEUR"}, [](TestPart& p) { p.otherSay("Wie is daar?"); }},
     {{"GA NAAR DEUR"}, throughTheDoor},
+    {{"OPEN DEUR"}, openTheDoor},
     {{"GA NAAR LUIK"}, [](TestPart& p) { p.playerSay("Het luik."); },
      [](const TestPart& p) { return p.lampOn == 0; }},
     {{"DUW LUIK"}, pushTheHatch},

@@ -136,6 +136,24 @@ TEST(Script, AFileIsWrittenInItsTurnIntoTheCurrentDirectory) {
   EXPECT_EQ(h.field("file", "ok"), (std::vector<std::string>{"true", "true"}));
 }
 
+// The player's directory links the data files to the build's: the script's file replaces the
+// link and leaves the build's file alone.
+TEST(Script, AFileTakesThePlaceOfALinkAndLeavesWhatItLinksTo) {
+  Harness h;
+  const std::filesystem::path build = h.dir() / "speelflm.dat";
+  std::ofstream(build, std::ios::binary) << "BEKIJK LAMP\r\n";
+  const std::filesystem::path link = h.config.currentDirectory / "speelflm.dat";
+  std::filesystem::create_symlink(build, link);
+  h.script("file SPEELFLM.DAT KAPOT\n");
+  addProgram(h, "p", [](Machine& m) { m.timer(); });
+  h.run("p");
+  EXPECT_EQ(h.field("file", "ok"), std::vector<std::string>{"true"});
+  EXPECT_FALSE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(h.readFile("speelflm.dat"), "KAPOT\r\n");
+  std::ifstream in(build, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "BEKIJK LAMP\r\n");
+}
+
 TEST(Script, AFileNameCannotLeadOutOfTheCurrentDirectory) {
   for (const char* bad : {"file", "file ../Q9.FLM 0", "file ..\\Q9.FLM 0", "file C:Q9.FLM 0", "file \\Q9.FLM 0",
                           "file /tmp/x 0", "file .. 0", "file SUB/ 0", "file Q9*.FLM 0", "file A|B 0"})

@@ -30,7 +30,8 @@ TEST(Profile, ReadsEveryKey) {
 
 TEST(Profile, RefusesUnknownKeysAndBadValues) {
   for (const char* bad : {"speed=3", "cpu=586", "vga=yes", "port=xyz", "memory=-1", "memory=700",
-                          "date=1995-02-30", "date=11-07-1995", "time=24:00:00", "cpu"}) {
+                          "date=1995-02-30", "date=11-07-1995", "time=24:00:00", "time=-1:00:00",
+                          "time=00:-1:00", "time=00:00:-1", "cpu"}) {
     EXPECT_THROW(Profile::parse(bad), ConfigError) << bad;
   }
 }

@@ -26,6 +26,7 @@ fs::path dataDirectory() {
 struct FilmRun {
   Harness h;
   int status = -1;
+  std::string notes;  // what the run said on standard error
   explicit FilmRun(const std::string& without) {
     registerGamePrograms(h.programs);
     for (const auto& e : fs::directory_iterator(dataDirectory()))
@@ -34,7 +35,9 @@ struct FilmRun {
     std::string script;
     for (const char* e : {"wait 1", "key Esc", "wait 1", "key 3"}) script += std::string(e) + "\nwait 0.05\n";
     h.script(script);  // past the intro, then the film
+    testing::internal::CaptureStderr();
     status = h.run("q9_1", std::string("START") + '\xff' + '$');
+    notes = testing::internal::GetCapturedStderr();
   }
   Lines programs() const {
     Lines names = h.field("start", "program");
@@ -103,6 +106,8 @@ TEST(MissingFiles, EveryRunEndsAndTheGameDoesWithoutTheFile) {
     if (other == otherRuns.end()) {
       EXPECT_EQ(r.uses(name), without);
     }
+    // Only the palette bank is missed in words: the whole game is black without it.
+    EXPECT_EQ(r.notes, name == "q9_19.dat" ? "q9: the palette bank q9_19.dat is missing: the game plays on in black\n" : "");
   }
   EXPECT_GE(files, 80u);
   EXPECT_GE(uses, 30u);  // the film shows most pictures and speaks the trial

@@ -67,6 +67,13 @@ inline std::string vocSound(int timeConstant, const std::string& samples) {
 inline std::string vocFile(const std::string& blocks) {
   return std::string("Creative Voice File\x1a", 20) + le16(26) + le16(0x010A) + le16(0x1129) + blocks;
 }
+// A repeat for ever whose first pass sounds one mono frame at 8000 Hz; the extended block at its
+// end turns the same one-byte sound block into half a stereo frame on every later pass, which
+// is nothing to play (fuzz/seeds/voice/silent-later-passes.voc holds the same bytes).
+inline std::string silentLaterPassesVoice() {
+  return vocFile(vocBlock(6, le16(0xFFFF)) + vocSound(131, hex({0xC0})) +
+                 vocBlock(8, le16(65536 - 16000) + hex({0, 1})) + vocBlock(7, "") + std::string(1, '\0'));
+}
 // `n` bytes of 8-bit samples, a square wave loud enough to hear.
 inline std::string squareSamples(size_t n) {
   std::string s;

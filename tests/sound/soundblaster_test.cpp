@@ -108,6 +108,35 @@ TEST(FmDriver, APausedTuneKeepsItsStatusAndEndsLaterByThePause) {
   EXPECT_NEAR(c.waitUntil([&] { return c.sb().fmStatus() == 0; }), 1.5, 0.01);
 }
 
+// A pause of more than an hour at the tune's clock is damaged data: the tune ends there.
+TEST(FmDriver, APauseOfMoreThanAnHourEndsTheTuneWhereItStands) {
+  struct Case {
+    int ticks;
+    int perSecond;  // as the header gives it
+    bool ends;
+  };
+  const Case cases[] = {
+      {503983, 140, false},    // divisor 8523: 503983 ticks are 3599.9999 s
+      {503984, 140, true},     // and one more is past the hour
+      {0x0FFFFFFF, 140, true},
+      {0x0FFFFFFF, 1, true},  // the slowest clock a header can ask for
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.ticks);
+    Card c;
+    c.sb().fmDetect();
+    c.playSong(c.load(heldNoteTune(k.ticks, k.perSecond)));
+    c.wait(0.5);
+    EXPECT_EQ(c.sb().fmStatus() == 0, k.ends);
+    auto fm = c.h.events("fm");
+    ASSERT_FALSE(fm.empty());
+    EXPECT_EQ(fm.back().find("\"op\":\"end\"") != std::string::npos, k.ends) << fm.back();
+    if (k.ends) {
+      EXPECT_LT(field(fm.back(), "t"), 0.01);
+    }
+  }
+}
+
 TEST(FmDriver, AStopEndsTheTuneAtOnce) {
   Card c;
   c.sb().fmDetect();
@@ -206,6 +235,44 @@ TEST(VoiceFromFile, RefusesWhatItCannotPlay) {
   ASSERT_EQ(voice.size(), 3u);
   EXPECT_NE(voice[0].find("\"op\":\"refused\",\"source\":\"file\",\"reason\":\"not a voice file\""), std::string::npos);
   EXPECT_NE(voice[1].find("\"reason\":\"packed or unknown sample format\""), std::string::npos);
+}
+
+// A voice that would last more than an hour is damaged data: one whose repeats make it so is
+// over for the program after its first pass (it sounds on meanwhile), and one a single pass of
+// which is that long is refused by both drivers.
+TEST(VoiceFromFile, AVoiceOfMoreThanAnHourIsOverAfterItsFirstPassAndALongerPassIsRefused) {
+  const std::string second = test::vocBlock(3, test::le16(7999) + hex({131}));  // 1 s of silence
+  auto repeated = [&](int times) {
+    return test::vocFile(test::vocBlock(6, test::le16(times)) + second + test::vocBlock(7, "") + '\0');
+  };
+  struct Case {
+    int repeats;
+    bool inFirstPass;  // a second into the voice
+  };
+  for (const Case& k : {Case{3598, true}, Case{3599, true}, Case{3600, false}, Case{65534, false}}) {
+    SCOPED_TRACE(k.repeats);
+    Card c;
+    c.sb().voiceInit(16);
+    ASSERT_EQ(c.sb().voicePlayHandle(c.openVoice("v.dat", repeated(k.repeats))), 0);
+    EXPECT_NE(c.sb().voiceInFirstPass(), 0);
+    c.wait(1.01);
+    EXPECT_EQ(c.sb().voiceInFirstPass() != 0, k.inFirstPass);
+    EXPECT_NE(c.sb().voiceStatus(), 0) << "it still sounds";
+  }
+
+  std::string pass;
+  for (int i = 0; i < 3601; ++i) pass += second;
+  const std::string longPass = test::vocFile(pass + '\0');
+  Card c;
+  c.sb().voiceInit(16);
+  EXPECT_NE(c.sb().voicePlayHandle(c.openVoice("v.dat", longPass)), 0);
+  EXPECT_EQ(c.sb().voiceStatus(), 0);
+  c.h.writeFile("CT-VOICE.DRV", std::string(voiceDriverFile()));
+  c.sb().voiceDriverAddress(loadVoiceDriver(c.m()));
+  ASSERT_EQ(c.sb().voiceDriverInit(), 0);
+  EXPECT_NE(c.sb().voiceDriverPlay(c.load(longPass), 26), 0);
+  EXPECT_EQ(c.h.field("voice", "reason"), (std::vector<std::string>(2, "longer than an hour")));
+  EXPECT_EQ(c.h.field("voice", "source"), (std::vector<std::string>{"file", "memory"}));
 }
 
 TEST(VoiceDriverInMemory, InitialisesOnlyOnTheStandInFile) {

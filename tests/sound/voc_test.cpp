@@ -102,6 +102,23 @@ TEST(Voc, AnEndlessRepeatPlaysOnAndAnEmptyOneOnce) {
   EXPECT_EQ(once.render(out.data(), 10), 1);
 }
 
+TEST(Voc, ARepeatEndsAfterAPassThatSoundsNothing) {
+  std::string file = test::silentLaterPassesVoice();
+  BytesSource source(file);
+  VoiceBlocks blocks(source, 26, true);
+  std::vector<uint64_t> frames;
+  for (int i = 0; i < 10; ++i) {
+    VoiceChunk c = blocks.next();
+    if (c.kind == VoiceChunk::Kind::End) break;
+    frames.push_back(c.frames);
+  }
+  ASSERT_EQ(frames, (std::vector<uint64_t>{1, 0})) << "the second pass sounds nothing and ends the repeat";
+  VoicePlayer player(std::make_unique<BytesSource>(file), 26, kRate);
+  std::vector<int16_t> out(2 * 10);
+  EXPECT_EQ(player.render(out.data(), 10), 1);
+  EXPECT_TRUE(player.ended());
+}
+
 TEST(Voc, ResamplesToTheOutputRate) {
   // 11111 Hz data (time constant 166) at 44100: four output frames or so for every data frame.
   std::string file = test::vocFile(vocSound(166, test::squareSamples(11111)) + end());

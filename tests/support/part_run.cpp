@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,15 @@
 namespace q9::test {
 
 std::string click(Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y); }
+
+void refuseToCreate(Harness& h, std::string name, int times) {
+  auto left = std::make_shared<int>(times);
+  h.machine().dos().setFaultHook([left, name = std::move(name)](DosFileSystem::Change c, std::string_view what) {
+    if (c != DosFileSystem::Change::Create || what != name || *left == 0) return 0;
+    --*left;
+    return dos_error::kAccessDenied;
+  });
+}
 
 void addArrivalStandIns(Harness& h, std::initializer_list<const char*> names, std::vector<Arrival>& arrivals) {
   addStandIns(h.programs, names, [&h, &arrivals](const std::string& name, Machine& m) {

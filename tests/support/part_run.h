@@ -45,6 +45,11 @@ struct Arrival {
 // A stand-in for each program named that notes its arrival in `arrivals`.
 void addArrivalStandIns(Harness& h, std::initializer_list<const char*> names, std::vector<Arrival>& arrivals);
 
+// A drive that refuses to create `name` (a DOS name as the program gives it, "8.$$$" for the
+// automatic save's new file) the first `times` times, every time when negative: a full or
+// read-only disk. The machine is made here: set its configuration before.
+void refuseToCreate(Harness& h, std::string name, int times = -1);
+
 // The hand-over line as the program before leaves it on the text screen: black on black from
 // column 1 of its row. An empty line puts nothing there.
 void putHandOverLine(Machine& m, std::string_view line);

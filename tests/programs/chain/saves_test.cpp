@@ -17,6 +17,7 @@
 #include "engine/slot_layout.h"
 #include "tests/programs/chain/game_run.h"
 #include "tests/support/game_programs.h"
+#include "tests/support/part_run.h"
 
 namespace q9::test {
 namespace {
@@ -184,6 +185,213 @@ TEST(SavesAcrossPrograms, EpisodeTwoOnTheShipInTheBaseAndTheLaboratory) {
       {"kap2_b", SlotLayout::EpisodeTwo, scene::kLaboratory, 120, withStartItems({"AMULET", "SPIEGEL"}),
        [](SaveSlot& s) { two::kScientistState.write(s, 1); }, {"q9_6", "q9_5", "kap2", "KAP2_A", "kap2_b"}},
   });
+}
+
+}  // namespace
+}  // namespace q9::test
+
+namespace q9::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every program of the game that a run can start, as the chain spells them.
+const char* const kGamePrograms[] = {"q9_1", "q9_2", "q9_6", "q9_5", "q9_3", "KAP2", "KAP2_A", "kap2_b"};
+const char* const kPartPrograms[] = {"q9_6", "q9_5", "q9_3", "KAP2", "KAP2_A", "kap2_b"};
+
+// A run of one of the game's programs, every other program a stand-in that notes its arrival.
+struct OneProgram {
+  GameRun run;
+  std::vector<Arrival> arrivals;
+  std::string missing;
+  explicit OneProgram(const char* program) {
+    run.h.config.idleSeconds = 1;
+    addArrivalStandIns(run.h, {"q9_1", "q9_2", "q9_6", "q9_5", "q9_3", "KAP2", "KAP2_A", "kap2_b"}, arrivals);
+    missing = run.useGamePrograms({program});
+  }
+  bool temporaryFileLeft() const {
+    for (const auto& e : fs::directory_iterator(run.h.config.currentDirectory))
+      if (e.path().extension() == ".$$$") return true;
+    return false;
+  }
+};
+
+// A save that the power cut short with only its renames left (both new files whole beside the
+// old ones), or while it wrote the settings' new file (half of it there): every program's start
+// finishes the first and undoes the second before it reads the settings, so that the name on
+// the menus is the name of the game in the slot.
+TEST(InterruptedSave, EveryProgramsStartFinishesItOrUndoesIt) {
+  Settings oldSettings, newSettings;
+  oldSettings.slotNames[0] = "Oud       ";
+  newSettings.slotNames[0] = "Nieuw     ";
+  SaveSlot oldGame, newGame;
+  oldGame.setHead(SaveSlot::kSceneStateByte, scene::kUpperOffice);
+  newGame.setHead(SaveSlot::kSceneStateByte, scene::kGate);
+  std::string notBuilt;
+  for (const char* program : kGamePrograms) {
+    for (bool whole : {true, false}) {
+      SCOPED_TRACE(std::string(program) + (whole ? ": renames left" : ": settings half written"));
+      OneProgram p(program);
+      if (!p.missing.empty()) {
+        notBuilt += std::string(notBuilt.empty() ? "" : ", ") + program;
+        break;
+      }
+      Harness& h = p.run.h;
+      h.writeFile("Q9.INI", oldSettings.bytes());
+      h.writeFile("0.BEW", oldGame.encode());
+      h.writeFile("0.$$$", newGame.encode());
+      h.writeFile("Q9.$$$", whole ? newSettings.bytes() : newSettings.bytes().substr(0, 20));
+      putHandOverLine(h.machine(), handOverLineText('\0', 0, entry_code::kStartMenu, "0"));
+      h.run(program, std::string("START") + '\xff' + '$');
+      EXPECT_EQ(h.readFile("Q9.INI"), whole ? newSettings.bytes() : oldSettings.bytes());
+      EXPECT_EQ(h.readFile("0.BEW"), whole ? newGame.encode() : oldGame.encode());
+      EXPECT_FALSE(p.temporaryFileLeft());
+    }
+  }
+  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+}
+
+// Slot files that hold no game: shorter than the head of the layout they are read in, or with a
+// scene state that no program owns, in either layout.
+std::vector<std::pair<std::string, std::string>> damagedSlots() {
+  std::vector<std::pair<std::string, std::string>> out;
+  SaveSlot prison(SlotLayout::EpisodeOne), ship(SlotLayout::EpisodeTwo);
+  prison.setHead(SaveSlot::kSceneStateByte, scene::kCell);
+  ship.setHead(SaveSlot::kSceneStateByte, scene::kTeleportRoom);
+  out.emplace_back("empty", "");
+  out.emplace_back("a first episode's head cut short", prison.encode().substr(0, 14));
+  out.emplace_back("a second episode's head cut short", ship.encode().substr(0, 15));
+  for (SlotLayout layout : {SlotLayout::EpisodeOne, SlotLayout::EpisodeTwo}) {
+    for (int state : {22, 30, 100, 200, 255}) {
+      SaveSlot s(layout);
+      s.setHead(SaveSlot::kSceneStateByte, state);
+      s.items = {"STEEN"};
+      out.emplace_back(std::string(layout == SlotLayout::EpisodeOne ? "first" : "second") +
+                           " layout, state " + std::to_string(state),
+                       s.encode());
+    }
+  }
+  return out;
+}
+
+// At the start, whichever program the slot's digit reaches first: the slot is refused, the game
+// goes to the start program's menu, and nothing is written.
+TEST(DamagedSlots, EveryProgramRefusesThemAtTheStartAndGoesToTheMenuWritingNothing) {
+  Settings settings;
+  settings.slotNames[0] = "Kapot     ";
+  std::string notBuilt;
+  for (const char* program : kPartPrograms) {
+    for (const auto& [what, bytes] : damagedSlots()) {
+      SCOPED_TRACE(std::string(program) + ", " + what);
+      OneProgram p(program);
+      if (!p.missing.empty()) {
+        notBuilt += std::string(notBuilt.empty() ? "" : ", ") + program;
+        break;
+      }
+      Harness& h = p.run.h;
+      h.writeFile("Q9.INI", settings.bytes());
+      h.writeFile("0.BEW", bytes);
+      putHandOverLine(h.machine(), handOverLineText('\0', 0, entry_code::kNewGame, "1"));
+      h.run(program);
+      EXPECT_EQ(h.field("load", "ok"), Lines{"false"});
+      EXPECT_TRUE(h.events("scene").empty());
+      EXPECT_TRUE(h.events("save").empty());
+      ASSERT_EQ(p.arrivals.size(), 1u);
+      EXPECT_EQ(p.arrivals[0].program, "q9_1");
+      EXPECT_EQ(p.arrivals[0].line, handOverLineText('\0', 0, entry_code::kStartMenu, "0"));
+      EXPECT_FALSE(p.arrivals[0].autoSave.has_value());
+      EXPECT_EQ(h.readFile("0.BEW"), bytes);
+      EXPECT_EQ(h.readFile("Q9.INI"), settings.bytes());
+    }
+  }
+  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+}
+
+// From the panel's "LAAD", in a scene of each part program: the slot is refused and the game
+// goes on in the scene as it was.
+TEST(DamagedSlots, LoadedFromThePanelTheyAreRefusedAndTheGameGoesOn) {
+  struct Playing {
+    const char* program;
+    SlotLayout layout;
+    int scene;
+    std::function<void(SaveSlot&)> story;
+  };
+  const Playing games[] = {
+      {"q9_6", SlotLayout::EpisodeOne, scene::kCell, {}},
+      {"q9_5", SlotLayout::EpisodeOne, scene::kLeftDoorLock, {}},
+      {"q9_3", SlotLayout::EpisodeOne, scene::kUpperOffice, {}},
+      {"KAP2", SlotLayout::EpisodeTwo, scene::kComputerRoom, [](SaveSlot& s) { two::kOsnaState.write(s, 1); }},
+      {"KAP2_A", SlotLayout::EpisodeTwo, scene::kControlRoom, [](SaveSlot& s) { two::kOsnaState.write(s, 3); }},
+      {"kap2_b", SlotLayout::EpisodeTwo, scene::kLaboratory, [](SaveSlot& s) { two::kScientistState.write(s, 1); }},
+  };
+  Settings settings;
+  settings.slotNames[1] = "Kapot     ";
+  std::string notBuilt;
+  for (const Playing& g : games) {
+    for (const auto& [what, bytes] : damagedSlots()) {
+      SCOPED_TRACE(std::string(g.program) + ", " + what);
+      OneProgram p(g.program);
+      if (!p.missing.empty()) {
+        notBuilt += std::string(notBuilt.empty() ? "" : ", ") + g.program;
+        break;
+      }
+      Harness& h = p.run.h;
+      h.config.idleSeconds = 2;
+      SaveSlot game(g.layout);
+      game.setHead(SaveSlot::kSceneStateByte, g.scene);
+      game.playerX = 150;
+      if (g.story) g.story(game);
+      h.writeFile("Q9.INI", settings.bytes());
+      h.writeFile("8.BEW", game.encode());
+      h.writeFile("1.BEW", bytes);
+      // "LAAD", then the second slot by its key.
+      h.script("wait 2\nclick 200 175\nwait 0.05\nkey 2\n");
+      putHandOverLine(h.machine(), handOverLineText('\0', 0, entry_code::kStartMenu, "9"));
+      h.run(g.program);
+      EXPECT_EQ(h.field("load", "index"), (Lines{"8", "1"}));
+      EXPECT_EQ(h.field("load", "ok"), (Lines{"true", "false"}));
+      EXPECT_EQ(h.field("scene", "state"), Lines{std::to_string(g.scene)});
+      EXPECT_TRUE(p.arrivals.empty());
+      EXPECT_EQ(h.field("end", "reason"), Lines{"idle"});
+      EXPECT_EQ(h.readFile("1.BEW"), bytes);
+    }
+  }
+  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+}
+
+// A game of the ship's teleport room loaded from the compound's panel: the compound names the
+// program outside the game for that state, as it always did; that program is not there, so the
+// ship takes the game with the same line, and plays it.
+TEST(SavesAcrossPrograms, TheTeleportRoomLoadedInTheCompoundGoesOnToTheShip) {
+  OneProgram p("q9_3");
+  if (!p.missing.empty() || !p.run.useGamePrograms({"KAP2"}).empty()) GTEST_SKIP() << "q9_3 or KAP2 not built";
+  Harness& h = p.run.h;
+  h.config.idleSeconds = 2;
+  Settings settings;
+  settings.slotNames[1] = "Schip     ";
+  h.writeFile("Q9.INI", settings.bytes());
+  SaveSlot office(SlotLayout::EpisodeOne);
+  office.setHead(SaveSlot::kSceneStateByte, scene::kUpperOffice);
+  office.playerX = 150;
+  h.writeFile("8.BEW", office.encode());
+  SaveSlot ship(SlotLayout::EpisodeTwo);
+  ship.setHead(SaveSlot::kSceneStateByte, scene::kTeleportRoom);
+  ship.playerX = two::kStartPlayerX;
+  ship.items = withStartItems({});
+  two::kOsnaState.write(ship, 3);  // sent away: the room waits for the player
+  h.writeFile("1.BEW", ship.encode());
+  h.script("wait 2\nclick 200 175\nwait 0.05\nkey 2\n");
+  putHandOverLine(h.machine(), handOverLineText('\0', 0, entry_code::kStartMenu, "9"));
+  h.run("q9_3");
+  EXPECT_EQ(h.field("handover", "program"), (Lines{"vizorap", "KAP2"}));
+  const Lines lines = p.run.handOverLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(lines[1].back(), '2');
+  EXPECT_EQ(h.field("start", "program"), (Lines{"q9_3", "KAP2"}));
+  EXPECT_EQ(h.field("load", "ok"), (Lines{"true", "true", "true"}));
+  EXPECT_EQ(h.field("scene", "state"), (Lines{"7", "12"}));
+  EXPECT_EQ(h.field("end", "reason"), Lines{"idle"});
 }
 
 }  // namespace

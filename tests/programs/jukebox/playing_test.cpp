@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/cp437.h"
+#include "platform/sound/cmf.h"
 #include "platform/sound/soundblaster.h"
 #include "tests/programs/jukebox/jukebox_run.h"
 
@@ -30,11 +31,12 @@ TEST(JukeboxSound, WithoutACardAtItsPortOrWithoutTheDriverATuneGetsItsMessage) {
     const char* profile;
     const char* blaster;
     std::string_view message;
+    const char* shown;  // what the player reads, as UTF-8
   };
   const Case cases[] = {
-      {"no card", "card=0", "", tx::kNoCard},
-      {"the card at another port, which BLASTER names", "port=240", "A240 I5 D1", tx::kNoCard},
-      {"no music driver", "fmdriver=0", "", tx::kNoMusicDriver},
+      {"no card", "card=0", "", tx::kNoCard, "Geen Sound Blaster"},
+      {"the card at another port, which BLASTER names", "port=240", "A240 I5 D1", tx::kNoCard, "Geen Sound Blaster"},
+      {"no music driver", "fmdriver=0", "", tx::kNoMusicDriver, "SBFMDRV driver niet ge\xC3\xAFnstalleerd"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -43,7 +45,7 @@ TEST(JukeboxSound, WithoutACardAtItsPortOrWithoutTheDriverATuneGetsItsMessage) {
     r.h.profile(c.profile);
     if (*c.blaster) r.h.config.environment["BLASTER"] = c.blaster;
     EXPECT_EQ(r.run("key 3\nkey Esc\n"), 0);
-    const std::string message = cp437::toUtf8(c.message, true);
+    const std::string message = c.shown;
     EXPECT_EQ(r.afterPrompt().substr(0, 3 + message.size() + 1), "3 \n" + message + "\n");
     EXPECT_EQ(r.coloursOf(c.message), std::vector<int>{12});
     EXPECT_TRUE(r.fmOps("play").empty());
@@ -94,6 +96,8 @@ TEST(JukeboxFiles, AFaultyFileGetsItsMessageOrNoneNothingPlaysAndTheJukeboxGoesO
       {"format version 1.0", true, heldNoteTune(14, 1, 140, 0x0100), std::string(tx::kOldVersion), false},
       {"a version word above 7FFFh", true, heldNoteTune(14, 1, 140, 0x8101), std::string(tx::kOldVersion), false},
       {"larger than the buffer", true, padded(131073), std::string(tx::kReadFailed), false},
+      {"empty", true, "", std::string(tx::kReadFailed), false},
+      {"cut short of its header", true, tune.substr(0, kCmfHeaderBytes - 1), std::string(tx::kReadFailed), false},
       {"exactly the buffer's size", true, padded(131072), "", true},
       {"no ticks per second", true, heldNoteTune(14, 1, 0), "", false},
       {"fewer than none", true, heldNoteTune(14, 1, -5), "", false},
@@ -121,6 +125,22 @@ TEST(JukeboxFiles, AFaultyFileGetsItsMessageOrNoneNothingPlaysAndTheJukeboxGoesO
     EXPECT_EQ(fm, expected);
     EXPECT_EQ(r.timesPrinted(tx::kPrompt), 3);
     EXPECT_EQ(r.endReason(), "exit");
+  }
+}
+
+// The buffer still holds the tune played before: a file too short to replace its header must
+// not play that tune again.
+TEST(JukeboxFiles, AnEmptyOrCutFileAfterATuneIsAReadErrorAndNothingPlays) {
+  const std::string tune = heldNoteTune(14, 3);
+  for (const std::string& bytes : {std::string(), tune.substr(0, 20)}) {
+    SCOPED_TRACE(bytes.size());
+    JukeboxRun r;
+    r.h.writeFile("q9_12.dat", tune);
+    r.h.writeFile("q9_42.dat", bytes);
+    EXPECT_EQ(r.run("key 2\nwait 0.3\nkey 1\nwait 0.3\nkey Esc\n"), 0);
+    EXPECT_EQ(r.fmOps("play"), std::vector<std::string>{"play 3"});
+    EXPECT_NE(r.h.terminal.find("1 Leesfout.\n"), std::string::npos) << r.h.terminal;
+    EXPECT_EQ(r.timesPrinted(tx::kReadFailed), 1);
   }
 }
 
@@ -193,6 +213,24 @@ TEST(JukeboxPlayAll, SOrEscSkipsToTheNextTune) {
   EXPECT_EQ(r.fmOps("end").size(), 8u);
   EXPECT_EQ(r.timesPrinted(tx::kPrompt), 2);
   EXPECT_EQ(r.endReason(), "exit");
+}
+
+// A pause of more than an hour is damaged data: the tune ends there, and the run of all ten
+// goes on with the next one at once, as a single tune goes back to the menu.
+TEST(JukeboxPlayAll, ATuneWithAPauseOfMoreThanAnHourEndsThereAndTheNextOnePlays) {
+  // 140 ticks a second: 504000 ticks are an hour and a tenth of a second; the second case is a
+  // header that asks for one tick a second.
+  for (const std::string& broken : {heldNoteTune(504000), heldNoteTune(0x0FFFFFFF, 1, 1)}) {
+    JukeboxRun r;
+    r.writeTunes();
+    r.h.writeFile("q9_42.dat", broken);
+    EXPECT_EQ(r.run("key b\nwait 3\nkey 1\nwait 0.5\nkey Esc\n"), 0);
+    EXPECT_EQ(r.fmOps("play").size(), 11u);
+    EXPECT_EQ(r.fmOps("end").size(), 11u);
+    EXPECT_LT(r.timeOf("tune", "q9_12.dat") - r.timeOf("tune", "q9_42.dat"), 0.05);
+    EXPECT_EQ(r.timesPrinted(tx::kPrompt), 3) << "the menu after the ten, and after the one";
+    EXPECT_EQ(r.endReason(), "exit");
+  }
 }
 
 TEST(JukeboxRuns, AScriptedRunPlaysWholeTunesButAPausedOneEndsIdle) {

@@ -139,12 +139,11 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
     const Lines chain = {"q9_6", "q9_5", "kap2", "KAP2_A"};
     Lines started = r.field("start", "program");
     if (state == 40) {
-      // A damaged slot: a state that no program owns is read in the prison's own layout, where
-      // this game's bytes cannot be a game of the first episode. The prison refuses it whole
-      // and starts afresh in the cell instead of going round for ever.
-      EXPECT_EQ(started, Lines{"q9_6"});
+      // A damaged slot: a state that no program owns holds no game. The prison refuses it
+      // and sends the game to the start program's menu instead of going round for ever.
+      EXPECT_EQ(started, (Lines{"q9_6", "Q9_1"}));
       EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
-      EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
+      EXPECT_TRUE(r.field("scene", "state").empty());
       continue;
     }
     EXPECT_EQ(started, chain) << state;

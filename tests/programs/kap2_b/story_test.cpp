@@ -141,5 +141,32 @@ TEST(LabStory, TheBraceletTakesTheScientistOnlyOnceHeWillCome) {
   }
 }
 
+// The scientist goes along, but the ship cannot be reached once: the automatic save could not
+// be written. Both are back in the laboratory as they were before the bracelet (the log shows
+// his two flags back), the hero says why, and the bracelet then takes them both.
+TEST(LabStory, ABraceletTripThatCannotBeSavedLeavesBothInTheLaboratory) {
+  LabRun r;
+  r.handOver();
+  r.save(labSlot(Lab::Threatened, 0));
+  r.clicks({kUse, item(Armband), kUse, item(Armband)});
+  refuseToCreate(r.h, "8.$$$", 1);
+  r.run();
+  EXPECT_EQ(r.field("save", "ok"), Lines({"false", "true"}));
+  EXPECT_EQ(r.field("stay", "program"), Lines({"kap2"}));
+  EXPECT_EQ(r.field("scene", "state"), Lines({"20", "20"}));
+  const Lines flagsChanged = {"scientistArrives", "scientistPresent"};
+  Lines names = flagsChanged;
+  names.insert(names.end(), flagsChanged.begin(), flagsChanged.end());
+  names.insert(names.end(), flagsChanged.begin(), flagsChanged.end());
+  EXPECT_EQ(r.field("flag", "name"), names);
+  EXPECT_EQ(r.field("flag", "value"), Lines({"1", "1", "0", "0", "1", "1"}));
+  EXPECT_EQ(r.lines(), Lines({"hero: Draai je om!", "hero: Vooruit, we gaan!", "hero: Het spel kon niet bewaard worden:",
+                              "hero: ik blijf nog even hier!", "hero: Draai je om!", "hero: Vooruit, we gaan!"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  const SaveSlot s = r.autoSaveFound();
+  EXPECT_EQ(s.head(4), 1);
+  EXPECT_EQ(s.head(6), 1);
+}
+
 }  // namespace
 }  // namespace q9::test

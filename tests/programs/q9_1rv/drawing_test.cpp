@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/programs/q9_1rv/start_run.h"
 
 namespace q9::test {
@@ -31,6 +33,22 @@ TEST(Drawing, OnlyVonkGrfChoosesTheFourthPaletteOfTheBank) {
   });
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{40, 40}, {30, 30}, {30, 30}, {30, 30}}));
   EXPECT_EQ(h.readFile("q9_19.dat"), bank);
+}
+
+TEST(Drawing, AMissingBankGivesBlackAndIsNamedOnceOnTheTerminal) {
+  Harness h;
+  std::vector<int> seen;
+  testing::internal::CaptureStderr();
+  inGraphics(h, [&](StartProgram& p, GraphicsKit&) {
+    for (const char* name : {"VONK.GRF", "rotsen.grf"}) {
+      p.loadNamedPalette(name);
+      seen.push_back(*std::max_element(p.gamePalette.begin(), p.gamePalette.end()));
+    }
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "q9: the palette bank q9_19.dat is missing: the game plays on in black\n");
+  EXPECT_EQ(seen, (std::vector<int>{0, 0}));
+  EXPECT_FALSE(h.fileExists("q9_19.dat"));
 }
 
 TEST(Drawing, TextIsPutTransparentOpaqueOrNotAtAll) {

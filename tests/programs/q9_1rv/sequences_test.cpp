@@ -7,6 +7,7 @@
 
 #include "platform/sound/voice_driver_file.h"
 #include "tests/programs/q9_1rv/start_run.h"
+#include "tests/sound/fixtures.h"
 
 namespace q9::test {
 namespace {
@@ -156,6 +157,23 @@ TEST(Sequences, TheClosingSequencePlaysItsSampleOnlyWithEffectsOn) {
       EXPECT_EQ(played, effects) << effects;
     }
   }
+}
+
+// A damaged sample whose repeat sounds only on its first pass: it ends after the second, and
+// the intro plays on into the menu.
+TEST(Sequences, ASampleThatRepeatsWithoutASoundEndsAndTheIntroGoesOn) {
+  StartRun r;
+  r.h.config.idleSeconds = 60;
+  r.h.writeFile("CT-VOICE.DRV", voiceDriverFile());
+  r.h.writeFile("q9_35.dat", silentLaterPassesVoice());
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.pictures(), (Pictures{"q9_27.dat", "q9_16.dat", "q9_3.dat", "q9_8.dat", "q9_22.dat"}));
+  // Every time the intro plays it, it ends by itself or is cut off by the next.
+  auto ops = r.field("voice", "op");
+  ASSERT_GE(ops.size(), 2u);
+  EXPECT_EQ(ops.front(), "play");
+  EXPECT_EQ(ops[1], "end");
+  EXPECT_EQ(r.endReason(), "idle");
 }
 
 TEST(Sequences, AHeadlessRunFromTheLaunchPlaysTheIntroIntoTheMenu) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/programs/q9_2r/court_run.h"
+#include "tests/sound/fixtures.h"
 
 namespace q9::test {
 namespace {
@@ -152,6 +153,42 @@ TEST(Trial, AVoiceThatRepeatsForEverIsWaitedForOnePass) {
   expectGaps({t[3], t[4]}, {{.seconds = 2.5}});
   // The laugh, then the flight to its end.
   EXPECT_NEAR(r.endTime() - t[9], 3.0 + flightAfter({}).expected() + 2 * kCaptionsToTheEnd[0].expected(), 2.0);
+}
+
+// A damaged first line: a repeat whose later passes sound nothing ends after the second; one
+// that repeats a silence of 16.8 s 65534 times (12.7 days) is waited for one pass; one pass
+// of more than an hour is not played at all, as a voice that cannot be opened.
+TEST(Trial, ADamagedVoiceDoesNotHoldTheTrial) {
+  const std::string silence = vocBlock(3, le16(0xFFFF) + std::string(1, '\0'));  // 65536 frames at 3906.25 Hz
+  std::string longPass;
+  for (int i = 0; i < 215; ++i) longPass += silence;  // 3607 s
+  struct Case {
+    const char* name;
+    std::string voice;
+    const char* started;
+    Gap first;  // from the first line to the second
+  };
+  const Case cases[] = {
+      {"silent later passes", silentLaterPassesVoice(), "true", {.ticks = 30, .early = 1, .late = 12}},
+      {"a long silence repeated", vocFile(vocBlock(6, le16(65534)) + silence + vocBlock(7, "") + '\0'), "true",
+       {.seconds = 65536 / 3906.25}},
+      {"one pass of more than an hour", vocFile(longPass + '\0'), "false", {.ticks = 30, .early = 1, .late = 12}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CourtRun r;
+    r.settings(0, 1, 1);
+    for (const char* file : kVoiceFiles) r.voice(file, 0.5);
+    r.h.writeFile("kuch.dat", c.voice);
+    r.handOver(0);
+    r.run();
+    EXPECT_EQ(r.spoken(), kTrialVoices);
+    EXPECT_EQ(r.field("speak", "started")[0], c.started);
+    std::vector<double> t = times(r, "speak");
+    ASSERT_EQ(t.size(), 10u);
+    expectGaps({t[0], t[1]}, {c.first});
+    EXPECT_EQ(r.arrived.size(), 1u) << "the trial ends in its hand-over";
+  }
 }
 
 // With speech on but nothing to hear, every wait for a voice ends at once: the trial shows

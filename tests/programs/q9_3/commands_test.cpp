@@ -180,6 +180,39 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
   }
 }
 
+// The blast hands the game over from inside its command. When the automatic save cannot be
+// written the first time, the gate is back as it was before the blast (the dynamite lying at it,
+// the entry code as it came), the hero says why, and the blast set off again goes to the escape.
+TEST(GateCommands, ABlastThatCannotBeSavedLeavesTheDynamiteAtTheGate) {
+  CompoundRun r;
+  SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+  in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
+  r.save(in);
+  r.handOver('9', 3);
+  std::string script;
+  for (int time = 0; time < 2; ++time)
+    for (const std::string& c : {std::string(kUse), slotClick(1), std::string(kDynamiteOnTheGround)})
+      script += "wait 1\n" + c + "\n";
+  r.h.script(script);
+  refuseToCreate(r.h, "8.$$$", 1);
+  r.run();
+  EXPECT_EQ(r.field("save", "ok"), (Lines{"false", "true"}));
+  EXPECT_EQ(r.field("stay", "program"), Lines{"q9_2"});
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"10", "10"}));
+  const Lines said = r.lines();
+  EXPECT_NE(std::find(said.begin(), said.end(), "hero: Het spel kon niet bewaard worden:"), said.end());
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_2");
+  EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "9"));
+  SaveSlot want = in;
+  want.setHead(1, scene::kHotChasm);
+  want.setHead(2, 1);
+  want.playerX = 283;
+  want.walkMinX = 68;
+  want.walkMaxX = 206;
+  EXPECT_EQ(r.arrivals[0].autoSave, want.encode());
+}
+
 TEST(ChasmCommands, TheBraceletGoesToTheInterludeWithoutASave) {
   CompoundRun r;
   SaveSlot in = compoundSlot(scene::kHotChasm);

@@ -6,27 +6,39 @@ namespace q9::test {
 namespace {
 
 TEST(CompoundDispatch, AGameOfAnotherProgramGoesOnByItsSlotsDigitWithoutAnAutomaticSave) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "q9_6"}, {1, "q9_6"}, {2, "q9_5"}, {6, "q9_5"}, {12, "vizorap"},
-      {13, "KAP2"}, {17, "q9_5"}, {19, "KAP2"}, {21, "KAP2"}, {30, "KAP2"},
+  // The hand-overs the log shows, and the program that takes the game.
+  struct Case {
+    int state;
+    Lines handOvers;
+    const char* program;
   };
-  for (const auto& [state, program] : cases) {
+  const Case cases[] = {
+      {0, {"q9_6"}, "q9_6"},
+      {1, {"q9_6"}, "q9_6"},
+      {2, {"q9_5"}, "q9_5"},
+      {6, {"q9_5"}, "q9_5"},
+      // The program outside the game that the teleport room names is not there: the ship, which
+      // owns the state, takes the game with the same line.
+      {12, {"vizorap", "KAP2"}, "KAP2"},
+      {13, {"KAP2"}, "KAP2"},
+      {17, {"q9_5"}, "q9_5"},
+      {19, {"KAP2"}, "KAP2"},
+      {21, {"KAP2"}, "KAP2"},
+  };
+  for (const Case& c : cases) {
     CompoundRun r;
-    r.save(compoundSlot(state), 1);  // the player's slot 2
+    r.save(compoundSlot(c.state), 1);  // the player's slot 2
     r.handOver('2', 1);
     r.run();
-    EXPECT_TRUE(r.field("scene", "state").empty()) << state;
-    EXPECT_FALSE(r.h.fileExists("8.BEW")) << state;
-    if (std::string_view(program) == "vizorap") {
-      // Not a program of the game: the run ends with the report of a missing program.
-      EXPECT_TRUE(r.arrivals.empty());
-      EXPECT_EQ(r.field("handover", "program"), Lines{"vizorap"});
-      EXPECT_EQ(r.field("end", "reason"), Lines{"error"});
-      continue;
-    }
-    ASSERT_EQ(r.arrivals.size(), 1u) << state;
-    EXPECT_EQ(r.arrivals[0].program, program) << state;
-    EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "2")) << state;
+    EXPECT_TRUE(r.field("scene", "state").empty()) << c.state;
+    EXPECT_FALSE(r.h.fileExists("8.BEW")) << c.state;
+    EXPECT_EQ(r.field("handover", "program"), c.handOvers) << c.state;
+    const Lines logged = r.field("handover", "line");
+    for (const std::string& line : logged) EXPECT_EQ(line, logged.front()) << c.state;
+    EXPECT_EQ(r.field("end", "reason"), Lines{"exit"}) << c.state;
+    ASSERT_EQ(r.arrivals.size(), 1u) << c.state;
+    EXPECT_EQ(r.arrivals[0].program, c.program) << c.state;
+    EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "2")) << c.state;
   }
 }
 

@@ -38,6 +38,29 @@ TEST(GateScene, BeforeTheKepiTheGuardCallsTheHeroOverAndQuestionsHim) {
   EXPECT_EQ(r.last->walkMinX, 91);
 }
 
+// Back at the gate because the corridor could not be reached (the automatic save failed), the
+// hero is called over and questioned again as on every visit: he says why he is still there
+// before the sentence the guard forces on him.
+TEST(GateScene, BackBecauseTheGameCouldNotLeaveTheHeroSaysWhyBeforeTheQuestioning) {
+  CompoundRun r;
+  r.h.config.idleSeconds = 20;
+  r.save(atTheGate(0));
+  r.handOver();
+  r.play({row(5), "click 300 60", row(5)});  // the corridor ("GANG") between the questionings
+  refuseToCreate(r.h, "8.$$$", 1);
+  r.run();
+  EXPECT_EQ(r.field("stay", "program"), Lines{"q9_6"});
+  EXPECT_EQ(r.field("sentence", "text"),
+            (Lines{"GA NAAR BEWAKER", "PRAAT MET BEWAKER", "GA NAAR GANG", "GA NAAR BEWAKER", "PRAAT MET BEWAKER"}));
+  const Lines questioning = {"other: Wat doe jij hier?", "other: Kom eens hier!", "hero: Ik ga terug naar m'n cel!",
+                             "other: Dat is je geraden, ja!"};
+  Lines said = questioning;
+  said.insert(said.end(), questioning.begin(), questioning.begin() + 2);
+  said.insert(said.end(), {"hero: Het spel kon niet bewaard worden:", "hero: ik blijf nog even hier!"});
+  said.insert(said.end(), questioning.begin() + 2, questioning.end());
+  EXPECT_EQ(r.lines(), said);
+}
+
 // Each row of each menu: the hero's line and the guard's answer.
 TEST(GateScene, TheGuardsThreeDialogues) {
   struct Case {

@@ -43,6 +43,33 @@ TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
   EXPECT_EQ(r.started[0].autoSave, expected.encode());
 }
 
+// The door opened, the corridor cannot be reached once: the automatic save could not be
+// written. The close-up comes back with the door shut as it was, the hero says why (at the top
+// of the close-up, which does not show him), and the door opened again leads out with the game
+// as the first time.
+TEST(CloseUp, AnAutomaticSaveThatCannotBeWrittenKeepsTheDoorShutAndTheHeroAtTheLock) {
+  LockRun r;
+  SaveSlot corridor = corridorSlot(6);
+  corridor.setTailNumber(9 + 4 * 4, DoorLock::kDoorCode);
+  r.save(corridor);
+  r.handOver();
+  r.clicks({kVerbOpen, kLeftSide, kVerbOpen, kLeftSide});
+  refuseToCreate(r.h, "8.$$$", 1);
+  EXPECT_EQ(r.run(), 0);
+  EXPECT_EQ(r.field("save", "ok"), (Lines{"false", "true"}));
+  EXPECT_EQ(r.field("stay", "program"), Lines{"q9_6"});
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"6", "6"}));
+  EXPECT_EQ(r.lines(), (Lines{"Het spel kon niet bewaard worden:", "ik blijf nog even hier!"}));
+  ASSERT_EQ(r.started.size(), 1u);
+  EXPECT_EQ(r.started[0].program, "q9_6");
+  SaveSlot expected = corridor;
+  expected.setHead(1, 1);
+  expected.setHead(2, 0);
+  expected.playerX = 201;
+  expected.setTail(4, 0);
+  EXPECT_EQ(r.started[0].autoSave, expected.encode());
+}
+
 TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
   struct Case {
     const char* what;

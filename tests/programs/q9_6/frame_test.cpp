@@ -106,7 +106,8 @@ TEST(PrisonSaves, ALoadedSlotComesBackByteForByteWithTheOtherProgramsFlags) {
 
 // The smoke's frame steps on from the one a slot gives: a frame past the last would show a
 // picture that is not there. The automatic save, the menu's slot and the panel's load all
-// refuse such a slot whole, and the game starts from the prison's start values.
+// refuse such a slot whole; at the start the game goes to the start program's menu, as for
+// every slot that holds no game, and the slot stays as it was.
 TEST(PrisonSaves, ASlotWithASmokeFrameTheGameCannotWriteIsRefusedWhole) {
   PrisonRun r;
   SaveSlot s;
@@ -117,9 +118,11 @@ TEST(PrisonSaves, ASlotWithASmokeFrameTheGameCannotWriteIsRefusedWhole) {
   r.handOver('9');
   EXPECT_EQ(r.run(), 0);
   EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
-  EXPECT_EQ(r.field("scene", "state"), Lines{"0"});
-  ASSERT_TRUE(r.last.has_value());
-  EXPECT_EQ(r.last->smokeFrame, 0);
+  EXPECT_TRUE(r.field("scene", "state").empty());
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_1");
+  EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 3, "0"));
+  EXPECT_EQ(r.arrivals[0].autoSave, s.encode());
 }
 
 }  // namespace
