@@ -53,6 +53,24 @@ std::vector<uint8_t> filmScript(const fs::path& source) {
   return out;
 }
 
+// Where every name lettered on a thing was painted, one a line, for the tests and for a person
+// checking a picture: its picture or piece, the text, the hotspot a click on it names, the box
+// of its letters and the box it was drawn in (x1 y1 x2 y2, both corners included, in the
+// coordinates of its picture or piece), the colours of its letters and of its outline (0 for
+// none) and the hash of the drawn box
+// right after it was lettered.
+std::vector<uint8_t> namesRecord(const std::vector<PaintedName>& names) {
+  std::string t = "# source\ttext\thotspot\tletters x1 y1 x2 y2\tdrawn x1 y1 x2 y2\tink\toutline\thash\n";
+  for (const PaintedName& n : names) {
+    auto box = [](const Rect& r) {
+      return std::to_string(r.x1) + " " + std::to_string(r.y1) + " " + std::to_string(r.x2) + " " + std::to_string(r.y2);
+    };
+    t += n.source + "\t" + n.text + "\t" + n.hotspot + "\t" + box(n.letters) + "\t" + box(n.drawn) + "\t" +
+         std::to_string(n.ink) + "\t" + std::to_string(n.outline) + "\t" + std::to_string(n.hash) + "\n";
+  }
+  return std::vector<uint8_t>(t.begin(), t.end());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +94,8 @@ int main(int argc, char** argv) {
     config.currentDirectory = work;
     ProgramRegistry noPrograms;
     Machine machine(config, noPrograms);
-    auto pictures = paintEverything(machine.kit());
+    Painting painting = paintEverything(machine.kit());
+    const auto& pictures = painting.pictures;
     for (const PictureSpec& spec : q9::data::pictures()) {
       const Image& image = pictures.at(std::string(spec.name));
       if (image.width != spec.width || image.height != spec.height)
@@ -93,6 +112,7 @@ int main(int argc, char** argv) {
     writeBytes(out / std::string(kVoiceDriver), std::vector<uint8_t>(driver.begin(), driver.end()));
 
     writeGallery((out / "gallery").string(), pictures);
+    writeBytes(out / "gallery" / "names.tsv", namesRecord(painting.names));
     writeBytes(out / ".generated", {});
     return 0;
   } catch (const std::exception& e) {

@@ -162,13 +162,20 @@ void PartProgram::playerSay(std::string_view text) {
   k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
   putPlayerStanding();
   drawOutlinedText(text, x, y, 14);
+  // The foreground put back after each mouth frame (a doorway, a door frame) may reach into
+  // the line's rows: the line is drawn again over it, so that it stands whole until it is
+  // erased.
+  auto redrawKeepingTheLine = [&] {
+    redrawDuringPlayerLine(sceneState);
+    redrawOutlinedText(text, x, y, 14);
+  };
   for (int i = 0; i <= mouthCycles(length); ++i) {
     k.putBlock(playerX, playerY, actorBackgrounds[2]);
     k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawDuringPlayerLine(sceneState);
+    redrawKeepingTheLine();
     waitSeconds(kFrameDelay);
     k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawDuringPlayerLine(sceneState);
+    redrawKeepingTheLine();
     waitSeconds(kFrameDelay);
   }
   redrawDuringPlayerLine(sceneState);

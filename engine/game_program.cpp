@@ -160,10 +160,15 @@ void GameProgram::drawTextSaved(std::string_view text, int x, int y, int colour,
     return;
   }
   const int length = static_cast<int>(text.size());
-  k.renderText(text, shadowColour, textBlock);
   k.getBlock(x - 1, y - 1, x + GraphicsKit::kFontWidth * length + 1, y + GraphicsKit::kFontHeight + 1,
              background);
-  if (shadowColour == 254) {
+  putText(text, x, y, colour, shadowColour);
+}
+
+void GameProgram::putText(std::string_view text, int x, int y, int colour, int shadowColour) {
+  GraphicsKit& k = kit();
+  k.renderText(text, shadowColour, textBlock);
+  if (shadowColour == kTextOutline) {
     static constexpr int kOutline[8][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1},
                                            {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     for (const auto& d : kOutline) k.putBlockTransparent(x + d[0], y + d[1], textBlock);

@@ -136,6 +136,9 @@ class GameProgram : public Program {
     drawTextSaved(text, x, y, kPanelTextColour, kPanelTextShadow, 0, slot);
   }
   void eraseText(std::string_view text, int x, int y, int slot = 1) { drawTextSaved(text, x, y, 0, 0, 1, slot); }
+  // An outlined text drawn again where it stands, over whatever was drawn over it since; its
+  // saved background stays as it was.
+  void redrawOutlinedText(std::string_view text, int x, int y, int colour) { putText(text, x, y, colour, kTextOutline); }
 
   // ---- settings and files ----
   // Reads the settings file at iniPath: the three sound bytes and, with `names`, the slot
@@ -211,6 +214,9 @@ class GameProgram : public Program {
   virtual void main() = 0;
 
  private:
+  // The text's outline (shadowColour 254) or shadow, then the text, over the screen.
+  void putText(std::string_view text, int x, int y, int colour, int shadowColour);
+
   Machine* machine_ = nullptr;
   std::vector<std::pair<std::string, uint16_t>> buffers_;
   uint32_t randomState_ = 327680;

@@ -214,7 +214,14 @@ void PartProgram::backToStartMenu() {
 void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting) {
   GraphicsKit& k = kit();
   tellWhyStillHere();
+  // The loop's hotspots are there for as long as it runs, also when a hand-over leaves it.
+  waitingNameAt_ = &nameAt;
+  struct Waiting {
+    const NameAt*& at;
+    ~Waiting() { at = nullptr; }
+  } waiting{waitingNameAt_};
   do {
+    sceneWaitsForClick();
     k.mouseShow();
     // The film plays on its own: a command of the film that ran longer than the machine lets a
     // run wait for input was no wait for input.

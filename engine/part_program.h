@@ -202,6 +202,12 @@ class PartProgram : public GameProgram {
   // Turns clicks into sentences and hands each to the command handler until a command sets
   // leaveScene. `whileWaiting` runs at every reading of the mouse while it waits for a button.
   void clickLoop(const NameAt& nameAt, const std::function<void()>& whileWaiting = {});
+  // The scene is drawn and its click loop is about to wait for the player (once a turn, before
+  // the first reading of the mouse): what a tool or a test that looks at the scene from outside
+  // overrides. While it waits, sceneNameAt gives what a click at (x, y) would name ("" for no
+  // hotspot; always "" outside a click loop).
+  virtual void sceneWaitsForClick() {}
+  std::string sceneNameAt(int x, int y) const { return waitingNameAt_ ? (*waitingNameAt_)(x, y) : std::string(); }
   // leaveScene := 0 and the fade out.
   void leaveCurrentScene();
   // The game goes on in scene state `state`: the scene is left, and a hand-over writes the
@@ -421,6 +427,7 @@ class PartProgram : public GameProgram {
 
   SaveSlot lastSlot_;
   bool lastSlotSet_ = false;
+  const NameAt* waitingNameAt_ = nullptr;  // the running click loop's hotspots
   // The game in hand is a slot read for another program: its file goes on as it is.
   bool handingOnSlot_ = false;
 };

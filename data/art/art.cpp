@@ -27,7 +27,7 @@ void fillGaps(Studio& s) {
 
 }  // namespace
 
-std::map<std::string, Image, std::less<>> paintEverything(GraphicsKit& kit) {
+Painting paintEverything(GraphicsKit& kit) {
   kit.setGraphicsMode();
   Studio studio(kit);
   paintPanel(studio);
@@ -43,7 +43,10 @@ std::map<std::string, Image, std::less<>> paintEverything(GraphicsKit& kit) {
   fillGaps(studio);
   for (const PictureSpec& spec : pictures())
     if (spec.kind == PictureKind::Sheet) studio.composeSheet(spec.name);
-  return studio.take();
+  Painting out;
+  out.names = studio.names();
+  out.pictures = studio.take();
+  return out;
 }
 
 }  // namespace q9::data

@@ -22,7 +22,7 @@ void drawMonitor(Painter& p) {
   p.bevel(236, 60, 312, 118, shade(Ramp::Steel, 3), shade(Ramp::Steel, 5), shade(Ramp::Steel, 0));
   for (int y = 66; y <= 110; y += 8)
     for (int x = 241; x <= 305; x += 8) p.box(x, y, x + 5, y + 4, shade(Ramp::Grey, 5));
-  nameCentred(p, 274, 30, "COMPUTER");
+  nameCentred(p, 274, 14, "COMPUTER");  // above the rows 34 to 49 of the hero's lines
 }
 
 // The pages, 200x100, drawn at (18,10): a screen of light green on dark.
@@ -45,25 +45,37 @@ void drawIntroPage(Painter& p) {
 }
 
 void drawMenuPage(Painter& p) {
-  // The three choices on the rows a click reads: picture rows 25-48, 49-56, 57-73, x 0-67.
+  // The three choices on the rows a click reads: picture rows 25-48, 49-56, 57-73, x 0-67. The
+  // hero's lines stand over picture rows 24 to 39 (y 35 on the screen, shown from row 10), so
+  // the first choice is lettered low in its box; the second, eight rows high, has no edges of
+  // its own: those of its neighbours frame it, and its letters stand clear of both.
   screenGround(p);
   p.narrow(8, 6, "ZEN - HOOFDMENU", screenInk(), 0);
   p.hline(4, 195, 19, screenDim());
   struct Row {
     int y1, y2;
+    int textY;
+    bool edges;
     const char* key;
     const char* text;
-  } rows[] = {{25, 48, "KEUZE 1", "DE BASIS"}, {49, 56, "KEUZE 2", "LOGBOEK"}, {57, 73, "KEUZE 3", "TELEPORT"}};
+  } rows[] = {{25, 48, 41, true, "KEUZE 1", "DE BASIS"},
+              {49, 56, 50, false, "KEUZE 2", "LOGBOEK"},
+              {57, 73, 62, true, "KEUZE 3", "TELEPORT"}};
+  const int face = shade(Ramp::Green, 1), light = shade(Ramp::Green, 4), dark = shade(Ramp::Teal, 0);
   for (const Row& r : rows) {
-    p.bevel(1, r.y1, 66, r.y2, shade(Ramp::Green, 1), shade(Ramp::Green, 4), shade(Ramp::Teal, 0));
-    int h = r.y2 - r.y1 + 1;
-    if (h >= 12) {
-      p.narrow(6, r.y1 + (h - 10) / 2, r.key, screenInk(), 0);
-      p.narrow(74, r.y1 + (h - 10) / 2, r.text, screenInk(), 0);
+    if (r.edges) {
+      p.bevel(1, r.y1, 66, r.y2, face, light, dark);
     } else {
-      p.small(6, r.y1 + (h - 7) / 2, r.key, screenInk(), 0);
-      p.small(74, r.y1 + (h - 7) / 2, r.text, screenInk(), 0);
+      p.box(1, r.y1, 66, r.y2, face);
+      p.vline(1, r.y1, r.y2, light);
+      p.vline(66, r.y1, r.y2, dark);
     }
+  }
+  for (const Row& r : rows) {  // the letters after every box, so that no box's edge covers any
+    p.small(6, r.textY, r.key, screenInk(), 0);
+    p.noteName(r.key, r.key, {6, r.textY, 6 + Painter::narrowWidth(r.key) - 1, r.textY + Painter::kSmallHeight - 1},
+               screenInk(), 0);
+    p.small(74, r.textY, r.text, screenInk(), 0);
   }
   p.small(8, 84, "KIES EEN ONDERWERP", screenDim(), 0);
 }
@@ -135,24 +147,19 @@ void drawBaseCorridor(Painter& p) {
   p.bevel(163, 76, 170, 89, shade(Ramp::Steel, 4), shade(Ramp::Steel, 6), shade(Ramp::Steel, 1));
   p.box(165, 78, 168, 80, shade(Ramp::Green, 1));
   p.pixel(166, 86, shade(Ramp::Red, 5));
-  nameNarrowCentred(p, 149, 44, "LINKSE DEUR");
-  nameNarrow(p, 173, 80, "SLOT");
+  // No names: the doors, their locks, the reflector and the alarm are all narrower than theirs.
   // The right door (RECHTSE DEUR), its lock, the reflector and the infrared alarm.
   p.box(247, 55, 268, 116, shade(Ramp::Steel, 0));
   p.bevel(249, 57, 267, 115, shade(Ramp::Teal, 3), shade(Ramp::Teal, 5), shade(Ramp::Teal, 1));
   p.vline(258, 57, 115, shade(Ramp::Teal, 1));
   p.bevel(269, 80, 275, 96, shade(Ramp::Steel, 4), shade(Ramp::Steel, 6), shade(Ramp::Steel, 1));
   p.box(270, 82, 274, 84, shade(Ramp::Green, 1));
-  nameNarrowCentred(p, 258, 42, "RECHTSE DEUR");
-  nameNarrow(p, 278, 82, "SLOT");
+
   p.bevel(232, 96, 239, 104, shade(Ramp::Grey, 6), shade(Ramp::Grey, 8), shade(Ramp::Grey, 3));
   p.box(234, 98, 237, 102, shade(Ramp::Red, 3));
   p.bevel(273, 106, 285, 122, shade(Ramp::Grey, 3), shade(Ramp::Grey, 5), shade(Ramp::Grey, 1));
   p.disc(277, 112, 2, 2, shade(Ramp::Red, 5));
   for (int x = 240; x < 273; x += 3) p.pixel(x, int(104 + (x - 240) * 8 / 33), shade(Ramp::Red, 5));
-  nameNarrowCentred(p, 218, 88, "REFLECTOR");
-  nameNarrowCentred(p, 289, 96, "ALARM");
-  p.small(250, 24, "BEVEILIGING", labelInk(), black());
 }
 
 void openDoor(Painter& p, int x1, int y1, int x2, int y2) {
@@ -187,13 +194,11 @@ void drawControlRoom(Painter& p) {
     p.line(x + 2, 45, x + 26, 36 + i * 2, shade(Ramp::Green, 5));
     p.hline(x + 3, x + 20, 58 + i, shade(Ramp::Green, 4));
   }
-  nameCentred(p, 158, 14, "SCHERMEN");
+  nameCentred(p, 158, 40, "SCHERMEN");  // on the screens, above the rows of the lines
   chair(p, 65, 75, 90, 115);
   chair(p, 102, 72, 126, 108);
   chair(p, 190, 72, 214, 108);
-  nameNarrowCentred(p, 77, 116, "STOEL");
-  nameNarrowCentred(p, 114, 110, "STOEL");
-  nameNarrowCentred(p, 202, 110, "STOEL");
+  // The chairs and the doorway are narrower than their names.
   // The door out (BUITEN), its frame in front of whoever stands in it.
   p.box(234, 50, 269, 118, shade(Ramp::Steel, 0));
   p.box(238, 53, 266, 117, shade(Ramp::Night, 1));
@@ -201,15 +206,14 @@ void drawControlRoom(Painter& p) {
   p.box(237, 53, 242, 117, shade(Ramp::Steel, 4));
   p.box(262, 53, 266, 117, shade(Ramp::Steel, 4));
   p.box(237, 53, 266, 58, shade(Ramp::Steel, 4));
-  nameCentred(p, 252, 38, "BUITEN");
 }
 
 // --- The desert.
 
 void drawDesert(Painter& p) {
   p.bands(0, 0, 319, 60, Ramp::Orange, 3, 5);
-  p.disc(250, 22, 12, 12, shade(Ramp::Gold, 3));
-  p.disc(250, 22, 9, 9, shade(Ramp::Cream, 3));
+  p.roundDisc(250, 22, 12, shade(Ramp::Gold, 3));
+  p.roundDisc(250, 22, 9, shade(Ramp::Cream, 3));
   for (int x = 0; x <= 319; ++x) {
     int far = int(58 + 5 * std::sin(x * 0.03) + 3 * std::sin(x * 0.11));
     int near = int(86 + 7 * std::sin(x * 0.02 + 1) + 2 * std::sin(x * 0.09));
@@ -222,7 +226,7 @@ void drawDesert(Painter& p) {
   // A few bones and a rock.
   p.poly({{190, 108}, {214, 104}, {220, 112}, {196, 114}}, shade(Ramp::Stone, 3));
   p.hline(90, 104, 112, shade(Ramp::Cream, 2));
-  nameCentred(p, 160, 70, "WOESTIJN");
+  nameCentred(p, 160, 100, "WOESTIJN");  // below the rows of the lines
 }
 
 }  // namespace

@@ -11,17 +11,27 @@ namespace q9::data {
 inline int black() { return shade(Ramp::Black, 0); }
 inline int labelInk() { return shade(Ramp::Cream, 2); }
 
-// A hotspot's name lettered next to it, light on a dark edge.
-inline void name(Painter& p, int x, int y, std::string_view s) { p.label(x, y, s, labelInk(), black()); }
-inline void nameCentred(Painter& p, int cx, int y, std::string_view s) {
-  p.labelCentred(cx, y, s, labelInk(), black());
+// A hotspot's name lettered on its thing, light on a dark edge, where a click on any of its
+// letters names that hotspot: `hotspot` when the text is only a word of its name. Each is noted
+// with the picture or piece being made (Painter::noteName).
+inline void noteLettered(Painter& p, int x, int y, std::string_view s, std::string_view hotspot, int width) {
+  p.noteName(s, hotspot.empty() ? s : hotspot, {x, y, x + width - 1, y + Painter::kLabelHeight - 1}, labelInk(),
+             black());
+}
+inline void name(Painter& p, int x, int y, std::string_view s, std::string_view hotspot = {}) {
+  p.label(x, y, s, labelInk(), black());
+  noteLettered(p, x, y, s, hotspot, Painter::labelWidth(s));
+}
+inline void nameCentred(Painter& p, int cx, int y, std::string_view s, std::string_view hotspot = {}) {
+  name(p, cx - Painter::labelWidth(s) / 2, y, s, hotspot);
 }
 // The same in the narrow letters, where space is short.
-inline void nameNarrow(Painter& p, int x, int y, std::string_view s) {
+inline void nameNarrow(Painter& p, int x, int y, std::string_view s, std::string_view hotspot = {}) {
   p.narrow(x, y, s, labelInk(), black());
+  noteLettered(p, x, y, s, hotspot, Painter::narrowWidth(s));
 }
-inline void nameNarrowCentred(Painter& p, int cx, int y, std::string_view s) {
-  p.narrowCentred(cx, y, s, labelInk(), black());
+inline void nameNarrowCentred(Painter& p, int cx, int y, std::string_view s, std::string_view hotspot = {}) {
+  nameNarrow(p, cx - Painter::narrowWidth(s) / 2, y, s, hotspot);
 }
 
 // Mortar lines of blocks w x h in the box, every other row shifted by half a block. Lines are

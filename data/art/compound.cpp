@@ -48,7 +48,7 @@ void drawOffice(Painter& p) {
   p.box(148, 80, 156, 80, shade(Ramp::Cream, 2));
   p.line(170, 83, 172, 73, shade(Ramp::Grey, 2));
   p.poly({{168, 73}, {176, 73}, {174, 69}, {170, 69}}, shade(Ramp::Green, 3));
-  nameNarrowCentred(p, 160, 109, "BUREAU");
+  nameNarrowCentred(p, 160, 94, "BUREAU");
   // The cupboard (KAST) with its two drawers on the left, doors on the right.
   p.bevel(224, 74, 270, 117, shade(Ramp::Wood, 3), shade(Ramp::Wood, 5), shade(Ramp::Wood, 1));
   p.box(224, 74, 270, 79, shade(Ramp::Wood, 4));
@@ -60,11 +60,11 @@ void drawOffice(Painter& p) {
   p.vline(255, 80, 115, shade(Ramp::Wood, 0));
   p.pixel(253, 97, shade(Ramp::Gold, 3));
   p.pixel(257, 97, shade(Ramp::Gold, 3));
-  nameNarrowCentred(p, 247, 63, "KAST");
-  nameNarrow(p, 272, 82, "BOVEN");
-  nameNarrow(p, 272, 100, "ONDER");
   p.hline(242, 270, 87, shade(Ramp::Wood, 1));
-  nameCentred(p, 68, 40, "GANG");
+  // The cupboard's name on its doors: the drawers beside them are narrower than theirs.
+  nameNarrowCentred(p, 255, 104, "KAST");
+  // Below the rows of the lines (55 to 70), where the doorway is the way out.
+  nameNarrowCentred(p, 68, 76, "GANG");
 }
 
 // The drawers pulled out: the inside on top, the front below it.
@@ -95,7 +95,7 @@ void drawGate(Painter& p) {
   }
   p.box(55, 78, 62, 88, shade(Ramp::Grey, 6));
   p.box(57, 82, 60, 85, shade(Ramp::Black, 0));
-  nameCentred(p, 58, 26, "POORT");
+  nameCentred(p, 58, 43, "POORT");  // on the gate, above the guard and the rows of the lines
   // A sign.
   p.bevel(110, 40, 178, 56, shade(Ramp::Cream, 2), shade(Ramp::Cream, 3), shade(Ramp::Cream, 0));
   p.narrowCentred(144, 43, "UITGANG", shade(Ramp::Red, 2), 0);
@@ -149,8 +149,9 @@ void drawChasm(Painter& p) {
   // The bracelet (ARMBAND), resting on the ledge.
   p.ellipse(113, 109, 3, 2, shade(Ramp::Gold, 3));
   p.pixel(112, 108, shade(Ramp::Cream, 3));
-  nameCentred(p, 137, 60, "KLOOF");
-  nameNarrowCentred(p, 113, 96, "ARMBAND");
+  // In the chasm, below the rows of the lines and above the fishing line; the bracelet is
+  // smaller than its name.
+  nameCentred(p, 137, 78, "KLOOF");
 }
 
 void glitter(Painter& p, const Rect& r, int k) {

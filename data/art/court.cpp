@@ -266,8 +266,8 @@ void building(Painter& p, int x, int y) {
 }
 
 void moon(Painter& p, int x, int y) {
-  p.disc(x + 17, y + 14, 13, 13, shade(Ramp::Cream, 1));
-  p.disc(x + 22, y + 11, 11, 11, 0);  // a crescent
+  p.roundDisc(x + 17, y + 14, 13, shade(Ramp::Cream, 1));
+  p.roundDisc(x + 22, y + 11, 11, 0);  // a crescent
   p.disc(x + 9, y + 18, 2, 2, shade(Ramp::Cream, 0));
 }
 

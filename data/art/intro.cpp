@@ -122,10 +122,12 @@ void drawLogo(Painter& p) {
   for (int i = 0; i < 16; ++i) {
     double a = i * kPi / 8;
     int len = i % 2 ? 18 : 34;
-    p.thickLine(cx, cy, cx + int(len * std::cos(a)), cy + int(len * std::sin(a)), 2, shade(Ramp::Gold, i % 2 ? 2 : 3));
+    // Rays as long up and down as across on the 4:3 screen.
+    p.thickLine(cx, cy, cx + int(len * std::cos(a)), cy + int(len * std::sin(a) / Painter::kPixelAspect), 2,
+                shade(Ramp::Gold, i % 2 ? 2 : 3));
   }
-  p.disc(cx, cy, 9, 9, shade(Ramp::Cream, 3));
-  p.disc(cx, cy, 5, 5, shade(Ramp::Gold, 3));
+  p.roundDisc(cx, cy, 9, shade(Ramp::Cream, 3));
+  p.roundDisc(cx, cy, 5, shade(Ramp::Gold, 3));
   int w = Painter::textWidth("V O N K");
   p.textShadow(cx - w / 2, 118, "V O N K", shade(Ramp::Gold, 3), shade(Ramp::Red, 1));
   w = Painter::textWidth("S O F T W A R E");
@@ -144,9 +146,10 @@ void drawStory(Painter& p) {
   // The Q-9 in space over a planet: the second episode.
   p.box(0, 0, 319, 199, shade(Ramp::Black, 0));
   starfield(p, 0, 0, 319, 199, 17);
-  p.disc(250, 230, 140, 100, shade(Ramp::Purple, 2));
-  p.disc(240, 225, 126, 88, shade(Ramp::Purple, 3));
-  p.disc(220, 216, 90, 60, shade(Ramp::Purple, 4));
+  // The planet's edge rises from below the screen, its lit side to the left.
+  p.roundDisc(250, 230, 140, shade(Ramp::Purple, 2));
+  p.roundDisc(240, 224, 126, shade(Ramp::Purple, 3));
+  p.roundDisc(220, 214, 90, shade(Ramp::Purple, 4));
   federalShip(p, 30, 60, true);
   q9FromAbove(p, 130, 40);
   int w = Painter::textWidth("DE Q-9");
@@ -158,13 +161,16 @@ void drawPlanetPage(Painter& p) {
   // INSULA MORTIS, the prison planet, and the house of detention on it.
   p.box(0, 0, 319, 199, shade(Ramp::Black, 0));
   starfield(p, 0, 0, 319, 199, 21);
-  p.disc(160, 96, 70, 70, shade(Ramp::Stone, 3));
-  p.disc(150, 86, 56, 56, shade(Ramp::Stone, 4));
+  // Round on the screen: every height is the width / 1.2 (the craters' places too).
+  const int cy0 = 96;
+  auto down = [&](int dy) { return cy0 + int(std::lround(dy / Painter::kPixelAspect)); };
+  p.roundDisc(160, cy0, 70, shade(Ramp::Stone, 3));
+  p.roundDisc(150, down(-10), 56, shade(Ramp::Stone, 4));
   for (int i = 0; i < 9; ++i) {
-    int cx = 110 + (i * 37) % 100, cy = 50 + (i * 53) % 90, r = 4 + i % 5;
-    p.ellipse(cx, cy, r, r - 1, shade(Ramp::Stone, 2));
+    int cx = 110 + (i * 37) % 100, cy = down(50 + (i * 53) % 90 - cy0), r = 4 + i % 5;
+    p.roundRing(cx, cy, r, shade(Ramp::Stone, 2));
   }
-  p.disc(270, 40, 10, 10, shade(Ramp::Grey, 6));
+  p.roundDisc(270, 40, 10, shade(Ramp::Grey, 6));  // the moon
   int w = Painter::textWidth("INSULA MORTIS");
   p.textShadow(160 - w / 2, 174, "INSULA MORTIS", shade(Ramp::Red, 4), shade(Ramp::Black, 0));
 }

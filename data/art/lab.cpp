@@ -32,8 +32,7 @@ void drawLab(Painter& p) {
   p.box(53, 106, 79, 118, shade(Ramp::Teal, 3));
   p.box(65, 56, 80, 118, shade(Ramp::Steel, 3));
   p.vline(65, 56, 118, shade(Ramp::Steel, 5));
-  p.box(68, 84, 69, 90, shade(Ramp::Grey, 7));
-  nameCentred(p, 66, 38, "BUITEN");
+  p.box(68, 84, 69, 90, shade(Ramp::Grey, 7));  // the doorway is narrower than its name
   // Shelves with flasks.
   p.box(100, 40, 160, 42, shade(Ramp::Wood, 3));
   p.box(100, 64, 160, 66, shade(Ramp::Wood, 3));
@@ -53,12 +52,14 @@ void drawLab(Painter& p) {
     p.frame(x, 70, x + 12, 110, shade(Ramp::Steel, 4));
   }
   for (int i = 0; i < 3; ++i) {
-    p.disc(196 + i * 30, 22, 7, 7, shade(Ramp::Cream, 2));
-    p.ellipse(196 + i * 30, 22, 7, 7, shade(Ramp::Steel, 0));
+    p.roundDisc(196 + i * 30, 22, 7, shade(Ramp::Cream, 2));
+    p.roundRing(196 + i * 30, 22, 7, shade(Ramp::Steel, 0));
     p.line(196 + i * 30, 22, 200 + i * 30, 17 + i * 3, shade(Ramp::Red, 3));
   }
   p.box(272, 20, 278, 110, shade(Ramp::Steel, 4));
-  nameCentred(p, 229, 0, "MACHINE");
+  // On the tubes: below the lights and the rows of the lines, right of where the scientist
+  // stands.
+  nameCentred(p, 232, 98, "MACHINE");
 }
 
 }  // namespace

@@ -10,12 +10,16 @@ namespace {
 
 int cover() { return shade(Ramp::Steel, 4); }
 
+// The wall's and the door's names, below the rows 34 to 49 of the hero's lines (spoken
+// offscreen, at y 35).
+constexpr int kSideNameY = 70;
+
 // Screws of the cover and the places of their holes.
 constexpr Pt kScrews[4] = {{117, 9}, {203, 9}, {117, 115}, {203, 115}};
 
 void screwHead(Painter& p, int cx, int cy) {
-  p.disc(cx, cy, 4, 4, shade(Ramp::Grey, 6));
-  p.ellipse(cx, cy, 4, 4, shade(Ramp::Grey, 2));
+  p.roundDisc(cx, cy, 4, shade(Ramp::Grey, 6));
+  p.roundRing(cx, cy, 4, shade(Ramp::Grey, 2));
   p.line(cx - 3, cy - 3, cx + 3, cy + 3, shade(Ramp::Grey, 2));  // the slot, slanted
   p.pixel(cx - 2, cy - 3, shade(Ramp::Grey, 8));
 }
@@ -63,7 +67,7 @@ void prisonWall(Painter& p, int x1, int x2) {
   p.box(x1, 96, x2, 124, shade(Ramp::Teal, 3));
   p.hline(x1, x2, 95, shade(Ramp::Teal, 5));
   specks(p, x1, 0, x2, 94, shade(Ramp::Grey, 4), 17);
-  nameCentred(p, (x1 + x2) / 2, 50, "MUUR");
+  nameCentred(p, (x1 + x2) / 2, kSideNameY, "MUUR");
 }
 
 void door(Painter& p, int x1, int x2, int leaf, int light, int dark, bool base) {
@@ -75,7 +79,7 @@ void door(Painter& p, int x1, int x2, int leaf, int light, int dark, bool base) 
     for (int y = 8; y < 124; y += 30) p.hline(x1, x2, y, light);
   }
   p.box(x1 + (x2 - x1) / 2 - 3, 60, x1 + (x2 - x1) / 2 + 3, 66, shade(Ramp::Grey, 6));
-  nameCentred(p, (x1 + x2) / 2, 30, "DEUR");
+  nameCentred(p, (x1 + x2) / 2, kSideNameY, "DEUR");
 }
 
 void baseWall(Painter& p, int x1, int x2) {
@@ -85,7 +89,7 @@ void baseWall(Painter& p, int x1, int x2) {
     p.hline(x1, x2, y + 1, shade(Ramp::Steel, 4));
   }
   for (int x = x1 + 20; x < x2; x += 40) p.vline(x, 0, 124, shade(Ramp::Steel, 0));
-  nameCentred(p, (x1 + x2) / 2, 50, "MUUR");
+  nameCentred(p, (x1 + x2) / 2, kSideNameY, "MUUR");
 }
 
 void edges(Painter& p) {
@@ -94,14 +98,13 @@ void edges(Painter& p) {
   p.vline(105, 0, 124, shade(Ramp::Black, 0));
 }
 
-// The lock with its cover off: the frame and board behind it; the buttons, the display and the
-// holes of the screws as they were.
+// The lock with its cover off, over its closed face: the frame and board behind the cover; the
+// buttons, the display and the holes of the screws as they were.
 void openLock(Painter& p) {
-  lockFace(p);
   p.box(110, 5, 209, 120, shade(Ramp::Steel, 1));
   p.frame(110, 5, 209, 120, shade(Ramp::Steel, 0));
   for (const Pt& s : kScrews) {
-    p.disc(s.x, s.y, 4, 4, shade(Ramp::Steel, 1));
+    p.roundDisc(s.x, s.y, 4, shade(Ramp::Steel, 1));
     screwHole(p, s.x, s.y);
   }
   display(p);
@@ -121,8 +124,8 @@ void openLock(Painter& p) {
   p.box(133, 66, 141, 70, shade(Ramp::Teal, 1));
   p.pixel(146, 68, shade(Ramp::Gold, 3));
   p.pixel(148, 68, shade(Ramp::Gold, 3));
+  // The relay's recess is narrower than its name: only the board is named.
   nameNarrow(p, 141, 97, "PRINTPLAAT");
-  nameNarrowCentred(p, 140, 76, "RELAIS");
 }
 
 }  // namespace
@@ -154,7 +157,10 @@ void paintLocks(Studio& s) {
   {
     p.kit().setClipWindow(0, 0, 319, 199);
     p.clear(0);
+    lockFace(p);
+    p.noteNamesFor("q9_30.dat", 110, 5, &s.names());
     openLock(p);
+    p.noteNamesFor({}, 0, 0, nullptr);
     Image open = p.grab(110, 5, 209, 120);
     s.picture("q9_30.dat", 0, [&open](Painter& pp, const Rect&) { pp.put(open, 0, 0); });
   }

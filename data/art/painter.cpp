@@ -6,6 +6,23 @@
 namespace q9::data {
 namespace {
 
+// The kit's Q has its tail below the ten rows the capitals are cut to: cut, it is an O, and with
+// its double strokes made single, a D. It has a shape of its own in those rows, as wide as the
+// letters are drawn: the bowl two rows shorter and the tail under it, to the right.
+constexpr const char* kWideQ[10] = {".#####.", "##...##", "##...##", "##...##", "##...##",
+                                    "##...##", "##.#.##", ".#####.", "....##.", ".....##"};
+constexpr const char* kNarrowQ[10] = {".###.", "##.##", "##.##", "##.##", "##.##",
+                                      "##.##", "##.##", ".###.", "..##.", "...##"};
+
+std::vector<uint16_t> qColumns(int width) {
+  const auto& shape = width < 7 ? kNarrowQ : kWideQ;
+  std::vector<uint16_t> cols(size_t(width), 0);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < width; ++c)
+      if (shape[r][c] == '#') cols[size_t(c)] |= uint16_t(1u << (r + 2));
+  return cols;
+}
+
 SpriteBlock toBlock(const Image& image) {
   SpriteBlock b;
   b.width = image.width;
@@ -152,12 +169,18 @@ SpriteBlock Painter::glyphs(std::string_view s, int colour, int width,
         if (full.pixels[size_t(row) * size_t(full.width) + i * 8 + size_t(col)]) bitsOfColumn |= uint16_t(1u << row);
       cols.push_back(bitsOfColumn);
     }
-    if (width < 7) {
+    if (s[i] == 'Q' && (width == 7 || width == 5)) {
+      cols = qColumns(width);
+    } else if (width < 7) {
       std::vector<uint16_t> single;
       for (size_t c = 0; c < cols.size(); ++c)
         if (c == 0 || cols[c] != cols[c - 1] || cols[c] == 0) single.push_back(cols[c]);
       while (!single.empty() && single.front() == 0) single.erase(single.begin());
       while (!single.empty() && single.back() == 0) single.pop_back();
+      // A letter of nothing but equal columns is a bar across ("-"), not a double stroke: made
+      // single it would be one dot.
+      const int drawn = int(std::count_if(cols.begin(), cols.end(), [](uint16_t c) { return c != 0; }));
+      if (single.size() == 1 && drawn >= 3) single.assign(size_t(std::min(drawn, width)), single.front());
       while (int(single.size()) > width) {
         // Join the two neighbours that differ least.
         size_t best = 0;
@@ -229,6 +252,29 @@ void Painter::recolour(int x1, int y1, int x2, int y2, int from, int to) {
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
       if (get(x, y) == from) pixel(x, y, to);
+}
+
+void Painter::noteNamesFor(std::string_view source, int originX, int originY, std::vector<PaintedName>* into) {
+  names_ = into;
+  namesSource_ = std::string(source);
+  namesOrigin_ = {originX, originY};
+}
+
+uint32_t Painter::hashOf(const Rect& r) const {
+  uint32_t h = 2166136261u;  // FNV-1a over the box's pixels, row by row
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) h = (h ^ uint32_t(get(x, y))) * 16777619u;
+  return h;
+}
+
+void Painter::noteName(std::string_view text, std::string_view hotspot, const Rect& letters, int ink, int outline) {
+  if (!names_) return;
+  Rect drawn{letters.x1 - 1, letters.y1 - 1, letters.x2 + 1, letters.y2 + 1};
+  auto local = [&](const Rect& r) {
+    return Rect{r.x1 - namesOrigin_.x, r.y1 - namesOrigin_.y, r.x2 - namesOrigin_.x, r.y2 - namesOrigin_.y};
+  };
+  names_->push_back(PaintedName{namesSource_, std::string(text), std::string(hotspot), local(letters), local(drawn), ink,
+                                outline, hashOf(drawn)});
 }
 
 Image Painter::grab(int x1, int y1, int x2, int y2) const {

@@ -3,7 +3,9 @@
 // kit's lines, ellipses, fills, blocks and font. The painter adds the shapes a picture is made
 // of (filled boxes and polygons, bevels, shaded bands, outlines around sprites, small labels).
 
+#include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,23 @@ namespace q9::data {
 
 struct Pt {
   int x, y;
+};
+
+// A name lettered on a thing of a picture: what it says, the hotspot a click on it names (the
+// text is that name or a word of it), the box of its letters and the box it was drawn in (the
+// letters and their outline, or the letters with the row and column around them when it has
+// none), in the coordinates of the picture or piece it belongs to; the colours of its letters and
+// of its outline, and a hash of what the drawn box held right after it was lettered, so that whatever is painted
+// over it later shows.
+struct PaintedName {
+  std::string source;  // the picture's file or the piece's id
+  std::string text;
+  std::string hotspot;
+  Rect letters;
+  Rect drawn;
+  int ink = 0;
+  int outline = 0;  // 0: none
+  uint32_t hash = 0;
 };
 
 class Painter {
@@ -44,6 +63,12 @@ class Painter {
   void polyline(std::initializer_list<Pt> points, int colour);
   void ellipse(int cx, int cy, int rx, int ry, int colour) { kit_.drawEllipse(cx, cy, rx, ry, colour); }
   void disc(int cx, int cy, int rx, int ry, int colour);
+  // Round as the player sees it: the 320x200 picture fills a 4:3 screen, so a pixel shows 1.2
+  // times as high as it is wide, and a circle r pixels across is r / 1.2 pixels high.
+  static constexpr double kPixelAspect = 1.2;
+  static int roundHeight(int r) { return int(r / kPixelAspect + 0.5); }
+  void roundDisc(int cx, int cy, int r, int colour) { disc(cx, cy, r, roundHeight(r), colour); }
+  void roundRing(int cx, int cy, int r, int colour) { ellipse(cx, cy, r, roundHeight(r), colour); }
   void fill(int x, int y, int border, int colour) { kit_.floodFill(x, y, border, colour); }
   // Shades of a ramp from top to bottom (or left to right), in even bands.
   void bands(int x1, int y1, int x2, int y2, Ramp ramp, int from, int to, bool vertical = true);
@@ -80,6 +105,14 @@ class Painter {
   // Every pixel of colour `from` in the box becomes `to`.
   void recolour(int x1, int y1, int x2, int y2, int from, int to);
 
+  // While a picture or a piece is made, the names lettered on its things are noted into
+  // `into`, their boxes taken relative to (originX, originY) of the screen; `into` null stops.
+  void noteNamesFor(std::string_view source, int originX, int originY, std::vector<PaintedName>* into);
+  // A name just lettered with its letters in `letters` (screen), for the hotspot `hotspot`.
+  void noteName(std::string_view text, std::string_view hotspot, const Rect& letters, int ink, int outline);
+  // The hash that noteName keeps of a box of the screen.
+  uint32_t hashOf(const Rect& r) const;
+
   Image grab(int x1, int y1, int x2, int y2) const;
   Image grab(const Rect& r) const { return grab(r.x1, r.y1, r.x2, r.y2); }
   void put(const Image& image, int x, int y);
@@ -90,6 +123,9 @@ class Painter {
   SpriteBlock glyphs(std::string_view s, int colour, int width, std::initializer_list<int> rows) const;
   void putOutlined(int x, int y, const SpriteBlock& ink, const SpriteBlock& edge, bool outline);
   GraphicsKit& kit_;
+  std::vector<PaintedName>* names_ = nullptr;
+  std::string namesSource_;
+  Pt namesOrigin_{0, 0};
 };
 
 }  // namespace q9::data

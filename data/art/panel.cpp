@@ -194,13 +194,13 @@ void drawItem(Painter& p, int k, int x, int y) {
     case 12:  // the amulet
       p.line(cx - 5, cy - 6, cx, cy - 2, shade(Ramp::Gold, 1));
       p.line(cx + 5, cy - 6, cx, cy - 2, shade(Ramp::Gold, 1));
-      p.disc(cx, cy + 1, 4, 4, shade(Ramp::Gold, 3));
-      p.disc(cx, cy + 1, 2, 2, shade(Ramp::Purple, 4));
-      p.ellipse(cx, cy + 1, 4, 4, shade(Ramp::Gold, 0));
+      p.roundDisc(cx, cy + 1, 4, shade(Ramp::Gold, 3));
+      p.roundDisc(cx, cy + 1, 2, shade(Ramp::Purple, 4));
+      p.roundRing(cx, cy + 1, 4, shade(Ramp::Gold, 0));
       break;
     case 14:  // the mirror
-      p.disc(cx, cy, 5, 5, shade(Ramp::Gold, 1));
-      p.disc(cx, cy, 4, 4, shade(Ramp::Cyan, 1));
+      p.roundDisc(cx, cy, 5, shade(Ramp::Gold, 1));
+      p.roundDisc(cx, cy, 4, shade(Ramp::Cyan, 1));
       p.line(cx - 2, cy - 2, cx + 1, cy - 3, shade(Ramp::Cream, 3));
       break;
     case 15:  // the flashlight

@@ -103,13 +103,7 @@ void drawCell(Painter& p, const CellLook& o) {
     p.box(170, 57, 172, 61, shade(Ramp::Cream, 1));
     p.pixel(170, 58, shade(Ramp::Cream, 3));
   }
-  // The names.
-  name(p, 37, 29, "RAAM");
-  name(p, 126, 48, "LAMP");
-  name(p, 196, 13, "KABEL");
-  name(p, 204, 44, "DEUR");
-  name(p, 38, 113, "GROND");
-  name(p, 85, 113, "LICHTVLEK");
+  // No names: the other cell of the compound shows this picture too, with none of its hotspots.
 }
 
 // The lamp swung: the cable from its pivot under the ceiling rose, the lamp at its end.
@@ -218,15 +212,7 @@ void drawCorridor(Painter& p) {
   p.box(133, 8, 186, 10, shade(Ramp::Cream, 3));
   p.box(140, 22, 179, 26, shade(Ramp::Steel, 1));
   p.box(141, 23, 178, 25, shade(Ramp::Cream, 3));
-  // The names.
-  nameNarrowCentred(p, 110, 30, "CEL");
-  nameNarrowCentred(p, 208, 30, "DEUR");
-  nameNarrow(p, 111, 48, "DEUR");   // the other cell's, further back
-  nameNarrow(p, 186, 48, "DEUR");   // the back room's
-  nameNarrow(p, 149, 51, "DEUR");   // the rear door's
-  nameNarrow(p, 84, 13, "BUISLAMP");
-  nameNarrow(p, 74, 84, "SLOT");
-  nameNarrow(p, 222, 84, "SLOT");
+  // No names: the doors, locks and lamps seen down the corridor are narrower than any name.
 }
 
 // What the open doors show: the doorway dark, a strip of the room's floor, the leaf's edge.
@@ -390,7 +376,6 @@ void paintPrison(Studio& s) {
                pp.disc(127, 109, 16, 3, shade(Ramp::Grey, 1));
                pp.disc(125, 109, 10, 2, shade(Ramp::Black, 0));
                pp.dither(111, 107, 142, 111, shade(Ramp::Grey, 2), 0);
-               nameNarrowCentred(pp, 127, 95, "ASSEN");
                return;
              }
              for (int i = 0; i < 5; ++i) {
@@ -420,7 +405,8 @@ void paintPrison(Studio& s) {
     pp.line(297, 48, 297, 124, shade(Ramp::Steel, 1));
     pp.line(270, 55, 270, 118, shade(Ramp::Steel, 2));
     pp.poly({{276, 64}, {290, 61}, {290, 75}, {276, 77}}, shade(Ramp::Night, 0));
-    nameNarrow(pp, 273, 90, "GANG");
+    // In the doorway, below the rows of the lines, where both cells name the way out.
+    nameNarrow(pp, 241, 76, "GANG");
   });
   const int foamX[5] = {134, 133, 127, 121, 121};
   for (int k = 0; k < 5; ++k)

@@ -22,6 +22,7 @@ void shipWall(Painter& p, int x1, int y1, int x2, int y2) {
 }
 
 // --- The teleport room: the pad on the left, the hatch in the floor, the passage, the console.
+// Its names keep out of the rows 47 to 62, where the hero, Osna and the scientist speak.
 
 void drawTeleportRoom(Painter& p) {
   shipWall(p, 0, 0, 319, 89);
@@ -42,19 +43,20 @@ void drawTeleportRoom(Painter& p) {
   p.disc(45, 107, 22, 5, shade(Ramp::Teal, 4));
   p.disc(45, 107, 16, 3, shade(Ramp::Cyan, 2));
   p.box(20, 111, 69, 117, shade(Ramp::Steel, 1));
-  nameCentred(p, 45, 1, "TELEPORT");
+  nameNarrowCentred(p, 45, 24, "TELEPORT");
   // The hatch in the floor (LUIK), shut.
   p.poly({{74, 93}, {113, 93}, {117, 106}, {70, 106}}, shade(Ramp::Steel, 2));
   p.polyline({{74, 93}, {113, 93}, {117, 106}, {70, 106}, {74, 93}}, shade(Ramp::Steel, 0));
   p.hline(88, 100, 99, shade(Ramp::Steel, 5));
-  nameNarrowCentred(p, 94, 110, "LUIK");
+  // Clear of Osna's body on the pad and of the scientist; the open hatch covers it whole.
+  nameNarrowCentred(p, 96, 95, "LUIK");
   // The passage (GANG) to the computer room.
   p.box(124, 38, 210, 92, shade(Ramp::Steel, 1));
   p.box(128, 42, 206, 90, shade(Ramp::Night, 2));
   p.poly({{128, 90}, {206, 90}, {186, 70}, {148, 70}}, shade(Ramp::Steel, 2));
   p.box(148, 46, 186, 70, shade(Ramp::Steel, 4));
   p.box(160, 50, 174, 66, shade(Ramp::Teal, 3));
-  nameCentred(p, 167, 26, "GANG");
+  nameCentred(p, 175, 72, "GANG");
   // The console (TELEPORTBEDIENING).
   p.poly({{204, 79}, {272, 79}, {268, 90}, {208, 90}}, shade(Ramp::Steel, 5));
   p.bevel(208, 90, 268, 111, shade(Ramp::Steel, 2), shade(Ramp::Steel, 4), shade(Ramp::Steel, 0));
@@ -64,8 +66,8 @@ void drawTeleportRoom(Painter& p) {
   }
   p.box(220, 94, 256, 104, shade(Ramp::Night, 0));
   p.hline(222, 254, 99, shade(Ramp::Green, 4));
-  nameNarrowCentred(p, 238, 58, "TELEPORT");
-  nameNarrowCentred(p, 238, 68, "BEDIENING");
+  nameNarrowCentred(p, 238, 81, "TELEPORT", "TELEPORTBEDIENING");
+  nameNarrowCentred(p, 238, 93, "BEDIENING", "TELEPORTBEDIENING");
 }
 
 // Osna: an old man of Ativorp in a violet robe, lying at his place (157..196, 90..103), his
@@ -111,10 +113,9 @@ void screwHead(Painter& p, int cx, int cy) {
   p.pixel(cx - 2, cy - 2, shade(Ramp::Grey, 8));
 }
 
-void screwHole(Painter& p, int cx, int cy) {
-  p.disc(cx, cy, 2, 1, shade(Ramp::Black, 0));
-  p.pixel(cx + 1, cy + 2, shade(Ramp::Steel, 6));
-}
+// The hole a screw leaves: dark, and nothing else (a light rim pixel a row below it read as a
+// speck left on the panel).
+void screwHole(Painter& p, int cx, int cy) { p.disc(cx, cy, 2, 1, shade(Ramp::Black, 0)); }
 
 void drawControlPanel(Painter& p, bool open) {
   p.bevel(0, 0, 319, 124, shade(Ramp::Steel, 4), shade(Ramp::Steel, 6), shade(Ramp::Steel, 1));
@@ -139,14 +140,13 @@ void drawControlPanel(Painter& p, bool open) {
   p.small(108, 28, "X", bright, 0);
   p.small(108, 90, "Y", bright, 0);
   p.small(134, 28, "Z", bright, 0);
-  nameCentred(p, 89, 5, "SCHERM");
   // The buttons (KNOP), a column of colours.
   static constexpr Ramp kColours[] = {Ramp::Red, Ramp::Gold, Ramp::Green, Ramp::Cyan, Ramp::Purple, Ramp::Orange};
   for (int i = 0; i < 6; ++i) {
     int y = 18 + i * 12;
     p.bevel(196, y, 212, y + 9, shade(kColours[i], 3), shade(kColours[i], 5), shade(kColours[i], 1));
   }
-  nameNarrowCentred(p, 204, 94, "KNOP");
+
   // The recess where the relay goes: covered, or open with its wires.
   if (!open) {
     p.bevel(220, 45, 255, 67, shade(Ramp::Steel, 3), shade(Ramp::Steel, 5), shade(Ramp::Steel, 1));
@@ -159,12 +159,14 @@ void drawControlPanel(Painter& p, bool open) {
     p.line(255, 58, 280, 90, shade(Ramp::Red, 3));
     p.line(255, 60, 284, 92, shade(Ramp::Blue, 4));
     p.line(220, 62, 200, 110, shade(Ramp::Gold, 2));
-    nameNarrowCentred(p, 250, 34, "UITSPARING");
   }
-  nameNarrowCentred(p, 262, 108, "BEDIENINGSPANEEL");
+  // The screen, the buttons and the recess are narrower than their names (the grids fill the
+  // screen): only the panel around them is named, under the screen and clear of the screws.
+  nameNarrowCentred(p, 217, 108, "BEDIENINGSPANEEL");
 }
 
-// --- The computer room, from afar: a walkway with a railing in front of it.
+// --- The computer room, from afar: a walkway with a railing in front of it. Its names keep
+// below the rows 34 to 49 of the hero's lines, said offscreen, and off the walkway.
 
 void drawComputerRoom(Painter& p) {
   shipWall(p, 0, 0, 319, 99);
@@ -174,18 +176,18 @@ void drawComputerRoom(Painter& p) {
   for (int i = 0; i < 4; ++i) {
     int x = 2 + i * 26;
     p.bevel(x, 62, x + 24, 106, shade(Ramp::Grey, 4), shade(Ramp::Grey, 6), shade(Ramp::Grey, 1));
-    p.disc(x + 7, 72, 4, 4, shade(Ramp::Grey, 2));
-    p.disc(x + 17, 72, 4, 4, shade(Ramp::Grey, 2));
+    p.roundDisc(x + 7, 72, 4, shade(Ramp::Grey, 2));
+    p.roundDisc(x + 17, 72, 4, shade(Ramp::Grey, 2));
     for (int k = 0; k < 4; ++k) p.pixel(x + 5 + 4 * k, 86 + (i + k) % 3, shade(k % 2 ? Ramp::Red : Ramp::Green, 5));
     p.box(x + 4, 94, x + 20, 100, shade(Ramp::Night, 1));
   }
-  nameCentred(p, 53, 48, "COMPUTERS");
+  nameCentred(p, 53, 78, "COMPUTERS");
   // The passage back to the teleport (GANG NAAR TELEPORT).
   p.box(155, 50, 212, 81, shade(Ramp::Steel, 1));
   p.box(159, 53, 208, 81, shade(Ramp::Night, 2));
   p.box(176, 56, 192, 72, shade(Ramp::Teal, 3));
-  nameNarrowCentred(p, 184, 31, "GANG NAAR");
-  nameNarrowCentred(p, 184, 41, "TELEPORT");
+  // Above the rows the small figure walks on (64 to 85): room for one word of its name.
+  nameCentred(p, 184, 51, "GANG", "GANG NAAR TELEPORT");
   // The walkway and its railing.
   p.box(118, 80, 212, 87, shade(Ramp::Steel, 1));
   p.hline(118, 212, 80, shade(Ramp::Steel, 5));
@@ -202,13 +204,13 @@ void drawComputerRoom(Painter& p) {
     p.box(x + 1, 88, x + 4, 92, shade(Ramp::Green, 5));
     p.vline(x, 84, 92, shade(Ramp::Cyan, 3));
   }
-  nameNarrowCentred(p, 228, 108, "GLAZEN");
+  nameNarrowCentred(p, 228, 83, "GLAZEN");
   // ZEN, the flight computer, with its screen and panel.
   p.bevel(275, 38, 319, 96, shade(Ramp::Steel, 2), shade(Ramp::Steel, 5), shade(Ramp::Steel, 0));
   p.box(280, 44, 314, 66, shade(Ramp::Night, 0));
   p.narrowCentred(297, 51, "ZEN", shade(Ramp::Red, 2), 0);
   for (int k = 0; k < 6; ++k) p.box(280 + k * 6, 72, 283 + k * 6, 75, shade(Ramp::Grey, 5));
-  nameCentred(p, 297, 24, "ZEN");
+  nameCentred(p, 297, 78, "ZEN");
 }
 
 }  // namespace
@@ -225,8 +227,10 @@ void paintShip(Studio& s) {
     pp.polyline({{74, 93}, {113, 93}, {110, 72}, {77, 72}, {74, 93}}, shade(Ramp::Steel, 0));
     pp.hline(88, 98, 82, shade(Ramp::Steel, 5));
   });
+  // The panel's face over the screw's head, and the hole. Its last row stays clear: at the
+  // bottom screws it is the panel's frame, which the head does not reach.
   s.spriteAtPut("ship.screwHole", [](Painter& pp, const Rect& r) {
-    pp.box(r.x1, r.y1, r.x2, r.y2, shade(Ramp::Steel, 4));
+    pp.box(r.x1, r.y1, r.x2, r.y2 - 1, shade(Ramp::Steel, 4));
     screwHole(pp, r.x1 + 5, r.y1 + 4);
   });
   s.picture("c_gwp06.dat", shade(Ramp::Steel, 4), [](Painter& pp, const Rect&) { drawControlPanel(pp, false); });

@@ -11,7 +11,9 @@ void Studio::picture(std::string_view name, int ground, const Draw& draw) {
   p.clear(ground);
   Rect r{0, 0, spec->width - 1, spec->height - 1};
   p.kit().setClipWindow(r.x1, r.y1, r.x2, r.y2);
+  p.noteNamesFor(name, 0, 0, &names_);
   if (draw) draw(p, r);
+  p.noteNamesFor({}, 0, 0, nullptr);
   fullClip();
   pictures_[std::string(name)] = p.grab(r);
 }
@@ -46,7 +48,9 @@ void Studio::sprite(std::string_view id, const Draw& draw) {
   fullClip();
   p.clear(0);
   p.kit().setClipWindow(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2);
+  p.noteNamesFor(id, c.rect.x1, c.rect.y1, &names_);
   if (draw) draw(p, c.rect);
+  p.noteNamesFor({}, 0, 0, nullptr);
   fullClip();
   pieces_[std::string(id)] = p.grab(c.rect);
 }
@@ -58,7 +62,9 @@ void Studio::over(std::string_view id, const std::function<void()>& background, 
   if (background) background();
   Rect r = putRect(c);
   p.kit().setClipWindow(r.x1, r.y1, r.x2, r.y2);
+  p.noteNamesFor(id, r.x1, r.y1, &names_);
   if (draw) draw(p, r);
+  p.noteNamesFor({}, 0, 0, nullptr);
   fullClip();
   pieces_[std::string(id)] = p.grab(r);
 }

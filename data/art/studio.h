@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/art/painter.h"
 #include "data/image.h"
@@ -59,6 +60,8 @@ class Studio {
   void composeSheet(std::string_view sheet);
 
   std::map<std::string, Image, std::less<>> take() { return std::move(pictures_); }
+  // The names lettered so far (see Painter::noteName).
+  std::vector<PaintedName>& names() { return names_; }
 
   Painter p;
 
@@ -66,6 +69,7 @@ class Studio {
   void fullClip() { p.kit().setClipWindow(0, 0, 319, 199); }
   std::map<std::string, Image, std::less<>> pictures_;
   std::map<std::string, Image, std::less<>> pieces_;
+  std::vector<PaintedName> names_;
 };
 
 // Rectangle at the put position of a cut.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 #include "data/inventory.h"
@@ -153,6 +155,61 @@ TEST(Pictures, TheQuitBoxsQuestionMarkStandsClearOfItsButtons) {
   }
   EXPECT_GT(questionMark, 4);
   EXPECT_EQ(besideTheButton, 0);
+}
+
+// A 320x200 picture fills the 4:3 screen, so each pixel shows 1.2 times as high as it is wide:
+// the prison planet and its moon are round on the screen when their height in pixels times 1.2
+// is their width.
+TEST(Pictures, ThePlanetAndItsMoonAreRoundOnTheScreen) {
+  const test::Gif& page = picture("q9_21.dat");
+  std::map<int, int> count;
+  for (uint8_t v : page.pixels) ++count[v];
+  const int sky = std::max_element(count.begin(), count.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+  auto isStar = [](int c) {
+    return c >= colour::kStarFirst && c < colour::kStarFirst + colour::kStarStep * colour::kStarCount &&
+           (c - colour::kStarFirst) % colour::kStarStep == 0;
+  };
+  // The box of everything but the sky and its stars, within a part of the page.
+  auto extent = [&](Rect within) {
+    Rect box{320, 200, -1, -1};
+    for (int y = within.y1; y <= within.y2; ++y)
+      for (int x = within.x1; x <= within.x2; ++x) {
+        int c = page.at(x, y);
+        if (c == sky || isStar(c)) continue;
+        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+      }
+    return box;
+  };
+  const Rect planet = extent({0, 0, 249, 169}), moon = extent({250, 0, 319, 100});
+  for (const Rect& r : {planet, moon}) {
+    ASSERT_GT(r.width(), 10);
+    EXPECT_NEAR(r.height() * 1.2, r.width(), 2.0) << r.width() << " x " << r.height();
+  }
+}
+
+// The hole a screw leaves in the ship's control panel: dark on the panel's face and nothing else,
+// as the open panel shows it and as the hole piece leaves it on the closed one (where the bottom
+// screws' piece reaches the panel's frame, the frame stays).
+TEST(Pictures, ARemovedPanelScrewLeavesOnlyItsHole) {
+  const Cut& hole = cut("ship.screwHole");
+  const Rect screws[] = {{3, 3, 13, 11}, {3, 114, 13, 122}, {306, 3, 316, 11}, {306, 114, 316, 122}};
+  for (const Rect& r : screws) {
+    test::Screen closed;
+    closed.show("c_gwp06.dat");
+    Cut at = hole;
+    at.x = r.x1, at.y = r.y1;
+    closed.place(at);
+    const test::Gif& open = picture("c_gwp07.dat");
+    std::set<int> colours;
+    int differ = 0;
+    for (int y = r.y1; y <= r.y2; ++y)
+      for (int x = r.x1; x <= r.x2; ++x) {
+        if (y < r.y2) colours.insert(open.at(x, y));  // the bottom screws' last row is the frame
+        differ += open.at(x, y) != closed.at(x, y);
+      }
+    EXPECT_EQ(colours.size(), 2u) << r.x1 << "," << r.y1;
+    EXPECT_EQ(differ, 0) << r.x1 << "," << r.y1;
+  }
 }
 
 TEST(Pictures, OneLockFaceInEveryLockPictureAndOneGridInBothPanels) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace q9::test {
@@ -92,6 +93,56 @@ void Screen::place(const data::Cut& cut) {
       if (cut.put == data::Put::Transparent && c == 0) continue;
       if (sx >= 0 && sy >= 0 && sx < 320 && sy < 200) pixels[size_t(sy) * 320 + size_t(sx)] = c;
     }
+}
+
+const std::vector<PaintedName>& paintedNames() {
+  static const std::vector<PaintedName> names = [] {
+    std::vector<PaintedName> out;
+    std::istringstream in(readData("gallery/names.tsv"));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::vector<std::string> f;
+      std::istringstream cells(line);
+      for (std::string cell; std::getline(cells, cell, '\t');) f.push_back(cell);
+      if (f.size() != 8) throw std::runtime_error("bad line in names.tsv: " + line);
+      auto box = [](const std::string& s) {
+        data::Rect r;
+        std::istringstream(s) >> r.x1 >> r.y1 >> r.x2 >> r.y2;
+        return r;
+      };
+      out.push_back({f[0], f[1], f[2], box(f[3]), box(f[4]), std::stoi(f[5]), std::stoi(f[6]),
+                     static_cast<uint32_t>(std::stoul(f[7]))});
+    }
+    return out;
+  }();
+  return names;
+}
+
+bool findSource(std::string_view source, Source& out) {
+  if (const data::PictureSpec* spec = data::findPicture(source)) {
+    const Gif& g = picture(source);
+    out.x = spec->x;
+    out.y = spec->y;
+    out.image = Block{g.width, g.height, g.pixels};
+    return true;
+  }
+  for (const data::Cut& c : data::cuts())
+    if (c.id == source) {
+      out.x = c.x;
+      out.y = c.y;
+      out.image = piece(c);
+      out.transparent = c.put == data::Put::Transparent;
+      return true;
+    }
+  return false;
+}
+
+uint32_t boxHash(const Block& image, const data::Rect& r) {
+  uint32_t h = 2166136261u;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) h = (h ^ uint32_t(image.at(x, y))) * 16777619u;
+  return h;
 }
 
 }  // namespace q9::test

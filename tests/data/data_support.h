@@ -48,4 +48,27 @@ struct Screen {
   void place(const data::Cut& cut);
 };
 
+// A name lettered on a thing, as the generator's record (gallery/names.tsv) gives it: the
+// picture or piece it belongs to, its text and the hotspot a click on it names, the box of its
+// letters and the box it was drawn in (in the coordinates of its picture or piece), the colour
+// of its letters, the colour of its outline (0 for none) and the hash of the drawn box as it was
+// lettered.
+struct PaintedName {
+  std::string source, text, hotspot;
+  data::Rect letters, drawn;
+  int ink = 0, outline = 0;
+  uint32_t hash = 0;
+};
+const std::vector<PaintedName>& paintedNames();
+// Where a picture or a piece is drawn on the screen, and its pixels: a picture where the
+// programs show it, a piece where its cut puts it. False when `source` is neither.
+struct Source {
+  int x = 0, y = 0;
+  Block image;
+  bool transparent = false;  // put with colour 0 transparent
+};
+bool findSource(std::string_view source, Source& out);
+// The hash the generator keeps of a box of an image.
+uint32_t boxHash(const Block& image, const data::Rect& r);
+
 }  // namespace q9::test

@@ -198,6 +198,34 @@ TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
   EXPECT_EQ(run.lines(), (std::vector<std::string>{"hero: A", "hero: Kapot", "hero: Een lampje"}));
 }
 
+// A room's foreground that reaches into the line's rows (the gate's doorway from row 69, the
+// cell's door frame from row 70) is put back after every mouth frame: the line stands whole
+// over it until it is erased.
+TEST_F(FigureTest, TheForegroundPutBackDuringALineLeavesTheLineWhole) {
+  placeHero(40, 0);
+  auto pixelsOf = [&](int colour) {
+    int n = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) n += kit().getPixel(x, y) == colour;
+    return n;
+  };
+  std::vector<int> ink, outline;
+  p.onRedraw = [&] {
+    ink.push_back(pixelsOf(14));
+    outline.push_back(pixelsOf(254));
+    for (int y = 62; y <= 72; ++y) kit().drawLine(0, y, 319, y, 3);
+  };
+  p.playerSay("Een lampje");
+  p.onRedraw = nullptr;
+  ASSERT_GE(ink.size(), 4u);
+  EXPECT_GT(ink[0], 50);
+  for (size_t i = 1; i < ink.size(); ++i) {
+    EXPECT_EQ(ink[i], ink[0]) << "after redraw " << i;
+    EXPECT_EQ(outline[i], outline[0]) << "after redraw " << i;
+  }
+  EXPECT_EQ(pixelsOf(14), 0);
+}
+
 // The same figures, with the script taking a screenshot a quarter of a second into the run's
 // first wait: the screen as it stands in the middle of a line.
 class FigureShotTest : public FigureTest {
