@@ -122,6 +122,7 @@ class Part : public Base {
   // itself over them.
   void showRoom(const Room<P>& room) {
     P& p = self();
+    roomOnScreen_ = room.state;
     if (const std::string_view picture = room.pictureFor(p); !picture.empty()) this->kit().showGif(picture, 0, 0);
     for (const Overlay<P>& o : room.overlays)
       if (o.holds(p)) draw(o);
@@ -146,8 +147,11 @@ class Part : public Base {
     }
     Base::commandHead(said);
   }
-  // The foreground rows of the room of `scene`, put back over the figures.
+  // The foreground rows of the room of `scene`, put back over the figures while that room is on
+  // the screen (a command that has set the next room's state already puts back nothing of it).
   void redrawForeground(int scene) override {
+    const int onScreen = roomOnScreen_ == kNoRoom ? this->sceneState : roomOnScreen_;
+    if (scene != onScreen) return;
     if (const Room<P>* room = roomOf(scene))
       for (const Overlay<P>& o : room->foreground)
         if (o.holds(self())) draw(o);
@@ -260,6 +264,12 @@ class Part : public Base {
  protected:
   P& self() { return static_cast<P&>(*this); }
   const P& self() const { return static_cast<const P&>(*this); }
+
+ private:
+  // The room whose picture the screen shows; before the first, the room of the scene state (a
+  // program set up by hand, as a test's bench does).
+  static constexpr int kNoRoom = -1;
+  int roomOnScreen_ = kNoRoom;
 };
 
 }  // namespace q9

@@ -1,5 +1,5 @@
-// The ship's command handler: the walk of "GA NAAR" (none on the control panel), the chain in
-// its order, and the log of the story bytes a sentence changed.
+// The ship's chain of commands, in the order it is tested (nobody walks on the control panel:
+// its room says so).
 #include <functional>
 #include <vector>
 
@@ -69,11 +69,5 @@ const Command<Ship> kShipCommands[] = {
 }  // namespace
 
 CommandChain<Ship> Ship::commands() { return {kShipCommands}; }
-
-void Ship::commandHead(ClickedSentence& said) {
-  // The close-up shows no hero: nobody walks there.
-  if (sceneState == scene::kControlPanel) return;
-  Part::commandHead(said);
-}
 
 }  // namespace q9

@@ -43,9 +43,6 @@ constexpr BufferSpec kShipBuffers[] = {
 // The ship's three rooms; the prison program takes the first episode's states.
 constexpr Route<Ship> kShipRoutes[] = {
     {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
-    {scene::kTeleportRoom, scene::kTeleportRoom, &Ship::teleportRoomScene},
-    {scene::kControlPanel, scene::kControlPanel, &Ship::controlPanelScene},
-    {scene::kComputerRoom, scene::kComputerRoom, &Ship::computerRoomScene},
 };
 
 }  // namespace
@@ -57,11 +54,6 @@ std::span<const Route<Ship>> Ship::routes() { return kShipRoutes; }
 // A new game of the second episode, as the base and the laboratory start it too: the hero
 // arrives on the teleport pad with what he carried out of the prison.
 void Ship::setStartValues() { setEpisodeTwoStartValues(); }
-
-void Ship::startUpFromHandOver() {
-  PartProgram::startUpFromHandOver();
-  osnaX = 155;
-}
 
 void Ship::drawCrosshair() {
   GraphicsKit& k = kit();

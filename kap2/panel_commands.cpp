@@ -2,6 +2,7 @@
 // cover, the relay and the cable that make the hero's bracelet its remote control, the ways to
 // the close-up and back, and the teleport itself.
 #include "kap2/commands.h"
+#include "kap2/pieces.h"
 #include "platform/kit/kit.h"
 
 namespace q9::ship {
@@ -11,19 +12,9 @@ namespace {
 using namespace scene;
 
 
+using namespace ship_pieces;
 using facing::kLeft;
 using facing::kRight;
-
-struct Screw {
-  int Ship::*out;
-  int x, y;
-};
-constexpr Screw kScrews[] = {
-    {&Ship::panelScrewOut1, 3, 3},
-    {&Ship::panelScrewOut2, 3, 114},
-    {&Ship::panelScrewOut3, 306, 3},
-    {&Ship::panelScrewOut4, 306, 114},
-};
 
 bool inWindow(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -39,7 +30,7 @@ void lookAtTheTeleport(Ship& s) {
 // (the film's, whose clicks lie on the panel) changes nothing.
 void setTheXYGrid(Ship& s) {
   if (!Ship::kXYGrid.holds(s.commandInHand.x, s.commandInHand.y)) return;
-  s.kit().putBlock(Ship::kXYGrid.x1, Ship::kXYGrid.y1, s.gridBackground);
+  s.put(kXYGridBackground);
   s.teleportX = s.commandInHand.x;
   s.teleportY = s.commandInHand.y;
   GraphicsKit& k = s.kit();
@@ -49,29 +40,28 @@ void setTheXYGrid(Ship& s) {
 
 void setTheZGrid(Ship& s) {
   if (!Ship::kZGrid.holds(s.commandInHand.x, s.commandInHand.y)) return;
-  s.kit().putBlock(Ship::kZGrid.x1, Ship::kZGrid.y1, s.shipBackgrounds[0]);
+  s.put(kZGridBackground);
   s.teleportZ = s.commandInHand.y;
   s.kit().drawLine(Ship::kZGrid.x1, s.teleportZ, Ship::kZGrid.x2, s.teleportZ, Ship::kCrosshairColour);
 }
 
 // Nothing asks whether the screw was out already or the cover is off.
 void takeOutScrew(Ship& s, int screw) {
-  const Screw& at = kScrews[screw - 1];
+  const Ship::PanelScrew& at = kPanelScrews[screw - 1];
   s.*at.out = 1;
-  s.kit().putBlockTransparent(at.x, at.y, s.shipPieces[0]);
+  s.put(kPanelScrewHole, at.at);
 }
 
 void openThePanel(Ship& s) {
-  for (const Screw& screw : kScrews) {
+  for (const Ship::PanelScrew& screw : kPanelScrews) {
     if (s.*screw.out != 1) {
       s.playerSayOffscreen("Ik krijg het niet open.");
       return;
     }
   }
-  GraphicsKit& k = s.kit();
-  k.showGif("c_gwp07.dat", 0, 0);
-  if (s.relayInstalled == 1) k.putBlock(226, 51, s.shipPieces[1]);
-  if (s.cableConnected == 1) k.putBlock(244, 54, s.shipPieces[2]);
+  s.kit().showGif(kOpenPanelPicture, 0, 0);
+  if (s.relayInstalled == 1) s.put(kRelay);
+  if (s.cableConnected == 1) s.put(kCable);
   s.drawCrosshair();
   s.panelOpen = 1;
 }
@@ -79,21 +69,21 @@ void openThePanel(Ship& s) {
 // The screws go back in; what sits in the recess stays.
 void closeThePanel(Ship& s) {
   s.panelOpen = 0;
-  for (const Screw& screw : kScrews) s.*screw.out = 0;
-  s.kit().showGif("c_gwp06.dat", 0, 0);
+  for (const Ship::PanelScrew& screw : kPanelScrews) s.*screw.out = 0;
+  s.kit().showGif(kClosedPanelPicture, 0, 0);
   s.drawCrosshair();
 }
 
 // The cover is not asked about: a relay put in while it is on counts as installed, and shows
 // over the cover until the close-up is next drawn.
 void installTheRelay(Ship& s) {
-  s.kit().putBlock(226, 51, s.shipPieces[1]);
+  s.put(kRelay);
   s.relayInstalled = 1;
   s.removeItem("RELAIS");
 }
 
 void connectTheCable(Ship& s) {
-  s.kit().putBlock(244, 54, s.shipPieces[2]);
+  s.put(kCable);
   s.cableConnected = 1;
   s.removeItem("KABEL");
   s.playerSaysOffscreen({"Slim bekeken!", "De kleine stroomstootjes...", "...die de luidspreker...",
@@ -122,10 +112,10 @@ void useTheTeleport(Ship& s) {
   if (s.osnaState == 2) {
     // The body goes, the hero stays.
     s.walkAndFace(132, kLeft);
-    k.putBlock(42, 95, s.shipBackgrounds[0]);
+    s.put(kFloorUnderOsnaOnThePad);
     k.getBlock(41, 94, 83, 104, s.shipBackgrounds[0]);
-    for (const SpriteBlock& frame : s.osnaTeleportFrames) {
-      k.putBlockTransparent(41, 94, frame);
+    for (const Piece<Ship>& frame : kOsnaTeleport) {
+      s.put(frame);
       s.wait();
       k.putBlock(41, 94, s.shipBackgrounds[0]);
     }
@@ -141,7 +131,7 @@ void useTheTeleport(Ship& s) {
   s.wait(1.0);
   for (int f = 5; f >= 0; --f) {
     k.putBlock(39, 62, s.padBackground);
-    k.putBlockTransparent(39, 62, s.heroTeleportFrames[static_cast<size_t>(f)]);
+    s.put(kPlayerTeleport[static_cast<size_t>(f)]);
     s.wait();
   }
   k.putBlock(39, 62, s.padBackground);

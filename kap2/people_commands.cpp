@@ -2,12 +2,14 @@
 // death, dragging the body onto the pad, the three gifts for the scientist and the repair
 // through the hatch that ends the game.
 #include "kap2/commands.h"
+#include "kap2/pieces.h"
 #include "platform/kit/kit.h"
 
 namespace q9::ship {
 
 namespace {
 
+using namespace ship_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -49,7 +51,7 @@ void talkToOsna(Ship& s) {
   s.playerSays({"Voorwaarde?"});
   // The amulet shows in his hand.
   k.getBlock(172, 86, 187, 96, s.actorBackgrounds[3]);
-  k.putBlockTransparent(172, 86, s.osnaDetails[1]);
+  s.put(kOsnaAmulet);
   s.osnaSaysAll({"...is dat je dit amulet terugbrengt...", "...naar m'n thuisplaneet Ativorp."});
   s.wait(0.3);
   s.osnaSays("Het is een familiestuk, zie je.");
@@ -62,8 +64,8 @@ void talkToOsna(Ship& s) {
   s.osnaSaysAll({"Bedankt.", "Nu kan ik rustig sterven."});
   s.wait(1.0);
   s.osnaSays("Aah...");
-  k.putBlock(157, 90, s.shipBackgrounds[0]);
-  k.putBlockTransparent(157, 95, s.osnaImages[1]);
+  s.put(kFloorUnderOsna);
+  s.put(kOsnaDead);
   s.wait(1.0);
   s.playerSays({"Osna?"});
   s.wait(1.0);
@@ -90,15 +92,15 @@ void dragOsna(Ship& s) {
     k.getBlock(i + 2, 95, i + 42, 103, s.shipBackgrounds[0]);
     s.putPlayerStanding();
     k.getBlock(i + 5, 87, i + 65, 103, s.actorBackgrounds[1]);
-    k.putBlockTransparent(i + 5, 87, s.osnaImages[2]);
+    s.put(kOsnaDragged, {i + 5, 87});
     s.wait(0.3);
     k.putBlock(i + 5, 87, s.actorBackgrounds[1]);
     // The body at its next place, in front of the hero.
     k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
-    k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
+    s.put(kOsnaDead, {i + 2, 95});
     s.savePlayerBackground();
     s.putPlayerStanding();
-    k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
+    s.put(kOsnaDead, {i + 2, 95});
     s.osnaX = i;
   }
   s.walkAndFace(132, kLeft);
@@ -161,12 +163,12 @@ void talkToTheScientist(Ship& s) {
   s.wait(0.2);
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   k.getBlock(90, 75, 118, 103, s.actorBackgrounds[1]);
-  k.putBlockTransparent(90, 75, s.scientistKneeling);
+  s.put(kScientistKneeling);
   s.wait(1.0);
   k.putBlock(90, 75, s.actorBackgrounds[1]);
   // The hatch is open.
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
-  k.putBlock(54, 69, s.shipBackgrounds[1]);
+  s.put(kOpenHatch);
   s.saveOtherBackground();
   k.getBlock(97, 65, 129, 104, s.shipBackgrounds[0]);
   s.putOtherStanding();
@@ -177,14 +179,14 @@ void talkToTheScientist(Ship& s) {
   s.wait(0.5);
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   // Down into the hatch, five seconds below, and up again.
-  for (size_t f = 0; f < 7; ++f) {
-    k.putBlock(97, 65, s.hatchFrames[f]);
+  for (const Piece<Ship>& frame : kHatch) {
+    s.put(frame);
     s.wait();
   }
   k.putBlock(97, 65, s.shipBackgrounds[0]);
   s.wait(5.0);
-  for (size_t f = 7; f-- > 0;) {
-    k.putBlock(97, 65, s.hatchFrames[f]);
+  for (size_t f = kHatch.size(); f-- > 0;) {
+    s.put(kHatch[f]);
     s.wait();
   }
   k.putBlock(97, 65, s.shipBackgrounds[0]);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "kap2/ship.h"
-#include "kap2/sprites.h"
 #include "kap2_a/base.h"
 #include "kap2_b/lab.h"
 #include "q9_3/compound.h"
@@ -94,7 +93,7 @@ TEST(SheetPieces, EveryProgramsPiecesInEveryOwnedStateAreTheDataSetsPieces) {
     if (s.owner == part_name::kPrison) cut = dataPiecesCut(Prison::piecesOf(s.state));
     if (s.owner == part_name::kDoorLock) cut = dataPiecesCut(DoorLock::piecesOf(s.state));
     if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::piecesOf(s.state));
-    if (s.owner == part_name::kShip) cut = dataPiecesCut(shipSheetPieces(s.state));
+    if (s.owner == part_name::kShip) cut = dataPiecesCut(Ship::piecesOf(s.state));
     if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::piecesOf(s.state));
     if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(labSheetCuts());
     EXPECT_FALSE(cut.empty());

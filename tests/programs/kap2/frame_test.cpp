@@ -6,7 +6,6 @@
 #include "data/inventory.h"
 #include "engine/save_slot.h"
 #include "kap2/ship.h"
-#include "kap2/sprites.h"
 #include "tests/programs/kap2/ship_run.h"
 #include "tests/support/sheet_pieces.h"
 
@@ -135,7 +134,7 @@ TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot
 
 TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
   for (int scene : {scene::kTeleportRoom, scene::kComputerRoom}) {
-    const std::set<std::string> cut = dataPiecesCut(shipSheetPieces(scene));
+    const std::set<std::string> cut = dataPiecesCut(Ship::piecesOf(scene));
     for (const data::Cut& d : data::cuts()) {
       const std::string id(d.id);
       if (id.starts_with("ship.smallHero") && scene != scene::kComputerRoom) continue;
@@ -145,7 +144,7 @@ TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
     }
   }
   // The small figure's first image is a frame of the prison corridor's depth.
-  EXPECT_TRUE(dataPiecesCut(shipSheetPieces(scene::kComputerRoom)).count("depth0.6"));
+  EXPECT_TRUE(dataPiecesCut(Ship::piecesOf(scene::kComputerRoom)).count("depth0.6"));
 }
 
 }  // namespace

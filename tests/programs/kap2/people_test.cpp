@@ -47,14 +47,14 @@ TEST(OsnasBody, DraggedInFiveStepsItLiesOnThePadAndMovesNoFurther) {
   s.osnaState = 1;
   s.playerX = 132;
   s.savePlayerBackground();
-  EXPECT_EQ(s.teleportRoomHotspotAt(170, 99), "OSNA");
+  EXPECT_EQ(s.roomHotspotAt(scene::kTeleportRoom, 170, 99), "OSNA");
   ShipRun::command(s, "TREK OSNA");
   EXPECT_EQ(s.playerX, 132);
   EXPECT_EQ(s.playerFacing, 1);
   EXPECT_EQ(s.osnaX, 40);
   EXPECT_EQ(r.newFlags(), Lines{"osnaState=2"});
-  EXPECT_EQ(s.teleportRoomHotspotAt(170, 99), "");
-  EXPECT_EQ(s.teleportRoomHotspotAt(50, 100), "OSNA");
+  EXPECT_EQ(s.roomHotspotAt(scene::kTeleportRoom, 170, 99), "");
+  EXPECT_EQ(s.roomHotspotAt(scene::kTeleportRoom, 50, 100), "OSNA");
   ShipRun::command(s, "TREK OSNA");
   EXPECT_EQ(r.newLines(), Lines{"hero: Het beweegt geen centimeter!"});
   EXPECT_EQ(s.osnaState, 2);

@@ -28,7 +28,7 @@ void ShipRun::prepare(Ship& s, int scene) {
   s.setStartValues();
   s.playerY = 63;
   s.sceneState = scene;
-  s.loadShipSprites();
+  s.loadSprites();
 }
 
 void ShipRun::arriveWith(Ship& s) {
