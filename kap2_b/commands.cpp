@@ -3,7 +3,7 @@
 // weapon. Then the engine's slot menus and default answers.
 #include <vector>
 
-#include "kap2_b/lab.h"
+#include "kap2_b/pieces.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -15,7 +15,7 @@ constexpr int kDoorX = 71;
 constexpr int kCorridorRightDoorX = 240;  // where the hero comes into the base corridor
 constexpr int kShipPadX = 40;             // the ship's teleport pad
 constexpr int kBackedAwayX = 163;
-constexpr int kWeaponX = 117, kWeaponY = 71;
+using lab_pieces::kWeaponPose;
 
 void goOut(Lab& p) {
   p.walkPlayerTo(kDoorX);
@@ -113,9 +113,10 @@ void Lab::threatenScientist() {
   playerSays({"Je hebt het zelf gewild!"});
   // The hero raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  k.getBlock(kWeaponX, kWeaponY, kWeaponX + 29, kWeaponY + 20, weaponPoseBackground);
+  const Point weapon = kWeaponPose.at;
+  k.getBlock(weapon.x, weapon.y, weapon.x + 29, weapon.y + 20, weaponPoseBackground);
   putOtherStanding();
-  k.putBlockTransparent(kWeaponX, kWeaponY, weaponPose);
+  put(kWeaponPose);
   scientistState = Threatened;
   otherSays({"Nee!"});
   otherFacing = facing::kRight;
@@ -124,7 +125,7 @@ void Lab::threatenScientist() {
   otherFacing = facing::kLeft;
   playerPose(ScientistRedrawn);
   otherSays({"Alstublieft!", "Ik wil nog niet dood!"});
-  k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
+  k.putBlock(weapon.x, weapon.y, weaponPoseBackground);  // the weapon goes down
   playerSays({"Kom dan mee!"});
   otherSays({"Ja, goed. Ik ga al mee!"});
 }

@@ -2,6 +2,11 @@
 // the sheets it cuts, and the machine's lights that blink whoever draws.
 #include "kap2_b/lab.h"
 
+#include <algorithm>
+#include <array>
+
+#include "kap2_b/pieces.h"
+
 #include "platform/machine.h"
 
 namespace q9 {
@@ -38,12 +43,8 @@ constexpr BufferSpec kLabBuffers[] = {
 constexpr Route<Lab> kLabRoutes[] = {
     {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
     {scene::kTeleportRoom, scene::kComputerRoom, nullptr, part_name::kShip},
-    {scene::kLaboratory, scene::kLaboratory, &Lab::labScene},
 };
 
-constexpr std::string_view kLabTune = "R1.DAT";
-constexpr int kLightsX = 179, kLightsY = 36;
-constexpr int kForegroundX = 65, kForegroundY = 71;
 
 }  // namespace
 
@@ -65,71 +66,52 @@ void Lab::setStartValues() {
 
 namespace {
 
-constexpr int kHeroRow = 1, kScientistRow = 85;
+using namespace lab_pieces;
+using S = Piece<Lab>;
 
-// The laboratory's own pieces, sheet by sheet; the panel's slots, the item icons and the figures'
-// frames are cut as every part program cuts them.
-constexpr auto kLabCutTable = [] {
-  std::array<LabCut, kLabCutCount> cuts{};
-  size_t n = 0;
-  cuts[n++] = {"q9_1.dat", {1, 165, 88, 191}, LabStore::MachineLights, 1};
-  cuts[n++] = {"q9_1.dat", {90, 165, 177, 191}, LabStore::MachineLights, 2};
-  cuts[n++] = {"q9_31.dat", {272, 61, 294, 101}, LabStore::WeaponPose, 0};
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
+constexpr int kPlayerRow = 1, kScientistRow = 85;
+
+template <size_t... N>
+constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
+  std::array<S, (N + ...)> out{};
+  size_t i = 0;
+  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return out;
+}
+
+// Every piece, in every state: the machine's other two lights, the weapon held up, the mouths,
+// both (de)materialising, and the player's and the scientist's frames both ways.
+constexpr auto kEveryState = [] {
+  std::array<S, 19> own{{kMachineLights[1], kMachineLights[2], kWeaponPose}};
+  size_t n = 3;
   for (int facing = 0; facing < 2; ++facing) {
-    const std::string_view sheet = facing == 0 ? PartProgram::kFiguresRightSheet : PartProgram::kFiguresLeftSheet;
+    const std::string_view sheet = facing == 0 ? kRightSheet : kLeftSheet;
     const int mouthX = facing == 0 ? 300 : 189;
-    cuts[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, LabStore::PlayerMouth, facing};
-    cuts[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, LabStore::OtherMouth, facing};
+    own[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, in<&Lab::playerMouths>, facing};
+    own[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, in<&Lab::otherMouths>, facing};
   }
   for (int i = 0; i < 6; ++i)
-    cuts[n++] = {"q9_31.dat", {67 + 13 * i, 127, 78 + 13 * i, 169}, LabStore::HeroTeleport, i};
+    own[n++] = {kRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, in<&Lab::heroTeleportFrames>, i};
   for (int i = 0; i < 6; ++i)
-    cuts[n++] = {"q9_31.dat", {145 + 12 * i, 127, 155 + 12 * i, 169}, LabStore::ScientistTeleport, i};
-  return cuts;
+    own[n++] = {kRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169}, in<&Lab::scientistTeleportFrames>, i};
+  return join(own, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
+              figureFrames<Lab, &Lab::otherFrames, facing::kRight>(kScientistRow),
+              figureFrames<Lab, &Lab::playerFrames, facing::kLeft>(kPlayerRow),
+              figureFrames<Lab, &Lab::otherFrames, facing::kLeft>(kScientistRow));
 }();
 
 }  // namespace
 
-std::span<const LabCut> labSheetCuts() { return kLabCutTable; }
-
-SpriteBlock& Lab::store(LabStore s, int index) {
-  const size_t i = static_cast<size_t>(index);
-  switch (s) {
-    case LabStore::MachineLights: return machineLightFrames.at(i);
-    case LabStore::WeaponPose: return weaponPose;
-    case LabStore::PlayerMouth: return playerMouths.at(i);
-    case LabStore::OtherMouth: return otherMouths.at(i);
-    case LabStore::HeroTeleport: return heroTeleportFrames.at(i);
-    case LabStore::ScientistTeleport: return scientistTeleportFrames.at(i);
-  }
-  return weaponPose;
-}
-
-void Lab::loadLabSprites() {
-  GraphicsKit& k = kit();
-  k.screenOff();
-  cutInventorySlotBlanks();
-  cutItemIcons();  // leaves the item sheet on the screen
-  for (std::string_view sheet : {kItemSheet, kFiguresRightSheet, kFiguresLeftSheet}) {
-    if (sheet != kItemSheet) k.showGif(sheet, 0, 0);
-    for (const LabCut& c : labSheetCuts())
-      if (c.sheet == sheet) k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.index));
-    if (sheet != kItemSheet) {
-      const int facing = sheet == kFiguresRightSheet ? facing::kRight : facing::kLeft;
-      cutFigureFrames(facing, kHeroRow, playerFrames[static_cast<size_t>(facing)]);
-      cutFigureFrames(facing, kScientistRow, otherFrames[static_cast<size_t>(facing)]);
-    }
-  }
-  if (sceneState == kLabState) startTune(kLabTune);
-  k.screenOn();
-}
+std::span<const Piece<Lab>> Lab::pieces() { return kEveryState; }
 
 // ---- the machine's lights --------------------------------------------------------------------
 
 void Lab::animateMachineLights(int code) {
   if (code != kLabState && code != kLightsOnly) return;
   GraphicsKit& k = kit();
-  if (code == kLabState) k.putBlockTransparent(kForegroundX, kForegroundY, labForeground);
+  if (code == kLabState) put(lab_pieces::kDoorPost);
   const double now = machine().timer();
   double since = now - lightTickTime;
   // The time of day starts again at 0 at midnight: the lights go on blinking across it.
@@ -137,7 +119,7 @@ void Lab::animateMachineLights(int code) {
   if (since < kLightStepSeconds) return;
   lightTickTime = now;
   if (code == kLightsOnly) k.mouseHide();
-  k.putBlock(kLightsX, kLightsY, machineLightFrames[static_cast<size_t>(lightFrame)]);
+  put(lab_pieces::kMachineLights[static_cast<size_t>(lightFrame)]);
   if (code == kLightsOnly) k.mouseShow();
   logEvent("lights", {{"frame", lightFrame}, {"time", now}});
   lightFrame += lightStep;

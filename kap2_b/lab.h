@@ -4,10 +4,11 @@
 // teleports the hero to the ship, alone or with the scientist.
 //
 // The folder, as a table of contents:
-//   frame.cpp        buffers, start values, the main loop's dispatch, the sprite loader, the
+//   frame.cpp        buffers, start values, the dispatch of other states, the pieces, the
 //                    machine's lights (the foreground hook), the registration
+//   pieces.h         the pieces that have one place, by name
 //   figures.cpp      the laboratory's forms of the walks, the lines and the poses
-//   lab_scene.cpp    the room: the scientist by his state, the walk bounds, the hotspots
+//   lab_scene.cpp    the room's row: the scientist by his state, the walk bounds, the hotspots
 //   commands.cpp     the chain of commands, the conversation, the threat and the teleport
 //   save_layout.cpp  the story bytes of the second episode's slot that are the laboratory's
 
@@ -21,19 +22,6 @@
 #include "engine/slot_layout.h"
 
 namespace q9 {
-
-// Where each piece the laboratory cuts from its sheets goes.
-enum class LabStore { MachineLights, WeaponPose, PlayerMouth, OtherMouth, HeroTeleport, ScientistTeleport };
-// One piece: the sheet, the rectangle (bounds included), the store and its element.
-struct LabCut {
-  std::string_view sheet;
-  Rect rect;
-  LabStore store;
-  int index;
-};
-inline constexpr size_t kLabCutCount = 19;
-// The laboratory's own pieces, sheet by sheet.
-std::span<const LabCut> labSheetCuts();
 
 class Lab : public Part<Lab> {
  public:
@@ -88,10 +76,11 @@ class Lab : public Part<Lab> {
   // ---- the frame (frame.cpp, save_layout.cpp) ----
   void setStartValues() override;
   std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
-  void loadSprites() override { loadLabSprites(); }
-  void loadLabSprites();
-  SpriteBlock& store(LabStore s, int index);
-  // The lights; during the hero's walk the scientist is put back first, so that the hero
+  // The room (lab_scene.cpp), the sheets the loader shows and the pieces it cuts (frame.cpp).
+  static std::span<const Room<Lab>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}};
+  static std::span<const Piece<Lab>> pieces();
+  // The lights; during the player's walk the scientist is put back first, so that the player
   // walks behind nobody.
   void redrawForeground(int scene) override;
   // Code 20 puts the door post back and steps the lights, 25 only steps them (the cursor hidden
@@ -112,10 +101,11 @@ class Lab : public Part<Lab> {
   void redrawDuringPlayerLine(int scene) override { (void)scene; }  // the lights wait for the line
 
   // ---- the room (lab_scene.cpp) ----
-  void labScene();
-  std::string labHotspotAt(int x, int y) const;
-  // The scientist's place and the walk bounds by his story.
+  // The scientist where his story puts him (the walk bounds follow his story too).
   void placeScientist();
+  void walkInFromTheDoor();
+  void stepTheLights();
+  void lightsAsTheRoomIsLeft();
 
   // ---- the commands (commands.cpp) ----
   void talkToScientist();

@@ -95,7 +95,7 @@ TEST(SheetPieces, EveryProgramsPiecesInEveryOwnedStateAreTheDataSetsPieces) {
     if (s.owner == part_name::kCompound) cut = dataPiecesCut(Compound::piecesOf(s.state));
     if (s.owner == part_name::kShip) cut = dataPiecesCut(Ship::piecesOf(s.state));
     if (s.owner == part_name::kBase) cut = dataPiecesCut(Base::piecesOf(s.state));
-    if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(labSheetCuts());
+    if (s.owner == part_name::kLaboratory) cut = dataPiecesCut(Lab::piecesOf(s.state));
     EXPECT_FALSE(cut.empty());
   }
 }

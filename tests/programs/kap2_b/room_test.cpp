@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "tests/programs/kap2_b/lab_run.h"
+#include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
 namespace {
@@ -293,17 +294,7 @@ TEST(LabLights, TheyGoOnBlinkingAcrossMidnight) {
 // ---- the sheets ----
 
 TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
-  std::set<std::string> cut;
-  for (const LabCut& c : labSheetCuts()) {
-    const data::Cut* found = nullptr;
-    for (const data::Cut& d : data::cuts())
-      if (d.sheet == c.sheet && d.rect.x1 == c.rect.x1 && d.rect.y1 == c.rect.y1 && d.rect.x2 == c.rect.x2 &&
-          d.rect.y2 == c.rect.y2)
-        found = &d;
-    ASSERT_NE(found, nullptr) << c.sheet << " (" << c.rect.x1 << "," << c.rect.y1 << ")-(" << c.rect.x2 << ","
-                              << c.rect.y2 << ")";
-    cut.insert(std::string(found->id));
-  }
+  const std::set<std::string> cut = dataPiecesCut(Lab::piecesOf(scene::kLaboratory));
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
                          "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
