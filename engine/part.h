@@ -4,20 +4,23 @@
 //   class Prison : public Part<Prison> {
 //    public:
 //     static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
-//     static std::span<const BufferSpec> buffers();           // its buffers, in its order
-//     static std::span<const Route<Prison>> routes();          // its dispatch
-//     static constexpr std::string_view kOtherwise = ...;      // where every other state goes
-//     static std::span<const StoryByte<Prison>> storyBytes();  // its bytes of the slot
-//     static CommandChain<Prison> commands();                  // its command tables, in order
+//     static std::span<const BufferSpec> buffers();            // its buffers, in its order
+//     static std::span<const Room<Prison>> rooms();             // a row for each state it owns
+//     static constexpr Sheet kSheets[] = {...};                 // the sheets its loader shows
+//     static std::span<const Piece<Prison>> pieces();           // cut in every state
+//     static std::span<const Route> routes();                   // where other states go
+//     static constexpr std::string_view kOtherwise = ...;       // and every state no row names
+//     static std::span<const StoryByte<Prison>> storyBytes();   // its bytes of the slot
+//     static CommandChain<Prison> commands();                   // its command tables, in order
 //   };
 //
 // Of these only the slot layout, the routes and kOtherwise must be there: a program without
 // buffers of its own allocates the engine's, one without a story table keeps no story bytes, one
-// without commands has only the engine's. The two lock programs stand on the code lock's program
-// (Part<DoorLock, CodeLockProgram>).
+// without commands has only the engine's, one without sheets loads nothing. The two lock
+// programs stand on the code lock's program (Part<DoorLock, CodeLockProgram>).
 //
-// The base also holds the runners that call into a program: the dispatch over its route table,
-// and the command rows that only say lines.
+// The base runs the rooms (enterRoom), the loader, the dispatch, the command chain and the story
+// log; the runners of command rows that only say lines are beside it (runners.h).
 
 #include <algorithm>
 #include <array>
@@ -69,7 +72,7 @@ class Part : public Base {
       enterRoom(*room);
       return;
     }
-    dispatchBy(self(), P::routes(), P::kOtherwise);
+    this->handOverTo(routeFor(this->sceneState));
   }
   std::string_view routeFor(int state) const override {
     if (roomOf(state) != nullptr) return {};

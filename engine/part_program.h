@@ -180,12 +180,14 @@ class PartProgram : public GameProgram {
   [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
   virtual std::string_view startProgramName() const { return part_name::kStart; }
-  // Loads the sheets of the current scene state into the sprite stores and starts its tune.
+  // Loads the sheets of the current scene state into the sprite stores and starts its tune (the
+  // rows' loader, Part).
   virtual void loadSprites() {}
-  // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
+  // Enters the room of the current state, or hands the state over (Part, over the rooms and the
+  // routes).
   virtual void dispatch() = 0;
   // Where dispatch takes a state: the program it hands the state to, or empty when this program
-  // runs the scene itself (routeOf over the same table). A program overrides it beside dispatch.
+  // runs the room itself.
   virtual std::string_view routeFor(int state) const {
     (void)state;
     return {};
@@ -216,12 +218,6 @@ class PartProgram : public GameProgram {
     sceneState = state;
     handOverSlot.assign(1, '9');  // the automatic save
     leaveScene = 1;
-  }
-  // The whole scene loop over a hotspot table: clicks until a command leaves, then the fade out.
-  template <class P, class Table>
-  void runClickLoop(const P& program, const Table& hotspots) {
-    clickLoop([&](int x, int y) { return hotspotAt(hotspots, program, x, y); });
-    leaveCurrentScene();
   }
   void savePlayerBackground();
   void saveOtherBackground();

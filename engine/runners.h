@@ -17,22 +17,6 @@ namespace q9 {
 template <class P>
 using CommandChain = std::vector<std::span<const Command<P>>>;
 
-// The main loop's dispatch: the scene routine of the state, or the hand-over to the program that
-// takes it; `otherwise` for every state that no row names.
-template <class P, class Table>
-void dispatchBy(P& program, const Table& routes, std::string_view otherwise) {
-  for (const auto& r : routes) {
-    if (program.sceneState < r.first || program.sceneState > r.last) continue;
-    if (r.scene) {
-      program.logScene();
-      (program.*r.scene)();
-      return;
-    }
-    program.handOverTo(r.program);
-  }
-  program.handOverTo(otherwise);
-}
-
 // A row's action that is only the player's lines, said one after the other (a look, a refusal).
 template <class P>
 std::function<void(P&)> playerSaysAction(std::initializer_list<std::string_view> lines) {

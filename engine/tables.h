@@ -12,7 +12,7 @@
 //       {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, &Prison::cutCable},
 //       {{"X/Y-ROOSTER"}, &Ship::setTheGrid, nullptr, Match::Contains},
 //   };
-//   constexpr Route<Prison> kPrisonRoutes[] = {{scene::kCell, scene::kCell, &Prison::cellScene}, ...};
+//   constexpr Route kCompoundRoutes[] = {{scene::kCell, scene::kPrisonCorridor, part_name::kPrison}, ...};
 
 #include <functional>
 #include <initializer_list>
@@ -88,13 +88,11 @@ bool runCommandTable(P& program, const Table& table, std::string_view sentence) 
   return false;
 }
 
-// Scene states first to last run a scene of this program, or go to another program.
-template <class P>
+// Scene states first to last go to another program (a program's own states are its rooms).
 struct Route {
   int first;
   int last;
-  void (P::*scene)() = nullptr;
-  std::string_view program = {};
+  std::string_view program;
 };
 
 // A place on the screen (a piece's top-left corner).
@@ -248,14 +246,10 @@ struct Sheet {
   bool everyState = false;
 };
 
-// Where the dispatch takes a state: the program it is handed to, or empty when a row runs a
-// scene of this program.
-template <class Table>
-constexpr std::string_view routeOf(const Table& routes, int state, std::string_view otherwise) {
-  for (const auto& r : routes) {
-    if (state < r.first || state > r.last) continue;
-    return r.scene ? std::string_view{} : r.program;
-  }
+// The program a state is handed to: the first row that holds it, or `otherwise`.
+constexpr std::string_view routeOf(std::span<const Route> routes, int state, std::string_view otherwise) {
+  for (const Route& r : routes)
+    if (state >= r.first && state <= r.last) return r.program;
   return otherwise;
 }
 

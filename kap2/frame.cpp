@@ -41,15 +41,15 @@ constexpr BufferSpec kShipBuffers[] = {
 };
 
 // The ship's three rooms; the prison program takes the first episode's states.
-constexpr Route<Ship> kShipRoutes[] = {
-    {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
+constexpr Route kShipRoutes[] = {
+    {scene::kCell, scene::kHotChasm, part_name::kPrison},
 };
 
 }  // namespace
 
 std::span<const BufferSpec> Ship::buffers() { return kShipBuffers; }
 
-std::span<const Route<Ship>> Ship::routes() { return kShipRoutes; }
+std::span<const Route> Ship::routes() { return kShipRoutes; }
 
 // A new game of the second episode, as the base and the laboratory start it too: the hero
 // arrives on the teleport pad with what he carried out of the prison.

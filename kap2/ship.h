@@ -43,7 +43,7 @@ class Ship : public Part<Ship> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<Ship>> routes();
+  static std::span<const Route> routes();
   // The base takes every state above the ship's.
   static constexpr std::string_view kOtherwise = part_name::kBaseAsWritten;
   static std::span<const StoryByte<Ship>> storyBytes();

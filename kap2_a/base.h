@@ -34,7 +34,7 @@ class Base : public Part<Base, CodeLockProgram> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<Base>> routes();
+  static std::span<const Route> routes();
   // A state that no program owns can only come from a damaged slot: the ship would hand it back
   // here for ever, so it goes to the start program's menu.
   static constexpr std::string_view kOtherwise = part_name::kStart;

@@ -31,17 +31,17 @@ constexpr BufferSpec kBaseBuffers[] = {
 
 // The first episode's states go to the prison, which passes on what is not its own; the ship's
 // to the ship; the laboratory's to the laboratory.
-constexpr Route<Base> kBaseRoutes[] = {
-    {kCell, kHotChasm, nullptr, part_name::kPrison},
-    {kTeleportRoom, kComputerRoom, nullptr, part_name::kShipAsWritten},
-    {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
+constexpr Route kBaseRoutes[] = {
+    {kCell, kHotChasm, part_name::kPrison},
+    {kTeleportRoom, kComputerRoom, part_name::kShipAsWritten},
+    {kLaboratory, kLaboratory, part_name::kLaboratory},
 };
 
 }  // namespace
 
 std::span<const BufferSpec> Base::buffers() { return kBaseBuffers; }
 
-std::span<const Route<Base>> Base::routes() { return kBaseRoutes; }
+std::span<const Route> Base::routes() { return kBaseRoutes; }
 
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }

@@ -40,9 +40,9 @@ constexpr BufferSpec kLabBuffers[] = {
 };
 
 // The prison's states go to the prison, the ship's to the ship.
-constexpr Route<Lab> kLabRoutes[] = {
-    {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
-    {scene::kTeleportRoom, scene::kComputerRoom, nullptr, part_name::kShip},
+constexpr Route kLabRoutes[] = {
+    {scene::kCell, scene::kHotChasm, part_name::kPrison},
+    {scene::kTeleportRoom, scene::kComputerRoom, part_name::kShip},
 };
 
 
@@ -50,7 +50,7 @@ constexpr Route<Lab> kLabRoutes[] = {
 
 std::span<const BufferSpec> Lab::buffers() { return kLabBuffers; }
 
-std::span<const Route<Lab>> Lab::routes() { return kLabRoutes; }
+std::span<const Route> Lab::routes() { return kLabRoutes; }
 
 // Those of the second episode's new game but for the scene state, which no program owns: a start
 // without a slot goes on to the base at once.

@@ -28,7 +28,7 @@ class Lab : public Part<Lab> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<Lab>> routes();
+  static std::span<const Route> routes();
   // The base takes every other state, the start without a slot (2012, which no program owns)
   // included.
   static constexpr std::string_view kOtherwise = part_name::kBaseAsWritten;

@@ -29,7 +29,7 @@ class Compound : public Part<Compound> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<Compound>> routes();
+  static std::span<const Route> routes();
   static std::span<const StoryByte<Compound>> storyBytes();
   static CommandChain<Compound> commands();
   static constexpr int kGuardAtPost = 68;   // where the prison program left the gate guard

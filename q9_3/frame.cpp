@@ -34,18 +34,18 @@ constexpr BufferSpec kCompoundBuffers[] = {
 // after the bracelet names a program outside the game, as it always did. A state of the second
 // episode can only come from a slot of that episode: it goes on to the second episode as it
 // came, by its slot's digit, and is not written back in this episode's layout.
-constexpr Route<Compound> kCompoundRoutes[] = {
-    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
-    {scene::kOwnCellLock, scene::kRoomDoorLock, nullptr, part_name::kDoorLock},
-    {scene::kTeleportRoom, scene::kTeleportRoom, nullptr, part_name::kOutside},
-    {scene::kBaseLeftLock, scene::kBaseRightLock, nullptr, part_name::kDoorLock},
+constexpr Route kCompoundRoutes[] = {
+    {scene::kCell, scene::kPrisonCorridor, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, part_name::kDoorLock},
+    {scene::kTeleportRoom, scene::kTeleportRoom, part_name::kOutside},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, part_name::kDoorLock},
 };
 
 }  // namespace
 
 std::span<const BufferSpec> Compound::buffers() { return kCompoundBuffers; }
 
-std::span<const Route<Compound>> Compound::routes() { return kCompoundRoutes; }
+std::span<const Route> Compound::routes() { return kCompoundRoutes; }
 
 void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>(std::string(part_name::kCompound)); }
 

@@ -26,7 +26,7 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<DoorLock>> routes();
+  static std::span<const Route> routes();
   // Every state of neither episode-one program goes to the ship, which passes on what is not
   // its own: a game saved at one of the base's locks goes on in the base.
   static constexpr std::string_view kOtherwise = part_name::kShip;

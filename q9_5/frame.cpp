@@ -22,16 +22,16 @@ constexpr BufferSpec kLockBuffers[] = {
 };
 
 // The prison's states go back to the prison, the compound's to the compound.
-constexpr Route<DoorLock> kLockRoutes[] = {
-    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
-    {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
+constexpr Route kLockRoutes[] = {
+    {scene::kCell, scene::kPrisonCorridor, part_name::kPrison},
+    {scene::kUpperOffice, scene::kHotChasm, part_name::kCompound},
 };
 
 }  // namespace
 
 std::span<const BufferSpec> DoorLock::buffers() { return kLockBuffers; }
 
-std::span<const Route<DoorLock>> DoorLock::routes() { return kLockRoutes; }
+std::span<const Route> DoorLock::routes() { return kLockRoutes; }
 
 void registerDoorLockProgram(ProgramRegistry& registry) { registry.add<DoorLock>(std::string(part_name::kDoorLock)); }
 

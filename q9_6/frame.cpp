@@ -39,7 +39,7 @@ constexpr BufferSpec kPrisonBuffers[] = {
 std::span<const BufferSpec> Prison::buffers() { return kPrisonBuffers; }
 
 // The cell and the corridor are the prison's; every other state goes to the door locks.
-std::span<const Route<Prison>> Prison::routes() { return {}; }
+std::span<const Route> Prison::routes() { return {}; }
 
 std::span<const Room<Prison>> Prison::rooms() {
   static const Room<Prison> kRooms[] = {cellRoom(), corridorRoom()};

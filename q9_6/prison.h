@@ -32,7 +32,7 @@ class Prison : public Part<Prison> {
   // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
   static std::span<const BufferSpec> buffers();
-  static std::span<const Route<Prison>> routes();
+  static std::span<const Route> routes();
   // The door-lock program takes every other state and passes on what is not its own.
   static constexpr std::string_view kOtherwise = part_name::kDoorLock;
   // Head bytes 4 to 12 and 15, tail bytes 1 to 28, in the order of the record.

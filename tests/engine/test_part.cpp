@@ -15,9 +15,6 @@ constexpr Hotspot<TestPart> kRoomHotspots[4] = {
 
 namespace {
 
-constexpr Route<TestPart> kTestaRoutes[] = {{0, 0, &TestPart::room}};
-constexpr Route<TestPart> kTestbRoutes[] = {{5, 5, &TestPart::hall}};
-
 void useStoneOnLamp(TestPart& p) {
   if (!p.carries("STEEN")) {
     p.playerSay("Welke steen?");
@@ -108,14 +105,24 @@ void TestPart::setStartValues() {
   otherFacing = 1;
 }
 
+// testa runs the room and hands every other state to testb; testb runs the hall and hands every
+// other state back.
 void TestPart::dispatch() {
-  if (name_ == "testa")
-    dispatchBy(*this, kTestaRoutes, "testb");
-  else
-    dispatchBy(*this, kTestbRoutes, "testa");
+  const int own = name_ == "testa" ? 0 : 5;
+  if (sceneState != own) handOverTo(name_ == "testa" ? "testb" : "testa");
+  logScene();
+  enterRoom(*roomOf(own));
 }
 
-std::span<const Route<TestPart>> TestPart::routes() { return kTestaRoutes; }
+std::span<const Room<TestPart>> TestPart::rooms() {
+  static const Room<TestPart> kRooms[] = {
+      {.state = 0, .picture = "room.gif", .walk = {10, 280}, .other = Other::Stands, .hotspots = kRoomHotspots,
+       .before = &TestPart::noteTheScene},
+      // The hall has no picture and no hotspots: every click there names "DIT".
+      {.state = 5, .picture = {}, .walk = {0, 300}, .before = &TestPart::noteTheScene},
+  };
+  return kRooms;
+}
 std::span<const StoryByte<TestPart>> TestPart::storyBytes() { return kStoryBytes; }
 std::span<const Command<TestPart>> TestPart::roomCommands() { return kRoomCommands; }
 std::span<const Command<TestPart>> TestPart::hallCommands() { return kHallCommands; }
@@ -144,28 +151,8 @@ Snapshot TestPart::snapshot() const {
   return s;
 }
 
-void TestPart::room() {
-  walkMinX = 10;
-  walkMaxX = 280;
+void TestPart::noteTheScene() {
   if (observer_) observer_->scenes.push_back(snapshot());
-  kit().showGif("room.gif", 0, 0);
-  savePlayerBackground();
-  saveOtherBackground();
-  putPlayerStanding();
-  putOtherStanding();
-  fadeInScene();
-  runClickLoop(*this, kRoomHotspots);
-}
-
-void TestPart::hall() {
-  walkMinX = 0;
-  walkMaxX = 300;
-  if (observer_) observer_->scenes.push_back(snapshot());
-  savePlayerBackground();
-  putPlayerStanding();
-  fadeInScene();
-  clickLoop([](int, int) { return std::string(); });
-  leaveCurrentScene();
 }
 
 void TestPart::redrawForeground(int) {

@@ -46,9 +46,10 @@ class TestPart : public Part<TestPart> {
   int counter = 4385;
 
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
-  // testa runs the room (0) and hands the hall (5) to testb, which hands everything else back;
-  // a slot of either state is read whole by both.
-  static std::span<const Route<TestPart>> routes();
+  // testa runs the room (0) and hands the hall (5) to testb, which hands everything else back
+  // (dispatch); a slot of either state is read whole by both.
+  static std::span<const Room<TestPart>> rooms();
+  static std::span<const Route> routes() { return {}; }
   static constexpr std::string_view kOtherwise = "testb";
   std::string_view routeFor(int) const override { return {}; }
   static std::span<const StoryByte<TestPart>> storyBytes();
@@ -64,8 +65,8 @@ class TestPart : public Part<TestPart> {
   bool runCommands(const ClickedSentence& said) override;
   bool keepsWholeSentence() const override { return observer_ && observer_->keepWholeSentences; }
 
-  void room();
-  void hall();
+  // The state each room is entered with, for the observer.
+  void noteTheScene();
   Snapshot snapshot() const;
 
   // With `recordRedraws`, every call of the foreground hook notes the colour at the hero's
