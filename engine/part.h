@@ -79,6 +79,31 @@ class Part : public Base {
     return routeOf(P::routes(), state, P::kOtherwise);
   }
 
+  // ---- what a program declares of itself ----
+  // The start program's name as the program writes it (kStartProgram), the engine's spelling by
+  // default.
+  std::string_view startProgramName() const override {
+    if constexpr (requires { P::kStartProgram; })
+      return P::kStartProgram;
+    else
+      return Base::startProgramName();
+  }
+  // Whether its commands reach the handler whole beyond the panel's 38 characters
+  // (kKeepsWholeSentences).
+  bool keepsWholeSentence() const override {
+    if constexpr (requires { P::kKeepsWholeSentences; })
+      return P::kKeepsWholeSentences;
+    else
+      return Base::keepsWholeSentence();
+  }
+  // How its second figure walks (kOtherWalk), the engine's walk by default.
+  void walkOtherTo(int x) {
+    if constexpr (requires { P::kOtherWalk; })
+      this->walkOtherWith(x, P::kOtherWalk);
+    else
+      this->walkOtherWith(x, typename Base::OtherWalk{});
+  }
+
   // ---- rooms ----
   // The row of the room of `state`; null for a state the program does not own.
   static const Room<P>* roomOf(int state) {

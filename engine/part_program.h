@@ -297,7 +297,6 @@ class PartProgram : public GameProgram {
     // saved, and redrawn; without, the figure passes in front of the hero.
     bool liftPlayerOnSteps = true;
   };
-  virtual void walkOtherTo(int x) { walkOtherWith(x, OtherWalk{}); }
   void walkOtherWith(int x, OtherWalk how);
   // The engine's poses; a program numbers its own from kFirstOwnPose on.
   enum Pose : int { kPoseStand = 0, kPoseStandUnderHead = 1, kFirstOwnPose = 2 };

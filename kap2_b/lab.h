@@ -75,7 +75,7 @@ class Lab : public Part<Lab> {
 
   // ---- the frame (frame.cpp, save_layout.cpp) ----
   void setStartValues() override;
-  std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
+  static constexpr std::string_view kStartProgram = part_name::kStartAsWritten;
   // The room (lab_scene.cpp), the sheets the loader shows and the pieces it cuts (frame.cpp).
   static std::span<const Room<Lab>> rooms();
   static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}};
@@ -94,7 +94,7 @@ class Lab : public Part<Lab> {
   // Nobody draws the scientist once he has left; his background is still kept.
   void putOtherStanding() override;
   // He steps in front of the hero: the hero is not lifted out while his new place is saved.
-  void walkOtherTo(int x) override { walkOtherWith(x, OtherWalk{.startStanding = true, .liftPlayerOnSteps = false}); }
+  static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
   void playerSay(std::string_view text) override;
   bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
   void playerLiftedForLine() override;

@@ -73,8 +73,6 @@ class Compound : public Part<Compound> {
     return missing == part_name::kOutside ? kSecondEpisode : std::string_view{};
   }
   void startUpLoadFailed() override { backToStartMenu(); }
-  // The story table, and the prison's cable state besides.
-  void readStory(const SaveSlot& slot) override;
 
   // ---- the rooms' set pieces (rooms.cpp) ----
   void guardAtHisPost();
@@ -84,7 +82,7 @@ class Compound : public Part<Compound> {
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
   // The guard passes in front of the hero when he leaves his post.
-  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftPlayerOnSteps = false}); }
+  static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
   bool speechRestartsTune() const override { return false; }
 
   // ---- steps the commands share ----

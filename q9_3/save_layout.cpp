@@ -16,14 +16,10 @@ std::span<const StoryByte<Compound>> Compound::storyBytes() {
       {one::kScrewdriverTaken, &Compound::screwdriverTaken},
       {one::kDynamiteAtGate, &Compound::dynamiteAtGate},
       {one::kKepiGiven, &Compound::kepiGiven},
+      // The prison's, which "BEKIJK KABEL" looks at: read, and written back as it came.
+      {one::kCableState, &Compound::prisonCableState, false},
   };
   return kStory;
-}
-
-void Compound::readStory(const SaveSlot& slot) {
-  Part::readStory(slot);
-  // The prison's; "BEKIJK KABEL" looks at it.
-  prisonCableState = one::kCableState.read(slot);
 }
 
 }  // namespace q9

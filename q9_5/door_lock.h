@@ -61,7 +61,7 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
 
   // ---- the panel: several commands of the close-up are longer than the panel's 38
   // characters; they reach the handler whole ----
-  bool keepsWholeSentence() const override { return true; }
+  static constexpr bool kKeepsWholeSentences = true;
 
   // ---- speech: every line is offscreen, and no line starts an ended tune again ----
   bool speechRestartsTune() const override { return false; }

@@ -83,7 +83,7 @@ class Prison : public Part<Prison> {
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
   void setStartValues() override;
-  std::string_view startProgramName() const override { return part_name::kStartAsWritten; }
+  static constexpr std::string_view kStartProgram = part_name::kStartAsWritten;
   // The cell and the corridor (cell.cpp, corridor.cpp), and the sheets the loader shows: the
   // corridor's sheet in every state.
   static std::span<const Room<Prison>> rooms();
