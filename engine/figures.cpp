@@ -1,5 +1,6 @@
-// The figures: the hero and the program's second figure walk sideways in steps of 23 pixels with
-// four leg frames a step, and speak in lines drawn above their heads while their mouths move.
+// The figures: the player and the program's second figure walk sideways in steps of 23 pixels
+// with four leg frames a step; where their lines stand and how long their mouths move (the lines
+// themselves are speech.h's).
 #include <cmath>
 
 #include "engine/part_program.h"
@@ -144,79 +145,5 @@ int PartProgram::speechX(int x0, int length) {
 }
 
 int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
-
-void PartProgram::playerSay(std::string_view text) {
-  if (speechRestartsTune()) restartTuneIfEnded();
-  if (!sceneShowsPlayer()) {
-    playerSayOffscreen(text);
-    return;
-  }
-  logSay("hero", text);
-  GraphicsKit& k = kit();
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(playerX, length);
-  const int y = playerY - 15;
-  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
-  k.putBlock(playerX, playerY, actorBackgrounds[0]);
-  playerLiftedForLine();
-  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
-  putPlayerStanding();
-  drawOutlinedText(text, x, y, 14);
-  // The foreground put back after each mouth frame (a doorway, a door frame) may reach into
-  // the line's rows: the line is drawn again over it, so that it stands whole until it is
-  // erased.
-  auto redrawKeepingTheLine = [&] {
-    redrawDuringPlayerLine(sceneState);
-    redrawOutlinedText(text, x, y, 14);
-  };
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    k.putBlock(playerX, playerY, actorBackgrounds[2]);
-    k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawKeepingTheLine();
-    waitSeconds(kFrameDelay);
-    k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawKeepingTheLine();
-    waitSeconds(kFrameDelay);
-  }
-  redrawDuringPlayerLine(sceneState);
-  eraseText(text, x, y);
-}
-
-void PartProgram::otherSay(std::string_view text) {
-  logSay("other", text);
-  GraphicsKit& k = kit();
-  k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  putPlayerStanding();
-  redrawForeground(sceneState);
-  saveOtherBackground();
-  putOtherStanding();
-  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[1]);
-  k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[2]);
-  putOtherStanding();
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(otherX, length);
-  const int y = playerY - 15;
-  drawOutlinedText(text, x, y, 9);
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    k.putBlock(otherX, playerY, actorBackgrounds[2]);
-    k.putBlockTransparent(otherX, playerY, otherMouths[facingIndex(otherFacing)]);
-    waitSeconds(kFrameDelay);
-    k.putBlockTransparent(otherX, playerY, actorBackgrounds[1]);
-    waitSeconds(kFrameDelay);
-  }
-  eraseText(text, x, y);
-}
-
-void PartProgram::playerSayOffscreen(std::string_view text) {
-  logSay("offscreen", text);
-  playerY = 50;
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(playerX, length);
-  const int y = playerY - 15;
-  drawOutlinedText(text, x, y, 14);
-  for (int i = 0; i < mouthCycles(length); ++i) waitSeconds(kFrameDelay);
-  eraseText(text, x, y);
-}
 
 }  // namespace q9

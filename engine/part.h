@@ -36,6 +36,7 @@
 #include "engine/runners.h"
 #include "engine/shared_rows.h"
 #include "engine/slot_layout.h"
+#include "engine/speech.h"
 #include "engine/tables.h"
 
 namespace q9 {
@@ -103,6 +104,11 @@ class Part : public Base {
     else
       this->walkOtherWith(x, typename Base::OtherWalk{});
   }
+
+  // ---- speech: the program's speaker rows, or the engine's ----
+  void playerSay(std::string_view text) override { say(self(), playerSpeakerOf<P>(), text); }
+  void otherSay(std::string_view text) override { say(self(), otherSpeakerOf<P>(), text); }
+  void playerSayOffscreen(std::string_view text) override { say(self(), offscreenSpeakerOf<P>(), text); }
 
   // ---- rooms ----
   // The row of the room of `state`; null for a state the program does not own.

@@ -303,13 +303,12 @@ class PartProgram : public GameProgram {
   virtual void playerPose(int pose);
 
   // ---- speech ----
-  // The hero's line above his head (offscreen when the scene does not show him); it first
-  // starts an ended tune again when speechRestartsTune says so.
-  virtual void playerSay(std::string_view text);
-  virtual bool speechRestartsTune() const { return true; }
-  void otherSay(std::string_view text);
-  virtual void playerSayOffscreen(std::string_view text);
-  // Lines said one after the other, by the hero (above his head or offscreen) or by the second
+  // A line of the player (above his head, or offscreen when the room does not show him), of the
+  // second figure, and of the player offscreen: each as its speaker row says (speech.h, Part).
+  virtual void playerSay(std::string_view text) = 0;
+  virtual void otherSay(std::string_view text) = 0;
+  virtual void playerSayOffscreen(std::string_view text) = 0;
+  // Lines said one after the other, by the player (above his head or offscreen) or by the second
   // figure.
   void playerSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSay(line);
@@ -329,13 +328,8 @@ class PartProgram : public GameProgram {
     face(facing);
     playerPose(pose);
   }
-  // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
+  // Whether the current room shows the player's figure (when not, his lines are offscreen).
   virtual bool sceneShowsPlayer() const { return true; }
-  // Steps of the hero's line that a program can give its own form: right after the background
-  // under the hero was put back (before his head is saved), and the foreground redraw after
-  // each mouth frame and before the line is erased.
-  virtual void playerLiftedForLine() {}
-  virtual void redrawDuringPlayerLine(int scene) { redrawForeground(scene); }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);

@@ -1,5 +1,5 @@
-// The ship's forms of the figures: the small hero of the computer room, the two poses that give
-// the scientist his gifts and send him to the hatch, and Osna's lines.
+// The ship's forms of the figures: the small player of the computer room, the two poses that
+// give the scientist his gifts and send him to the hatch, and Osna's lines.
 #include <algorithm>
 
 #include "kap2/pieces.h"
@@ -14,7 +14,6 @@ using namespace ship_pieces;
 // The stretch of the computer room's walkway where the small figure is drawn.
 constexpr int kSmallFigureFirstX = 124, kSmallFigureLastX = 203;
 constexpr int kSmallStep = 3;
-constexpr int kOsnaColour = 13;
 
 }  // namespace
 
@@ -60,31 +59,6 @@ void Ship::playerPose(int code) {
   }
 }
 
-int Ship::osnaSpeechX(int length) {
-  // Centred on his mouth at x 187, kept a character's width inside the screen.
-  const int w = GraphicsKit::kFontWidth, width = length * w;
-  int x = roundHalfEven(187 - width / 2.0);
-  if (w > x) x = 10;
-  if (width + x > 319 - w) x = 319 - w - width;
-  return x;
-}
-
-void Ship::osnaSays(std::string_view text) {
-  restartTuneIfEnded();
-  logSay(kOsna, text);
-  GraphicsKit& k = kit();
-  const Point mouth = kOsnaMouth.at;
-  k.getBlock(mouth.x, mouth.y, mouth.x + 9, mouth.y + 6, actorBackgrounds[1]);
-  const int length = static_cast<int>(text.size());
-  const int x = osnaSpeechX(length);
-  drawOutlinedText(text, x, 48, kOsnaColour);
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    put(kOsnaMouth);
-    waitSeconds(kFrameDelay);
-    k.putBlock(mouth.x, mouth.y, actorBackgrounds[1]);
-    waitSeconds(kFrameDelay);
-  }
-  eraseText(text, x, 48);
-}
+void Ship::osnaSays(std::string_view text) { say(*this, kOsnaSpeaker, text); }
 
 }  // namespace q9

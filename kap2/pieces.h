@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/speech.h"
 #include "engine/tables.h"
 #include "kap2/ship.h"
 
@@ -70,6 +71,15 @@ inline constexpr auto kOsnaTeleport = [] {
         i, {41, 94}};
   return frames;
 }();
+// Osna speaks from where he lies: his mouth opens at its place, his line stands centred on it at
+// the top of the room, in his colour; an ended tune starts again first.
+inline constexpr Speaker<Ship> kOsnaSpeaker{.logName = kOsna,
+                                            .colour = 13,
+                                            .mouth = Speaker<Ship>::Mouth::InTheRoom,
+                                            .restartsTune = true,
+                                            .top = 48,
+                                            .openMouth = &kOsnaMouth};
+
 // The computer room's small figure, in its two images (over the screw hole and the relay).
 inline constexpr std::array<Piece<Ship>, 2> kSmallFigure = {{
     {kOsnaSheet, {258, 175, 264, 196}, in<&Ship::shipPieces>, 0},

@@ -130,9 +130,8 @@ class Ship : public Part<Ship> {
   void walkPlayerTo(int x) override;
   void playerPose(int pose) override;
   void pose(ShipPose p) { playerPose(static_cast<int>(p)); }
+  // A line of Osna's, as his speaker row says (pieces.h).
   void osnaSays(std::string_view text);
-  // Where a line of Osna's starts.
-  static int osnaSpeechX(int length);
 
   // ---- steps the commands share (the engine's playerSays, playerSaysOffscreen, otherSays, wait, face, walkAndFace and
   // leaveFor besides) ----

@@ -101,10 +101,13 @@ class Base : public Part<Base, CodeLockProgram> {
   static std::span<const Piece<Base>> corridorPieces();
   void readStory(const SaveSlot& slot) override;
 
-  // ---- speech: the scenes without a walking player have his lines offscreen ----
-  // The tune is started again only by the scenes' click loops.
-  bool speechRestartsTune() const override { return false; }
-  void playerSayOffscreen(std::string_view text) override;
+  // ---- speech: the rooms without a walking player have his lines offscreen, centred over the
+  // picture; his place is his again afterwards, so that leaving a lock finds him where he stood in
+  // the corridor. The tune is started again only by the rooms' click loops ----
+  static constexpr Speaker<Base> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                                .mouth = Speaker<Base>::Mouth::Player};
+  static constexpr Speaker<Base> kOffscreenSpeaker{
+      .logName = speaker::kOffscreen, .colour = speaker::kPlayerColour, .mouth = Speaker<Base>::Mouth::None, .centreX = 160};
 
   // ---- the rooms' set pieces (rooms.cpp), the lock close-ups (lock_scene.cpp) ----
   void introduceTheComputerScreen();

@@ -46,15 +46,6 @@ std::span<const Route> Base::routes() { return kBaseRoutes; }
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
-// Centred over the picture; the hero's place is his again afterwards, so that leaving a lock
-// finds him where he stood in the corridor.
-void Base::playerSayOffscreen(std::string_view text) {
-  const int x = playerX;
-  playerX = 160;
-  PartProgram::playerSayOffscreen(text);
-  playerX = x;
-}
-
 void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>(std::string(part_name::kBase)); }
 
 }  // namespace q9

@@ -15,20 +15,9 @@ void Lab::walkPlayerTo(int x) {
   heroWalking_ = false;
 }
 
-// The lights step once before the line and once after it; the mouth frames go by without them.
-void Lab::playerSay(std::string_view text) {
-  restartTuneIfEnded();
-  animateMachineLights(sceneState);
-  PartProgram::playerSay(text);
-  animateMachineLights(sceneState);
-}
-
 void Lab::putOtherStanding() {
   if (scientistHere()) PartProgram::putOtherStanding();
 }
-
-// The hero's background put back may have taken a piece out of the scientist beside him.
-void Lab::playerLiftedForLine() { putOtherStanding(); }
 
 void Lab::playerPose(int pose) {
   if (pose != ScientistRedrawn) {

@@ -95,10 +95,14 @@ class Lab : public Part<Lab> {
   void putOtherStanding() override;
   // He steps in front of the hero: the hero is not lifted out while his new place is saved.
   static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
-  void playerSay(std::string_view text) override;
-  bool speechRestartsTune() const override { return false; }  // playerSay does it, before the lights
-  void playerLiftedForLine() override;
-  void redrawDuringPlayerLine(int scene) override { (void)scene; }  // the lights wait for the line
+  // The lights step once before the line and once after it, the mouth frames go by without them;
+  // the scientist beside the player is put back when the player's background is.
+  static constexpr Speaker<Lab> kPlayerSpeaker{.logName = speaker::kPlayer,
+                                               .colour = speaker::kPlayerColour,
+                                               .mouth = Speaker<Lab>::Mouth::Player,
+                                               .restartsTune = true,
+                                               .foregroundAroundTheLine = true,
+                                               .putsOtherBack = true};
 
   // ---- the room (lab_scene.cpp) ----
   // The scientist where his story puts him (the walk bounds follow his story too).

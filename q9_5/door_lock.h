@@ -5,7 +5,6 @@
 //
 // The program's table of contents:
 //   frame.cpp        buffers, the dispatch of other programs' states, registration
-//   panel.cpp        the offscreen speech (the panel keeps whole sentences)
 //   lock_scene.cpp   the close-ups' rows: pictures, hotspots; the counter, leaving
 //   commands.cpp     every command of the close-up, in the order they are tested
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
@@ -60,12 +59,19 @@ class DoorLock : public Part<DoorLock, CodeLockProgram> {
   void startUpLoadFailed() override { backToStartMenu(); }
 
   // ---- the panel: several commands of the close-up are longer than the panel's 38
-  // characters; they reach the handler whole ----
+  // characters (a screw is 47); they reach the handler whole while the panel shows their first
+  // 38, and a long line of the film arrives whole the same way ----
   static constexpr bool kKeepsWholeSentences = true;
 
-  // ---- speech: every line is offscreen, and no line starts an ended tune again ----
-  bool speechRestartsTune() const override { return false; }
-  void playerSayOffscreen(std::string_view text) override;
+  // ---- speech: the close-up shows no player, so every line is offscreen, centred over the top
+  // of the lock (the player's x stays there); no line starts an ended tune again ----
+  static constexpr Speaker<DoorLock> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                                    .mouth = Speaker<DoorLock>::Mouth::Player};
+  static constexpr Speaker<DoorLock> kOffscreenSpeaker{.logName = speaker::kOffscreen,
+                                                       .colour = speaker::kPlayerColour,
+                                                       .mouth = Speaker<DoorLock>::Mouth::None,
+                                                       .centreX = 160,
+                                                       .keepsCentre = true};
 
   // ---- the close-up ----
   static bool isLockRoom(int state) { return state >= kFirstLockRoom && state <= kLastLockRoom; }

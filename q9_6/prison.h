@@ -123,8 +123,9 @@ class Prison : public Part<Prison> {
     kPoseBackFromBackRoomDoor,
   };
   void playerPose(int code) override;
-  // A tune that ended starts again only while a scene waits for a click.
-  bool speechRestartsTune() const override { return false; }
+  // The player's lines start no ended tune again: only the click loop does.
+  static constexpr Speaker<Prison> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                            .mouth = Speaker<Prison>::Mouth::Player};
 
   // ---- steps the commands share ----
   // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
