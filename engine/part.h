@@ -55,6 +55,20 @@ constexpr std::array<Piece<P>, 9> figureFrames(int top) {
   return frames;
 }
 
+// How a row of frames is played (Part::playFrames): one a frame delay, each at its own place or
+// all at `at`, in order or backwards; `under` (what lies under them) put back before each frame
+// and once after the last, after each frame's wait, only after the last, or never; `between` runs
+// with each frame's number once it is put, before its wait (a foreground redraw, the
+// laboratory's lights, a second figure's frame).
+enum class PutBack { BeforeEach, AfterEach, AtTheEnd, Never };
+struct FrameRow {
+  Point at = kNowhere;
+  bool backwards = false;
+  PutBack putBack = PutBack::Never;
+  std::function<void()> under = {};
+  std::function<void(int frame)> between = {};
+};
+
 template <class P, class Base = PartProgram>
 class Part : public Base {
  public:
@@ -207,6 +221,20 @@ class Part : public Base {
       this->kit().showGif(o.picture, o.at.x, o.at.y);
     else
       put(*o.piece, o.at == kNowhere ? o.piece->at : o.at, o.put.value_or(o.piece->put));
+  }
+
+  // ---- a row of frames (FrameRow) ----
+  void playFrames(std::span<const Piece<P>> frames, const FrameRow& how) {
+    const size_t n = frames.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t k = how.backwards ? n - 1 - i : i;
+      if (how.putBack == PutBack::BeforeEach) how.under();
+      put(frames[k], how.at == kNowhere ? frames[k].at : how.at);
+      if (how.between) how.between(static_cast<int>(k));
+      this->wait();
+      if (how.putBack == PutBack::AfterEach) how.under();
+    }
+    if (how.putBack == PutBack::BeforeEach || how.putBack == PutBack::AtTheEnd) how.under();
   }
 
   // Every piece the loader cuts in `state`: the program's own for every state, then the room's.

@@ -114,11 +114,8 @@ void useTheTeleport(Ship& s) {
     s.walkAndFace(132, kLeft);
     s.put(kFloorUnderOsnaOnThePad);
     k.getBlock(41, 94, 83, 104, s.shipBackgrounds[0]);
-    for (const Piece<Ship>& frame : kOsnaTeleport) {
-      s.put(frame);
-      s.wait();
-      k.putBlock(41, 94, s.shipBackgrounds[0]);
-    }
+    s.playFrames(kOsnaTeleport,
+                 {.putBack = PutBack::AfterEach, .under = [&] { k.putBlock(41, 94, s.shipBackgrounds[0]); }});
     s.osnaState = 3;
     s.logTeleport(kOsna, kTeleportRoom, -1);
     return;
@@ -129,12 +126,9 @@ void useTheTeleport(Ship& s) {
   k.putBlockTransparent(s.playerX, s.playerY, s.playerFrames[0][0]);
   s.playerSays({"Daar gaan we weer!"});
   s.wait(1.0);
-  for (int f = 5; f >= 0; --f) {
-    k.putBlock(39, 62, s.padBackground);
-    s.put(kPlayerTeleport[static_cast<size_t>(f)]);
-    s.wait();
-  }
-  k.putBlock(39, 62, s.padBackground);
+  s.playFrames(kPlayerTeleport, {.backwards = true,
+                                 .putBack = PutBack::BeforeEach,
+                                 .under = [&] { k.putBlock(39, 62, s.padBackground); }});
   // Aimed at the base, he lands in its corridor; aimed anywhere else, in the desert.
   const bool onTarget = inWindow(s.teleportX, Ship::kTargetX1, Ship::kTargetX2) &&
                         inWindow(s.teleportY, Ship::kTargetY1, Ship::kTargetY2) &&

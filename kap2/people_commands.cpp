@@ -179,17 +179,10 @@ void talkToTheScientist(Ship& s) {
   s.wait(0.5);
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   // Down into the hatch, five seconds below, and up again.
-  for (const Piece<Ship>& frame : kHatch) {
-    s.put(frame);
-    s.wait();
-  }
-  k.putBlock(97, 65, s.shipBackgrounds[0]);
+  auto hatch = [&] { k.putBlock(97, 65, s.shipBackgrounds[0]); };
+  s.playFrames(kHatch, {.putBack = PutBack::AtTheEnd, .under = hatch});
   s.wait(5.0);
-  for (size_t f = kHatch.size(); f-- > 0;) {
-    s.put(kHatch[f]);
-    s.wait();
-  }
-  k.putBlock(97, 65, s.shipBackgrounds[0]);
+  s.playFrames(kHatch, {.backwards = true, .putBack = PutBack::AtTheEnd, .under = hatch});
   s.putOtherStanding();
   s.otherSays({"Ziezo!", "Nu zou het terug...", "...moeten werken!"});
   s.playerSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});

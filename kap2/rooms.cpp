@@ -132,11 +132,7 @@ void Ship::arriveOnThePad() {
   if (playerX == kPadX) changeStory([&] {
     k.getBlock(39, 62, 50, 104, actorBackgrounds[1]);
     waitSeconds(1.0);
-    for (const Piece<Ship>& frame : kPlayerTeleport) {
-      put(frame);
-      waitSeconds(kFrameDelay);
-      k.putBlock(39, 62, actorBackgrounds[1]);
-    }
+    playFrames(kPlayerTeleport, {.putBack = PutBack::AfterEach, .under = [&] { k.putBlock(39, 62, actorBackgrounds[1]); }});
     logTeleport("hero", -1, kTeleportRoom);
     if (osnaState != 0) walkPlayerTo(132);
     if (scientistArrives != 0) {
@@ -146,11 +142,8 @@ void Ship::arriveOnThePad() {
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
       putPlayerStanding();
-      for (const Piece<Ship>& frame : kScientistTeleport) {
-        put(frame);
-        waitSeconds(kFrameDelay);
-        k.putBlock(40, 62, actorBackgrounds[1]);
-      }
+      playFrames(kScientistTeleport,
+                 {.putBack = PutBack::AfterEach, .under = [&] { k.putBlock(40, 62, actorBackgrounds[1]); }});
       logTeleport("scientist", -1, kTeleportRoom);
       walkOtherTo(109);
     }

@@ -235,13 +235,11 @@ void Base::leaveByBracelet() {
   playerSays({"Hopelijk werkt m'n constructie!"});
   waitSeconds(0.5);
   logTeleport(sceneState, kTeleportRoom);
-  for (int frame = 5; frame >= 0; --frame) {
-    screen.putBlock(x, y, teleportBackground);
-    screen.putBlockTransparent(x, y, heroTeleportFrames[static_cast<size_t>(frame)]);
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-  }
-  screen.putBlock(x, y, teleportBackground);
+  playFrames(kPlayerTeleport, {.at = {x, y},
+                               .backwards = true,
+                               .putBack = PutBack::BeforeEach,
+                               .under = [&] { screen.putBlock(x, y, teleportBackground); },
+                               .between = [&](int) { redrawForeground(sceneState); }});
   playerX = kShipPadX;
   leaveFor(kTeleportRoom);
 }

@@ -3,6 +3,8 @@
 // leaves them, the commands as the story changes, the foreground puts them back over the
 // player. Rectangles include both corners.
 
+#include <array>
+
 #include "engine/tables.h"
 #include "kap2_a/base.h"
 
@@ -23,6 +25,14 @@ inline constexpr Piece<Base> kMirror{kItemSheet, {114, 111, 121, 119}, in<&Base:
 // "q9_31.dat": the player crouching to set the mirror down.
 inline constexpr Piece<Base> kCrouchRight{PartProgram::kFiguresRightSheet, {272, 1, 298, 29}, in<&Base::crouchFrames>, 0,
                                           {218, 83}};
+// The six frames of the player (de)materialising, where he stands.
+inline constexpr auto kPlayerTeleport = [] {
+  std::array<Piece<Base>, 6> frames{};
+  for (int i = 0; i < 6; ++i)
+    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169},
+                                      in<&Base::heroTeleportFrames>, i};
+  return frames;
+}();
 // Of the control room's picture: its door frame, in front of the player.
 inline constexpr Piece<Base> kControlRoomDoorway{kControlRoomPicture, {237, 70, 265, 113}, in<&Base::doorwayBlock>, 0,
                                                  {237, 70}};

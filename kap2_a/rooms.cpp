@@ -113,11 +113,8 @@ void Base::arriveInTheCorridor() {
     screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
     logTeleport(-1, sceneState);
     waitSeconds(0.5);
-    for (const SpriteBlock& frame : heroTeleportFrames) {
-      screen.putBlockTransparent(x, y, frame);
-      waitSeconds(kFrameDelay);
-    }
-    screen.putBlock(x, y, teleportBackground);
+    playFrames(kPlayerTeleport,
+               {.at = {x, y}, .putBack = PutBack::AtTheEnd, .under = [&] { screen.putBlock(x, y, teleportBackground); }});
   }
   putPlayerStanding();
   redrawForeground(kBaseCorridor);
@@ -136,11 +133,7 @@ void Base::arriveInTheDesert() {
   screen.getBlock(39, y, 50, playerY + 41, sand);
   logTeleport(-1, sceneState);
   waitSeconds(1.0);
-  for (const SpriteBlock& frame : heroTeleportFrames) {
-    screen.putBlockTransparent(39, y, frame);
-    waitSeconds(kFrameDelay);
-    screen.putBlock(39, y, sand);
-  }
+  playFrames(kPlayerTeleport, {.at = {39, y}, .putBack = PutBack::AfterEach, .under = [&] { screen.putBlock(39, y, sand); }});
   putPlayerStanding();
 }
 

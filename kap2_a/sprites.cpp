@@ -28,12 +28,10 @@ constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
 // In every state: the player's frames, mouth and crouch both ways, and the six frames of his
 // (de)materialising.
 constexpr auto kEveryState = [] {
-  std::array<S, 8> right{{{kRightSheet, {300, 1, 309, 11}, in<&Base::playerMouths>, facing::kRight}, kCrouchRight}};
-  for (int i = 0; i < 6; ++i)
-    right[static_cast<size_t>(2 + i)] = {kRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, in<&Base::heroTeleportFrames>, i};
+  const std::array<S, 2> right{{{kRightSheet, {300, 1, 309, 11}, in<&Base::playerMouths>, facing::kRight}, kCrouchRight}};
   const std::array<S, 2> left{{{kLeftSheet, {189, 1, 198, 11}, in<&Base::playerMouths>, facing::kLeft},
                                {kLeftSheet, {189, 37, 215, 65}, in<&Base::crouchFrames>, facing::kLeft}}};
-  return join(figureFrames<Base, &Base::playerFrames, facing::kRight>(kPlayerRow), right,
+  return join(figureFrames<Base, &Base::playerFrames, facing::kRight>(kPlayerRow), right, kPlayerTeleport,
               figureFrames<Base, &Base::playerFrames, facing::kLeft>(kPlayerRow), left);
 }();
 

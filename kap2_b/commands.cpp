@@ -160,15 +160,15 @@ void Lab::teleportAway() {
     k.putBlock(playerX - 1, playerY - 1, teleportBackgrounds[0]);
     if (together) k.putBlock(otherX - 1, playerY - 1, teleportBackgrounds[1]);
   };
-  for (int frame = 5; frame >= 0; --frame) {
-    stripsBack();
-    k.putBlockTransparent(playerX - 1, playerY - 1, heroTeleportFrames[static_cast<size_t>(frame)]);
-    if (together)
-      k.putBlockTransparent(otherX - 1, playerY - 1, scientistTeleportFrames[static_cast<size_t>(frame)]);
-    animateMachineLights(sceneState);
-    waitSeconds(kFrameDelay);
-  }
-  stripsBack();  // they are gone
+  playFrames(lab_pieces::kPlayerTeleport,
+             {.at = {playerX - 1, playerY - 1},
+              .backwards = true,
+              .putBack = PutBack::BeforeEach,
+              .under = stripsBack,
+              .between = [&](int frame) {
+                if (together) put(lab_pieces::kScientistTeleport[static_cast<size_t>(frame)], {otherX - 1, playerY - 1});
+                animateMachineLights(sceneState);
+              }});  // and they are gone
   playerX = kShipPadX;
   if (together) {
     scientistArrives = 1;

@@ -84,7 +84,7 @@ constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
 // Every piece, in every state: the machine's other two lights, the weapon held up, the mouths,
 // both (de)materialising, and the player's and the scientist's frames both ways.
 constexpr auto kEveryState = [] {
-  std::array<S, 19> own{{kMachineLights[1], kMachineLights[2], kWeaponPose}};
+  std::array<S, 7> own{{kMachineLights[1], kMachineLights[2], kWeaponPose}};
   size_t n = 3;
   for (int facing = 0; facing < 2; ++facing) {
     const std::string_view sheet = facing == 0 ? kRightSheet : kLeftSheet;
@@ -92,11 +92,7 @@ constexpr auto kEveryState = [] {
     own[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, in<&Lab::playerMouths>, facing};
     own[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, in<&Lab::otherMouths>, facing};
   }
-  for (int i = 0; i < 6; ++i)
-    own[n++] = {kRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, in<&Lab::heroTeleportFrames>, i};
-  for (int i = 0; i < 6; ++i)
-    own[n++] = {kRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169}, in<&Lab::scientistTeleportFrames>, i};
-  return join(own, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
+  return join(own, kPlayerTeleport, kScientistTeleport, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
               figureFrames<Lab, &Lab::otherFrames, facing::kRight>(kScientistRow),
               figureFrames<Lab, &Lab::playerFrames, facing::kLeft>(kPlayerRow),
               figureFrames<Lab, &Lab::otherFrames, facing::kLeft>(kScientistRow));

@@ -27,4 +27,20 @@ inline constexpr Piece<Lab> kDoorPost{kLabPicture, {65, 71, 80, 111}, in<&Lab::l
 inline constexpr Piece<Lab> kWeaponPose{PartProgram::kFiguresRightSheet, {272, 61, 294, 101}, in<&Lab::weaponPose>, 0,
                                         {117, 71}};
 
+// The player and the scientist (de)materialising, where they stand.
+inline constexpr auto kPlayerTeleport = [] {
+  std::array<Piece<Lab>, 6> frames{};
+  for (int i = 0; i < 6; ++i)
+    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169},
+                                      in<&Lab::heroTeleportFrames>, i};
+  return frames;
+}();
+inline constexpr auto kScientistTeleport = [] {
+  std::array<Piece<Lab>, 6> frames{};
+  for (int i = 0; i < 6; ++i)
+    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169},
+                                      in<&Lab::scientistTeleportFrames>, i};
+  return frames;
+}();
+
 }  // namespace q9::lab_pieces

@@ -181,11 +181,7 @@ void fishTheBracelet(Compound& c) {
   c.walkAndFace(168, facing::kLeft);
   c.wait(0.3);
   c.eraseHero();
-  for (const Piece<Compound>& line : kFishing) {
-    c.put(line);
-    c.wait();
-  }
-  c.put(kChasmStrip);
+  c.playFrames(kFishing, {.putBack = PutBack::AtTheEnd, .under = [&] { c.put(kChasmStrip); }});
   c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
   c.playerSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
@@ -194,12 +190,7 @@ void fishTheBracelet(Compound& c) {
   // The bracelet takes him away.
   c.eraseHero();
   c.keep(kTeleportStrip);
-  for (const Piece<Compound>& frame : kBraceletTeleport) {
-    c.put(kTeleportStrip);
-    c.put(frame);
-    c.wait();
-  }
-  c.put(kTeleportStrip);
+  c.playFrames(kBraceletTeleport, {.putBack = PutBack::BeforeEach, .under = [&] { c.put(kTeleportStrip); }});
   c.wait(1.0);
   // The start program plays the interlude; no automatic save is written for it.
   endTheEpisodeIn(c, scene::kTeleportRoom, 306, c.startProgramName());

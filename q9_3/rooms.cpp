@@ -130,10 +130,7 @@ void Compound::firstSightOfTheChasm() {
   changeStory([this] { chasmVisited = 1; });
   playerSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
   // The bracelet glitters once.
-  for (const Piece<Compound>& picture : kGlitter) {
-    put(picture);
-    wait();
-  }
+  playFrames(kGlitter, {});
   playerSays({"H\x82...", "Wat is dat daar?"});
 }
 

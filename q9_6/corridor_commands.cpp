@@ -205,20 +205,16 @@ void backIntoTheCell(Prison& p) {
 // ---- the guard's fall --------------------------------------------------------------------------
 
 void knockTheGuardDown(Prison& p) {
-  auto fall = [&](int frame) {
-    p.put(kGuardFall[static_cast<size_t>(frame)]);
-    p.wait();
-  };
-  for (int frame = 0; frame <= 6; ++frame) fall(frame);
+  const std::span<const Piece<Prison>> fall = kGuardFall;
+  p.playFrames(fall.first(7), {});
   p.playVoiceFile("q9_6.dat");  // the blow
-  fall(7);
-  fall(8);
+  p.playFrames(fall.subspan(7, 2), {});
   // His cry is drawn where he falls, in his colour.
   p.logSay("other", "Aargh...");
   p.drawOutlinedText("Aargh...", 108, p.playerY, 9);
   p.wait(3.5);
   p.eraseText("Aargh...", 108, p.playerY);
-  for (int frame = 9; frame <= 12; ++frame) fall(frame);
+  p.playFrames(fall.subspan(9, 4), {});
   p.guardPresent = 0;
   p.put(kLyingGuard);
   p.reSave();
