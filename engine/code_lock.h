@@ -85,7 +85,7 @@ class CodeLockProgram : public PartProgram {
   void loosenLockRelay();
   // Refused with a line while the relay is still fixed.
   void takeLockRelay();
-  // Screws in, cover on and relay fixed again; with `remark` the hero says so first when
+  // Screws in, cover on and relay fixed again; with `remark` the player says so first when
   // anything was taken apart. The taken relay is left as it is.
   void putLockBack(bool remark);
   void logLockState();

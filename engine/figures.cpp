@@ -97,7 +97,7 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
       phase ^= 1;
       otherX += kStep;
       k.putBlock(otherX - kStep, playerY, under);
-      // The hero is lifted out of the picture while the new place is saved, so that the saved
+      // The player is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
       if (how.liftPlayerOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();

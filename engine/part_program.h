@@ -75,7 +75,7 @@ inline constexpr Rect kScrollDown{302, 177, 317, 197};
 constexpr int inventorySlotX(int k) { return 230 + 24 * (k % 3); }
 constexpr int inventorySlotY(int k) { return k < 3 ? 153 : 177; }
 
-// What the hero says to a complete sentence that no command knows, by its first three letters.
+// What the player says to a complete sentence that no command knows, by its first three letters.
 struct DefaultAnswer {
   std::string_view letters;
   std::string_view line;
@@ -144,7 +144,7 @@ class PartProgram : public GameProgram {
   MouseCursorShape mouseCursorShape{};
 
   // ---- sprite stores ----
-  // Backgrounds: 0 under the hero, 1 and 2 boxes for speech and poses, 3 the program's own,
+  // Backgrounds: 0 under the player, 1 and 2 boxes for speech and poses, 3 the program's own,
   // 4 under the second figure.
   std::array<SpriteBlock, 5> actorBackgrounds;
   std::array<std::array<SpriteBlock, 9>, 2> playerFrames;  // by facing; 0 standing, 1-8 walking
@@ -291,10 +291,10 @@ class PartProgram : public GameProgram {
   // How the second figure walks: the engine's walk does both; a program's own form leaves out
   // what its figure does not do.
   struct OtherWalk {
-    // First his background put back, the hero redrawn, the new background saved and he stood.
+    // First his background put back, the player redrawn, the new background saved and he stood.
     bool startStanding = true;
-    // After each step to the right the hero is lifted out of the picture while the new place is
-    // saved, and redrawn; without, the figure passes in front of the hero.
+    // After each step to the right the player is lifted out of the picture while the new place is
+    // saved, and redrawn; without, the figure passes in front of the player.
     bool liftPlayerOnSteps = true;
   };
   void walkOtherWith(int x, OtherWalk how);
@@ -319,7 +319,7 @@ class PartProgram : public GameProgram {
   void playerSaysOffscreen(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSayOffscreen(line);
   }
-  // A pause of the scene (a frame's by default), and the hero turned to `facing`.
+  // A pause of the scene (a frame's by default), and the player turned to `facing`.
   void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
   void face(int facing) { playerFacing = facing; }
   // Walks to x, turns to `facing` and takes `pose`.
@@ -358,7 +358,7 @@ class PartProgram : public GameProgram {
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
   // A new game of the second episode, the same for the ship, the base and the laboratory: the
-  // hero on the ship's teleport pad in state 12 with the eight items of the first episode, the
+  // player on the ship's teleport pad in state 12 with the eight items of the first episode, the
   // teleport's crosshairs at their start, every other story byte 0. The start story goes to the
   // program through readStory, as if read from a slot, and travels on from there.
   void setEpisodeTwoStartValues();
@@ -403,7 +403,7 @@ class PartProgram : public GameProgram {
   void comeBack();
   // Back in the scene because the game could not leave: the player hears why before he plays on,
   // once the scene's own entry is done (where it waits for a click, or before a sentence it
-  // gives the hero itself).
+  // gives the player itself).
   void tellWhyStillHere();
   std::optional<ResumePoint> resumePoint_;
   std::vector<std::pair<SlotField, int>> flagsLogged_;  // since the resume point: field, value

@@ -33,7 +33,7 @@ namespace scene {
 // The first episode.
 inline constexpr int kCell = 0;            // the prison
 inline constexpr int kPrisonCorridor = 1;  // the prison
-inline constexpr int kOwnCellLock = 2;     // the door locks: the hero's own cell door
+inline constexpr int kOwnCellLock = 2;     // the door locks: the player's own cell door
 inline constexpr int kLeftDoorLock = 3;    // the door to the other cell
 inline constexpr int kRearDoorLock = 4;
 inline constexpr int kBackRoomLock = 5;    // the right door at the back

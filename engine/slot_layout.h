@@ -71,7 +71,7 @@ inline constexpr SlotField kSlotFirstVisibleItem =
 
 // ---- the first episode: the prison (q9_6), the door locks (q9_5), the compound (q9_3) ----
 namespace episode_one {
-// A corridor door opens when the counter of its lock shows this number; the hero's own cell
+// A corridor door opens when the counter of its lock shows this number; the player's own cell
 // lock shows it from the start.
 inline constexpr int kDoorCode = 4385;
 inline constexpr int kItemCountByte = 14;
@@ -89,7 +89,7 @@ inline constexpr SlotField kGuardPresent = headByte(12, "guardPresent");
 inline constexpr SlotField kZenderInCorridor = headByte(15, "zenderInCorridor");
 // The corridor doors, locked while 1 (the prison's, opened by the door-lock program). Tail
 // byte 1 is read by the compound as its own flag kChasmVisited: the chasm lies behind the
-// rear door, which is open (0) by the time the hero gets there.
+// rear door, which is open (0) by the time the player gets there.
 inline constexpr SlotField kRearDoorClosed = tailByte(1, "rearDoorClosed");
 inline constexpr SlotField kOtherCellDoorClosed = tailByte(2, "otherCellDoorClosed");
 inline constexpr SlotField kBackRoomDoorClosed = tailByte(3, "backRoomDoorClosed");

@@ -10,7 +10,7 @@
 //   };
 //   const Command<Prison> kCellCommands[] = {
 //       {{"GEBRUIK SCHERVEN MET KABEL", "GEBRUIK KABEL MET SCHERVEN"}, &Prison::cutCable},
-//       {{"X/Y-ROOSTER"}, &Ship::setTheGrid, nullptr, Match::Contains},
+//       {.sentences = {"X/Y-ROOSTER"}, .action = setTheXYGrid, .match = Match::Contains},
 //   };
 //   constexpr Route kCompoundRoutes[] = {{scene::kCell, scene::kPrisonCorridor, part_name::kPrison}, ...};
 

@@ -27,8 +27,8 @@ const Command<Ship> kShipCommands[] = {
      playerSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
                                     "Hij lijkt wel niet operationeel."})},
     // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
-    {{"X/Y-ROOSTER"}, setTheXYGrid, nullptr, Match::Contains},
-    {{"Z-ROOSTER"}, setTheZGrid, nullptr, Match::Contains},
+    {.sentences = {"X/Y-ROOSTER"}, .action = setTheXYGrid, .match = Match::Contains},
+    {.sentences = {"Z-ROOSTER"}, .action = setTheZGrid, .match = Match::Contains},
     {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1", "GEBRUIK SCHROEF 1 MET SCHROEVENDRAAIER"},
      [](Ship& s) { takeOutScrew(s, 1); }},
     {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2", "GEBRUIK SCHROEF 2 MET SCHROEVENDRAAIER"},

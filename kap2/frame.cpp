@@ -51,7 +51,7 @@ std::span<const BufferSpec> Ship::buffers() { return kShipBuffers; }
 
 std::span<const Route> Ship::routes() { return kShipRoutes; }
 
-// A new game of the second episode, as the base and the laboratory start it too: the hero
+// A new game of the second episode, as the base and the laboratory start it too: the player
 // arrives on the teleport pad with what he carried out of the prison.
 void Ship::setStartValues() { setEpisodeTwoStartValues(); }
 

@@ -1,5 +1,5 @@
 // The teleport's control panel and the teleport: the grids that aim it, the four screws, the
-// cover, the relay and the cable that make the hero's bracelet its remote control, the ways to
+// cover, the relay and the cable that make the player's bracelet its remote control, the ways to
 // the close-up and back, and the teleport itself.
 #include "kap2/commands.h"
 #include "kap2/pieces.h"
@@ -110,7 +110,7 @@ void useTheTeleport(Ship& s) {
     return;
   }
   if (s.osnaState == 2) {
-    // The body goes, the hero stays.
+    // The body goes, the player stays.
     s.walkAndFace(132, kLeft);
     s.put(kFloorUnderOsnaOnThePad);
     k.getBlock(41, 94, 83, 104, s.shipBackgrounds[0]);

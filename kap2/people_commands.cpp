@@ -1,4 +1,4 @@
-// Osna and the scientist: the conversation that hands the hero the amulet and ends with Osna's
+// Osna and the scientist: the conversation that hands the player the amulet and ends with Osna's
 // death, dragging the body onto the pad, the three gifts for the scientist and the repair
 // through the hatch that ends the game.
 #include "kap2/commands.h"
@@ -73,7 +73,7 @@ void talkToOsna(Ship& s) {
   s.osnaState = 1;
 }
 
-// In five steps of the hero's stride, from his place to the pad.
+// In five steps of the player's stride, from his place to the pad.
 void dragOsna(Ship& s) {
   GraphicsKit& k = s.kit();
   bool first = true;
@@ -95,7 +95,7 @@ void dragOsna(Ship& s) {
     s.put(kOsnaDragged, {i + 5, 87});
     s.wait(0.3);
     k.putBlock(i + 5, 87, s.actorBackgrounds[1]);
-    // The body at its next place, in front of the hero.
+    // The body at its next place, in front of the player.
     k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
     s.put(kOsnaDead, {i + 2, 95});
     s.savePlayerBackground();

@@ -27,12 +27,12 @@
 
 namespace q9 {
 
-// The hero's poses in the ship: the engine's two and the ship's own.
+// The player's poses in the ship: the engine's two and the ship's own.
 enum class ShipPose {
   Standing = PartProgram::kPoseStand,
   HeadBox = PartProgram::kPoseStandUnderHead,
   ScientistKneels = PartProgram::kFirstOwnPose,  // he vanishes and kneels at the hatch
-  HandToScientist,                               // the hero hands him a gift
+  HandToScientist,                               // the player hands him a gift
 };
 
 // Who a line or a teleport belongs to, as the log names them.
@@ -49,7 +49,7 @@ class Ship : public Part<Ship> {
   static std::span<const StoryByte<Ship>> storyBytes();
   static CommandChain<Ship> commands();
 
-  static constexpr int kPadX = 40;  // the hero's x on the teleport pad
+  static constexpr int kPadX = 40;  // the player's x on the teleport pad
   // The teleport lands in the base corridor when all three settings lie in their windows.
   static constexpr int kTargetX1 = 92, kTargetX2 = 96, kTargetY1 = 62, kTargetY2 = 66, kTargetZ1 = 63,
                        kTargetZ2 = 67;

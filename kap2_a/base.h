@@ -46,7 +46,7 @@ class Base : public Part<Base, CodeLockProgram> {
   static constexpr std::string_view kLockScrewNames[kScrewCount] = {"SCHROEF 1", "SCHROEF 3", "SCHROEF 2",
                                                                     "SCHROEF 4"};
 
-  // ---- where the hero stands ----
+  // ---- where the player stands ----
   static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor
   static constexpr int kLeftLockX = 148;        // before the left lock and door
   static constexpr int kAlarmX = 217;           // as far as the alarm lets him
@@ -82,7 +82,7 @@ class Base : public Part<Base, CodeLockProgram> {
   int computerScreenStage = 0;
 
   // ---- sprite stores beyond the engine's (the lock pieces are the engine's lockSprites) ----
-  SpriteBlock teleportBackground;              // the place under the hero while he (de)materialises
+  SpriteBlock teleportBackground;              // the place under the player while he (de)materialises
   SpriteBlock doorwayBlock;                    // the control room's door frame
   std::array<SpriteBlock, 11> roomPieces;      // 2 the mirror on the alarm
   std::array<SpriteBlock, 3> openDoorPieces;   // 0 the left door open, 1 the right door open
@@ -126,7 +126,7 @@ class Base : public Part<Base, CodeLockProgram> {
   // ---- steps the commands share ----
   void setMirrorDown();
   void leaveByBracelet();
-  // The hero (de)materialised: from one scene state to another, -1 where this program does
+  // The player (de)materialised: from one scene state to another, -1 where this program does
   // not know it (where an arrival came from).
   void logTeleport(int from, int to);
 };

@@ -1,7 +1,7 @@
-// The base's command handler: the walk of "GA NAAR" in the rooms with a walking hero, the
-// computer screen's choices found anywhere in the sentence, then every command in the order it
-// is tested; the first that matches runs. The slot menus and the default answers follow as in
-// every part program.
+// The base's chain of commands: the computer screen's choices found anywhere in the sentence,
+// then every command in the order it is tested; the first that matches runs. The walk of "GA
+// NAAR" (in the rooms that show the player), the slot menus and the default answers are the
+// engine's.
 #include "engine/tables.h"
 #include "kap2_a/pieces.h"
 
@@ -195,9 +195,9 @@ std::function<void(Base&)> showPage(std::string_view page) {
   };
 }
 const Command<Base> kScreenChoices[] = {
-    {{"KEUZE 1"}, showPage("scherm3.dat"), nullptr, Match::Contains},
-    {{"KEUZE 2"}, showPage("scherm4.dat"), nullptr, Match::Contains},
-    {{"KEUZE 3"}, showPage("scherm3.dat"), nullptr, Match::Contains},  // the same page as the first
+    {.sentences = {"KEUZE 1"}, .action = showPage("scherm3.dat"), .match = Match::Contains},
+    {.sentences = {"KEUZE 2"}, .action = showPage("scherm4.dat"), .match = Match::Contains},
+    {.sentences = {"KEUZE 3"}, .action = showPage("scherm3.dat"), .match = Match::Contains},  // the same page as the first
 };
 
 }  // namespace

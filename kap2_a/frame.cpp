@@ -1,5 +1,5 @@
-// The base's frame: its buffers in their order, where the second episode starts, the main
-// loop's dispatch, and the hero's speech in the scenes that do not show him.
+// The base's frame: its buffers in their order, where the second episode starts, and the
+// dispatch of the states it does not own.
 #include "kap2_a/base.h"
 
 namespace q9 {

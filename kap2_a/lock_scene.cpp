@@ -1,4 +1,4 @@
-// The close-ups of the corridor's two door locks. The hero is not drawn here; his lines stand
+// The close-ups of the corridor's two door locks. The player is not drawn here; his lines stand
 // centred over the lock. The locks' numbers open nothing: the doors open with the amulet held
 // against the contacts of the relay's recess.
 #include "kap2_a/base.h"
@@ -36,7 +36,7 @@ std::span<const Hotspot<Base>> Base::lockHotspots() {
 
 void Base::stepBaseLockNumber(int step) { stepAndDrawLockNumber(lockNumberInView(), step); }
 
-// The lock is always left closed, screwed shut and with its relay in place: the hero never
+// The lock is always left closed, screwed shut and with its relay in place: the player never
 // keeps a relay of the base.
 void Base::leaveBaseLockCloseUp(int remark) {
   putLockBack(remark == 1);

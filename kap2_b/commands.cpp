@@ -10,9 +10,9 @@ namespace q9 {
 
 namespace {
 
-constexpr int kCloseToTheScientist = 117;  // where the hero talks to him and threatens him
+constexpr int kCloseToTheScientist = 117;  // where the player talks to him and threatens him
 constexpr int kDoorX = 71;
-constexpr int kCorridorRightDoorX = 240;  // where the hero comes into the base corridor
+constexpr int kCorridorRightDoorX = 240;  // where the player comes into the base corridor
 constexpr int kShipPadX = 40;             // the ship's teleport pad
 constexpr int kBackedAwayX = 163;
 using lab_pieces::kWeaponPose;
@@ -81,10 +81,10 @@ void answerTheChoice(Lab& p, int choice) {
 CommandChain<Lab> Lab::commands() { return {kLabCommands}; }
 
 void Lab::talkToScientist() {
-  walkAndFace(kCloseToTheScientist, facing::kRight, HeroStanding);
+  walkAndFace(kCloseToTheScientist, facing::kRight, PlayerStanding);
   playerSays({"H\x82!"});
   otherFacing = facing::kLeft;
-  playerPose(ScientistRedrawn);  // he turns to the hero
+  playerPose(ScientistRedrawn);  // he turns to the player
   if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
   walkMaxX = kCloseToTheScientist;
   if (scientistState == Refused) {
@@ -109,9 +109,9 @@ void Lab::talkToScientist() {
 
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
-  walkAndFace(kCloseToTheScientist, facing::kRight, HeroStanding);
+  walkAndFace(kCloseToTheScientist, facing::kRight, PlayerStanding);
   playerSays({"Je hebt het zelf gewild!"});
-  // The hero raises the weapon.
+  // The player raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
   const Point weapon = kWeaponPose.at;
   k.getBlock(weapon.x, weapon.y, weapon.x + 29, weapon.y + 20, weaponPoseBackground);
@@ -133,7 +133,7 @@ void Lab::threatenScientist() {
 void Lab::teleportAway() {
   GraphicsKit& k = kit();
   playerFacing = facing::kRight;
-  playerPose(HeroStanding);
+  playerPose(PlayerStanding);
   if (scientistPresent > 0) scientistState = NotMet;  // he has left already
   const bool together = scientistState == Threatened;
   if (together) {

@@ -1,18 +1,18 @@
-// The laboratory's forms of the figures: the scientist stays in the picture while the hero walks
-// and talks in front of him, and nobody draws him once he has left with the hero.
+// The laboratory's forms of the figures: the scientist stays in the picture while the player walks
+// and talks in front of him, and nobody draws him once he has left with the player.
 #include "kap2_b/lab.h"
 
 namespace q9 {
 
 void Lab::redrawForeground(int scene) {
-  if (heroWalking_) putOtherStanding();
+  if (playerWalking_) putOtherStanding();
   animateMachineLights(scene);
 }
 
 void Lab::walkPlayerTo(int x) {
-  heroWalking_ = true;
+  playerWalking_ = true;
   PartProgram::walkPlayerTo(x);
-  heroWalking_ = false;
+  playerWalking_ = false;
 }
 
 void Lab::putOtherStanding() {

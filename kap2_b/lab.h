@@ -1,7 +1,7 @@
 #pragma once
 // KAP2_B, the laboratory (scene state 20): the scientist, his machine whose lights blink while
 // the player thinks, and the way back: the door to the base corridor, or the bracelet that
-// teleports the hero to the ship, alone or with the scientist.
+// teleports the player to the ship, alone or with the scientist.
 //
 // The folder, as a table of contents:
 //   frame.cpp        buffers, start values, the dispatch of other states, the pieces, the
@@ -43,17 +43,17 @@ class Lab : public Part<Lab> {
 
   // The scientist's story.
   enum ScientistStory {
-    NotMet = 0,      // the hero has not spoken to him
+    NotMet = 0,      // the player has not spoken to him
     Introduced = 1,  // they have been introduced
     Refused = 2,     // he refused to come along and cried for help
     Threatened = 3,  // the weapon made him come along
   };
-  // The poses of this room: the hero standing, and the scientist redrawn.
-  enum LabPose { HeroStanding = kPoseStand, ScientistRedrawn = 4 };
+  // The poses of this room: the player standing, and the scientist redrawn.
+  enum LabPose { PlayerStanding = kPoseStand, ScientistRedrawn = 4 };
 
   // ---- story (saved as save_layout.cpp gives them) ----
   int scientistArrives = 0;  // he teleported along; the ship lets him materialise
-  int scientistPresent = 0;  // 1 once he has left with the hero: he is on the ship
+  int scientistPresent = 0;  // 1 once he has left with the player: he is on the ship
   int batteriesOpened = 0;
   int lampWorks = 0;
   int batteriesFilled = 0;   // only the ship fills them
@@ -65,7 +65,7 @@ class Lab : public Part<Lab> {
   double lightTickTime = 0;  // the time of day of the last step
 
   // ---- sprite stores of the laboratory ----
-  std::array<SpriteBlock, 2> teleportBackgrounds;  // under the hero (0) and the scientist (1)
+  std::array<SpriteBlock, 2> teleportBackgrounds;  // under the player (0) and the scientist (1)
   SpriteBlock weaponPoseBackground;
   std::array<SpriteBlock, 6> heroTeleportFrames;
   std::array<SpriteBlock, 6> scientistTeleportFrames;
@@ -93,7 +93,7 @@ class Lab : public Part<Lab> {
   void playerPose(int pose) override;
   // Nobody draws the scientist once he has left; his background is still kept.
   void putOtherStanding() override;
-  // He steps in front of the hero: the hero is not lifted out while his new place is saved.
+  // He steps in front of the player: the player is not lifted out while his new place is saved.
   static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
   // The lights step once before the line and once after it, the mouth frames go by without them;
   // the scientist beside the player is put back when the player's background is.
@@ -117,7 +117,7 @@ class Lab : public Part<Lab> {
   void teleportAway();
 
  private:
-  bool heroWalking_ = false;
+  bool playerWalking_ = false;
 };
 
 void registerLabProgram(ProgramRegistry& registry);

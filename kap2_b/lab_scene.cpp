@@ -10,9 +10,9 @@ using namespace lab_pieces;
 
 constexpr int kLabFloorY = 71;
 constexpr int kWalkMinX = 94, kWalkMaxX = 140;
-// While he stands close, facing the hero, the hero stops one step short of him.
+// While he stands close, facing the player, the player stops one step short of him.
 constexpr int kWalkMaxXBeforeTheScientist = 117;
-constexpr int kDoorX = 71;  // where the hero comes in from the base corridor
+constexpr int kDoorX = 71;  // where the player comes in from the base corridor
 
 bool standsClose(const Lab& p) { return p.scientistState == Lab::Introduced || p.scientistState == Lab::Refused; }
 bool closeAndHere(const Lab& p) { return p.scientistHere() && standsClose(p); }

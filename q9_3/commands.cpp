@@ -27,7 +27,7 @@ void reach(Compound& c, double seconds) {
 
 // Erase the player, put a drawer piece, and save what is now under him.
 void putDrawer(Compound& c, const Piece<Compound>& drawer) {
-  c.eraseHero();
+  c.erasePlayer();
   c.put(drawer);
   c.savePlayerBackground();
 }
@@ -52,7 +52,7 @@ void openLowerDrawer(Compound& c) {
   }
   c.lowerDrawerOpen = 1;
   c.walkPlayerTo(203);
-  c.eraseHero();
+  c.erasePlayer();
   c.put(kCrouchRight);
   c.wait(0.3);
   putDrawer(c, kLowerDrawerOpen);
@@ -72,7 +72,7 @@ void takeTheDynamite(Compound& c) {
 void takeTheScrewdriver(Compound& c) {
   c.screwdriverTaken = 1;
   c.walkPlayerTo(203);
-  c.eraseHero();
+  c.erasePlayer();
   reach(c, 0.3);
   putDrawer(c, kLowerDrawerEmptied);
   c.playerPose(Compound::kPoseStand);

@@ -81,14 +81,14 @@ class Compound : public Part<Compound> {
   void firstSightOfTheChasm();
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
-  // The guard passes in front of the hero when he leaves his post.
+  // The guard passes in front of the player when he leaves his post.
   static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
   // The player's lines start no ended tune again: only the click loop does.
   static constexpr Speaker<Compound> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
                                             .mouth = Speaker<Compound>::Mouth::Player};
 
   // ---- steps the commands share ----
-  void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
+  void erasePlayer() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
   // How many of the five things the blast needs are carried, each name once.
   int blastItemCount() const;
 };

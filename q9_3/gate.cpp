@@ -1,5 +1,5 @@
 // The gate and the ends of the compound: the guard's three dialogues, the kepi that makes him
-// take the hero for a colleague, the dynamite laid at the gate, the blast that goes to the
+// take the player for a colleague, the dynamite laid at the gate, the blast that goes to the
 // escape, the bracelet fished out of the chasm that goes to the interlude, and the way back to
 // the corridor.
 #include <array>
@@ -18,7 +18,7 @@ constexpr int kAtTheGate = 91;
 
 // The player crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
 void crouchAtTheGate(Compound& c) {
-  c.eraseHero();
+  c.erasePlayer();
   c.kit().getBlock(kCrouchLeft.at.x, kCrouchLeft.at.y, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
   c.put(kCrouchLeft);
   c.wait(0.2);
@@ -180,7 +180,7 @@ void useTheLighter(Compound& c) {
 void fishTheBracelet(Compound& c) {
   c.walkAndFace(168, facing::kLeft);
   c.wait(0.3);
-  c.eraseHero();
+  c.erasePlayer();
   c.playFrames(kFishing, {.putBack = PutBack::AtTheEnd, .under = [&] { c.put(kChasmStrip); }});
   c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
@@ -188,7 +188,7 @@ void fishTheBracelet(Compound& c) {
   c.wait(1.0);
   c.playerSays({"H\x82... Wat gebeurt er met me?"});
   // The bracelet takes him away.
-  c.eraseHero();
+  c.erasePlayer();
   c.keep(kTeleportStrip);
   c.playFrames(kBraceletTeleport, {.putBack = PutBack::BeforeEach, .under = [&] { c.put(kTeleportStrip); }});
   c.wait(1.0);
@@ -197,7 +197,7 @@ void fishTheBracelet(Compound& c) {
 }
 
 void leaveForTheCorridor(Compound& c) {
-  // The hero's x in the corridor tells the prison where he comes in.
+  // The player's x in the corridor tells the prison where he comes in.
   switch (c.sceneState) {
     case scene::kSkeletonCell:
       c.walkPlayerTo(254);

@@ -13,7 +13,7 @@ namespace {
 // Every line is offscreen (the program's playerSay).
 constexpr auto says = &playerSaysAction<DoorLock>;
 
-// The corridor doors behind the locks: the flag that keeps each locked, and what the hero
+// The corridor doors behind the locks: the flag that keeps each locked, and what the player
 // says while its counter is wrong.
 struct LockedDoor {
   int room;
@@ -50,7 +50,7 @@ void openDoor(DoorLock& d) {
 bool allScrewsOut(const DoorLock& d) { return d.allScrewsOut(); }
 
 // With a screw still in, nothing matches and the default answer says it does not open. After
-// the relay has been taken at an earlier lock, the hero sees no reason to open another.
+// the relay has been taken at an earlier lock, the player sees no reason to open another.
 void openLock(DoorLock& d) {
   if (d.relayTaken == 1) {
     d.playerSays({"Dat is niet meer nodig!", "Die relais is toch het enige...", "...waar ik iets van begrijp."});

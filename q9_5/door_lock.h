@@ -1,6 +1,6 @@
 #pragma once
 // The door-lock program: the close-ups of the five door locks of the prison corridor (scene
-// states 2 to 6). No figure is ever drawn here: every line of the hero is spoken offscreen,
+// states 2 to 6). No figure is ever drawn here: every line of the player is spoken offscreen,
 // centred at the top of the close-up.
 //
 // The program's table of contents:

@@ -22,7 +22,7 @@ constexpr Hotspot<DoorLock> kLockSides[] = {
     {"MUUR", CL::kWallSide},
 };
 
-// Where the prison's corridor takes the hero up again when he leaves a lock. 0, 1 and 2 are
+// Where the prison's corridor takes the player up again when he leaves a lock. 0, 1 and 2 are
 // no positions but the doorways he steps out of (the rear door, the other cell, the back room).
 struct CorridorReturn {
   int room;

@@ -1,6 +1,6 @@
 // The cell's share of the prison's chain: the window, the door, the lamp and its cable, the
 // stone, the shards, the light spot, the fire that brings the guard in, and the way out.
-// Waits are 0.1 seconds unless given; AB is the hero's and the guard's saved backgrounds.
+// Waits are 0.1 seconds unless given; AB is the player's and the guard's saved backgrounds.
 #include "q9_6/commands.h"
 #include "q9_6/pieces.h"
 

@@ -46,7 +46,7 @@ std::span<const Room<Prison>> Prison::rooms() {
   return kRooms;
 }
 
-// A new game starts in the cell, the hero at the window side of the door facing left; the
+// A new game starts in the cell, the player at the window side of the door facing left; the
 // guard waits outside (his place is kept for his walk in). The story flags start as declared.
 void Prison::setStartValues() {
   sceneState = scene::kCell;

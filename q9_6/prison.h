@@ -1,5 +1,5 @@
 #pragma once
-// Q9_6, the prison: the hero's cell (scene state 0) and the corridor with the guard (state 1).
+// Q9_6, the prison: the player's cell (scene state 0) and the corridor with the guard (state 1).
 // Every other scene state goes on to the door-lock program, which passes on what it does not own.
 //
 // The folder, as a table of contents:
@@ -40,7 +40,7 @@ class Prison : public Part<Prison> {
   // The cell's rows, then the corridor's.
   static CommandChain<Prison> commands();
 
-  // A corridor door opens when the counter of its lock shows this number; the hero's own cell
+  // A corridor door opens when the counter of its lock shows this number; the player's own cell
   // lock shows it from the start.
   static constexpr int kDoorCode = episode_one::kDoorCode;
 
@@ -110,7 +110,7 @@ class Prison : public Part<Prison> {
   // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
   // The prison's own poses after the engine's two: the arm raised, and the small pictures in
-  // which the hero turns into the corridor's depth and steps to its side doors.
+  // which the player turns into the corridor's depth and steps to its side doors.
   enum PrisonPose : int {
     kPoseReach = kFirstOwnPose,  // the arm raised in four steps, and held up
     kPoseTurnToRearDoor,         // walks to the middle and turns to the rear door; not drawn after
@@ -128,7 +128,7 @@ class Prison : public Part<Prison> {
                                             .mouth = Speaker<Prison>::Mouth::Player};
 
   // ---- steps the commands share ----
-  // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
+  // Raised-arm picture k over the player, who stands where AB 0 and AB 1 were saved.
   void armStep(int k);
   void standAgain() { putPlayerStanding(); }
   void reSave() { savePlayerBackground(); }

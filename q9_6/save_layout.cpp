@@ -28,11 +28,11 @@ std::span<const StoryByte<Prison>> Prison::storyBytes() {
       {one::kBlusapparaatInCorridor, &Prison::blusapparaatInCorridor},
       {one::kWapenInCorridor, &Prison::wapenInCorridor},
       {one::kKepiInCorridor, &Prison::kepiInCorridor},
-      {one::kLockCounters[0], nullptr, false, &Prison::lockCounters, 0},
-      {one::kLockCounters[1], nullptr, false, &Prison::lockCounters, 1},
-      {one::kLockCounters[2], nullptr, false, &Prison::lockCounters, 2},
-      {one::kLockCounters[3], nullptr, false, &Prison::lockCounters, 3},
-      {one::kLockCounters[4], nullptr, false, &Prison::lockCounters, 4},
+      {.field = one::kLockCounters[0], .logged = false, .numbers = &Prison::lockCounters, .index = 0},
+      {.field = one::kLockCounters[1], .logged = false, .numbers = &Prison::lockCounters, .index = 1},
+      {.field = one::kLockCounters[2], .logged = false, .numbers = &Prison::lockCounters, .index = 2},
+      {.field = one::kLockCounters[3], .logged = false, .numbers = &Prison::lockCounters, .index = 3},
+      {.field = one::kLockCounters[4], .logged = false, .numbers = &Prison::lockCounters, .index = 4},
   };
   return kStoryBytes;
 }

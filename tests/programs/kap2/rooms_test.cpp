@@ -95,7 +95,7 @@ TEST(TeleportRoom, TheHeroArrivesByTeleportOnlyOnThePadAndTheScientistWithHimWhe
   struct Case {
     int x, scientistArrives;
     Lines teleported, flags;
-    int heroAt, scientistAt, stillDue;
+    int playerAt, scientistAt, stillDue;
   };
   const Case cases[] = {
       {40, 0, {"hero"}, {}, 132, 0, 0},
@@ -114,7 +114,7 @@ TEST(TeleportRoom, TheHeroArrivesByTeleportOnlyOnThePadAndTheScientistWithHimWhe
     EXPECT_EQ(r.newFlags(), c.flags) << c.x;
     EXPECT_TRUE(r.lines().empty()) << c.x;  // no greeting from the dead
     ASSERT_TRUE(r.last.has_value());
-    EXPECT_EQ(r.last->playerX, c.heroAt) << c.x;
+    EXPECT_EQ(r.last->playerX, c.playerAt) << c.x;
     EXPECT_EQ(r.last->otherX, c.scientistAt) << c.x;
     EXPECT_EQ(r.last->scientistArrives, c.stillDue) << c.x;
     EXPECT_EQ(r.last->walkMinX, 63);
