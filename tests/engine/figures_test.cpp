@@ -226,6 +226,47 @@ TEST_F(FigureTest, TheForegroundPutBackDuringALineLeavesTheLineWhole) {
   EXPECT_EQ(pixelsOf(14), 0);
 }
 
+// A program's own forms of the player's lines and the offscreen voice, as rows: the foreground
+// once before the line and once after it instead of with each mouth frame; the second figure
+// beside the player put back when the player's background is (his standing frame lets it show
+// through); a line offscreen centred elsewhere that keeps the player's x there, or gives it back.
+TEST_F(FigureTest, AProgramsSpeakerRowsGiveItsOwnFormsOfALine) {
+  using Mouth = Speaker<TestPart>::Mouth;
+  constexpr Speaker<TestPart> kAround{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                      .mouth = Mouth::Player, .foregroundAroundTheLine = true};
+  constexpr Speaker<TestPart> kBesideTheOther{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                              .mouth = Mouth::Player, .putsOtherBack = true};
+  constexpr Speaker<TestPart> kCentred{.logName = speaker::kOffscreen, .colour = speaker::kPlayerColour,
+                                       .mouth = Mouth::None, .centreX = 160};
+  constexpr Speaker<TestPart> kCentredKept{.logName = speaker::kOffscreen, .colour = speaker::kPlayerColour,
+                                           .mouth = Mouth::None, .centreX = 160, .keepsCentre = true};
+  placePlayer(40, 0);
+  p.recordRedraws = true;
+  say(p, kAround, "Kapot");
+  EXPECT_EQ(p.redraws, (std::vector<int>{10, 10}));  // before the mouth opens, and after the line
+  p.recordRedraws = false;
+
+  // The player's right half lets what stands behind him show through.
+  for (auto& facing : p.playerFrames)
+    for (size_t x = 20; x < 33; ++x)
+      for (size_t y = 0; y < 41; ++y) facing[0].pixels[y * 33 + x] = 0;
+  for (const bool back : {false, true}) {
+    kit().fillScreen(1);
+    placePlayer(100, 0);
+    placeOther(110, 0);
+    say(p, back ? kBesideTheOther : kEnginePlayerSpeaker<TestPart>, "Hallo");
+    EXPECT_EQ(kit().getPixel(125, 90), back ? 70 : 1) << back;
+  }
+
+  for (const auto& [row, x] : {std::pair{kCentred, 40}, std::pair{kCentredKept, 160}}) {
+    p.playerX = 40;
+    say(p, row, "Een slot.");
+    EXPECT_EQ(p.playerX, x);
+  }
+  EXPECT_EQ(run.lines(), (std::vector<std::string>{"hero: Kapot", "hero: Hallo", "hero: Hallo", "offscreen: Een slot.",
+                                                   "offscreen: Een slot."}));
+}
+
 // The same figures, with the script taking a screenshot a quarter of a second into the run's
 // first wait: the screen as it stands in the middle of a line.
 class FigureShotTest : public FigureTest {

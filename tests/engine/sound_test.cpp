@@ -126,6 +126,32 @@ TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
   }
 }
 
+// A line starts an ended tune again before it is shown when its speaker row says so: the
+// engine's player does, a program's quiet form of him (the click loop alone restarts the tune)
+// and the second figure and the offscreen voice do not.
+TEST(Tunes, ALineStartsAnEndedTuneAgainAsItsSpeakerSays) {
+  constexpr Speaker<TestPart> kQuietPlayer{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                           .mouth = Speaker<TestPart>::Mouth::Player};
+  const std::pair<const Speaker<TestPart>*, size_t> cases[] = {{&kEnginePlayerSpeaker<TestPart>, 2},
+                                                               {&kQuietPlayer, 1},
+                                                               {&kEngineOtherSpeaker<TestPart>, 1},
+                                                               {&kEngineOffscreenSpeaker<TestPart>, 1}};
+  for (const auto& [row, played] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.INI", Settings{}.bytes());
+    r.h.writeFile("een.dat", tune(140, 10));
+    r.handOver();
+    TestPart p;
+    p.attach(r.h.machine());
+    p.allocateBuffer(part_buffers::kMusicBuffer);
+    p.startUpFromHandOver();
+    p.startTune("een.dat");
+    p.sound().fmStop();
+    say(p, *row, "Hallo");
+    EXPECT_EQ(plays(r).size(), played) << row->logName;
+  }
+}
+
 TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {
   struct Case {
     const char* profile;
