@@ -159,7 +159,7 @@ class PartProgram : public GameProgram {
   virtual void allocateAllBuffers() { allocateBuffers(part_buffers::kAll); }
   // The starting values of the story flags, positions, scene state and inventory.
   virtual void setStartValues() {}
-  virtual void startUpFromHandOver();
+  void startUpFromHandOver();
   // Starts the next program with the game; never returns. When the automatic save cannot be
   // written, the game does not leave: the player is back where the last command found him, and
   // told (kCannotLeaveLines); in film mode the film ends as a key ends it.

@@ -1,5 +1,5 @@
-// The ship's frame: its buffers in their order, where the second episode starts, and the main
-// loop's dispatch of the scene states.
+// The ship's frame: its buffers in their order, where the second episode starts, where the
+// states it does not own go, and the crosshairs of the teleport's grids.
 #include "kap2/ship.h"
 
 namespace q9 {

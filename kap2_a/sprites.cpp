@@ -1,5 +1,5 @@
-// The pieces the loader cuts from the sheets, in every state and in the corridor's and the locks'
-// rooms; rectangles include both corners.
+// The pieces the loader cuts from the sheets, in every state and in the corridor's room (the
+// locks' are the engine's); rectangles include both corners.
 #include <algorithm>
 #include <array>
 #include <span>

@@ -1,5 +1,5 @@
-// The laboratory's frame: its buffers in their order, the start values, the main loop's dispatch,
-// the sheets it cuts, and the machine's lights that blink whoever draws.
+// The laboratory's frame: its buffers in their order, the start values, where the states it does
+// not own go, the pieces it cuts, and the machine's lights that blink whoever draws.
 #include "kap2_b/lab.h"
 
 #include <algorithm>

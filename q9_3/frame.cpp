@@ -1,5 +1,5 @@
-// The compound's frame: its buffers in their order, the main loop's dispatch of the scene
-// states, and the registration. The program has no starting values of its own: the game comes
+// The compound's frame: its buffers in their order, where the states it does not own go, and
+// the registration. The program has no starting values of its own: the game comes
 // from the slot that the hand-over line names.
 #include "q9_3/compound.h"
 
