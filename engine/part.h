@@ -55,6 +55,24 @@ constexpr std::array<Piece<P>, 9> figureFrames(int top) {
   return frames;
 }
 
+// The six frames of a figure of the second episode (de)materialising, on the sheet of the figures
+// facing right in rows 127 to 169: the player's 12 pixels wide from x 67 at 13 apart, the
+// scientist's 11 wide from x 145 at 12; cut into `member`, put at `at` when they have one place.
+struct TeleportColumns {
+  int left, apart, width;
+};
+inline constexpr TeleportColumns kPlayerTeleportColumns{67, 13, 12}, kScientistTeleportColumns{145, 12, 11};
+template <class P, auto member>
+constexpr std::array<Piece<P>, 6> teleportFrames(TeleportColumns c, Point at = kNowhere) {
+  std::array<Piece<P>, 6> frames{};
+  for (int i = 0; i < 6; ++i) {
+    const int x = c.left + c.apart * i;
+    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {x, 127, x + c.width - 1, 169},
+                                      &storeIn<P, member>, i, at};
+  }
+  return frames;
+}
+
 // How a row of frames is played (Part::playFrames): one a frame delay, each at its own place or
 // all at `at`, in order or backwards; `under` (what lies under them) put back before each frame
 // and once after the last, after each frame's wait, only after the last, or never; `between` runs

@@ -14,6 +14,8 @@
 //   };
 //   constexpr Route kCompoundRoutes[] = {{scene::kCell, scene::kPrisonCorridor, part_name::kPrison}, ...};
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -46,6 +48,16 @@ std::string hotspotAt(const Table& table, const P& program, int x, int y) {
   for (const auto& h : table)
     if (h.rect.holds(x, y) && (h.when == nullptr || h.when(program))) return std::string(h.name);
   return {};
+}
+
+// One array of the rows of several, in their order, at compile time (a table of pieces built from
+// named pieces and rows of frames).
+template <class T, size_t... N>
+constexpr std::array<T, (N + ...)> joinArrays(const std::array<T, N>&... parts) {
+  std::array<T, (N + ...)> out{};
+  size_t i = 0;
+  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return out;
 }
 
 // One table of the rows of several, in their order (a program's own rows before the shared ones).

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/speech.h"
+#include "engine/part.h"
 #include "engine/tables.h"
 #include "kap2/ship.h"
 
@@ -33,20 +34,8 @@ inline constexpr Piece<Ship> kCable{kItemSheet, {215, 86, 224, 104}, in<&Ship::s
 inline constexpr Piece<Ship> kScientistKneeling{kRightSheet, {272, 31, 298, 59}, in<&Ship::scientistKneeling>, 0, {90, 75}};
 inline constexpr Piece<Ship> kReach{kLeftSheet, {189, 67, 204, 113}, in<&Ship::reachFrame>, 0, {126, 57}};
 // The player and the scientist (de)materialising on the pad.
-inline constexpr auto kPlayerTeleport = [] {
-  std::array<Piece<Ship>, 6> frames{};
-  for (int i = 0; i < 6; ++i)
-    frames[static_cast<size_t>(i)] = {kRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169}, in<&Ship::heroTeleportFrames>, i,
-                                      {39, 62}};
-  return frames;
-}();
-inline constexpr auto kScientistTeleport = [] {
-  std::array<Piece<Ship>, 6> frames{};
-  for (int i = 0; i < 6; ++i)
-    frames[static_cast<size_t>(i)] = {kRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169},
-                                      in<&Ship::scientistTeleportFrames>, i, {40, 62}};
-  return frames;
-}();
+inline constexpr auto kPlayerTeleport = teleportFrames<Ship, &Ship::heroTeleportFrames>(kPlayerTeleportColumns, {39, 62});
+inline constexpr auto kScientistTeleport = teleportFrames<Ship, &Ship::scientistTeleportFrames>(kScientistTeleportColumns, {40, 62});
 
 // ---- "q9_32.dat" ----
 inline constexpr Piece<Ship> kOsnaMouth{kOsnaSheet, {161, 108, 170, 114}, in<&Ship::osnaDetails>, 0, {187, 90}, Put::Opaque};

@@ -15,31 +15,20 @@ using S = Piece<Ship>;
 
 constexpr int kPlayerRow = 1, kScientistRow = 85;
 
-template <size_t... N>
-constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
-  std::array<S, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
-template <size_t N>
-constexpr std::array<S, N> these(const S (&pieces)[N]) {
-  return std::to_array(pieces);
-}
 
 // In every state: the open hatch, the screw hole, the relay and the cable beside the icons; the
 // player's and the scientist's frames and mouths both ways, the player's crouch and reach, the
 // scientist kneeling, both (de)materialising; Osna and the hatch.
 constexpr auto kEveryState =
-    join(these({kOpenHatch, kPanelScrewHole, kRelay, kCable}),
+    joinArrays(std::to_array<S>({kOpenHatch, kPanelScrewHole, kRelay, kCable}),
          figureFrames<Ship, &Ship::playerFrames, facing::kRight>(kPlayerRow),
          figureFrames<Ship, &Ship::otherFrames, facing::kRight>(kScientistRow),
-         these({S{kRightSheet, {300, 1, 309, 11}, in<&Ship::playerMouths>, 0},
+         std::to_array<S>({S{kRightSheet, {300, 1, 309, 11}, in<&Ship::playerMouths>, 0},
                 S{kRightSheet, {272, 1, 298, 29}, in<&Ship::crouchFrames>, 0}, kScientistKneeling,
                 S{kRightSheet, {300, 25, 309, 35}, in<&Ship::otherMouths>, 0}}),
          kPlayerTeleport, kScientistTeleport, figureFrames<Ship, &Ship::playerFrames, facing::kLeft>(kPlayerRow),
          figureFrames<Ship, &Ship::otherFrames, facing::kLeft>(kScientistRow),
-         these({kReach, S{kLeftSheet, {189, 1, 198, 11}, in<&Ship::playerMouths>, 1},
+         std::to_array<S>({kReach, S{kLeftSheet, {189, 1, 198, 11}, in<&Ship::playerMouths>, 1},
                 S{kLeftSheet, {189, 25, 198, 35}, in<&Ship::otherMouths>, 1}, kOsnaMouth, kOsnaAmulet, kOsnaAlive,
                 kOsnaDead, kOsnaDragged}),
          kHatch, kOsnaTeleport);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/part.h"
 #include "engine/tables.h"
 #include "kap2_a/base.h"
 
@@ -26,13 +27,7 @@ inline constexpr Piece<Base> kMirror{kItemSheet, {114, 111, 121, 119}, in<&Base:
 inline constexpr Piece<Base> kCrouchRight{PartProgram::kFiguresRightSheet, {272, 1, 298, 29}, in<&Base::crouchFrames>, 0,
                                           {218, 83}};
 // The six frames of the player (de)materialising, where he stands.
-inline constexpr auto kPlayerTeleport = [] {
-  std::array<Piece<Base>, 6> frames{};
-  for (int i = 0; i < 6; ++i)
-    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169},
-                                      in<&Base::heroTeleportFrames>, i};
-  return frames;
-}();
+inline constexpr auto kPlayerTeleport = teleportFrames<Base, &Base::heroTeleportFrames>(kPlayerTeleportColumns);
 // Of the control room's picture: its door frame, in front of the player.
 inline constexpr Piece<Base> kControlRoomDoorway{kControlRoomPicture, {237, 70, 265, 113}, in<&Base::doorwayBlock>, 0,
                                                  {237, 70}};

@@ -17,13 +17,6 @@ constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr int kPlayerRow = 1;
 
-template <size_t... N>
-constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
-  std::array<S, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
 
 // In every state: the player's frames, mouth and crouch both ways, and the six frames of his
 // (de)materialising.
@@ -31,7 +24,7 @@ constexpr auto kEveryState = [] {
   const std::array<S, 2> right{{{kRightSheet, {300, 1, 309, 11}, in<&Base::playerMouths>, facing::kRight}, kCrouchRight}};
   const std::array<S, 2> left{{{kLeftSheet, {189, 1, 198, 11}, in<&Base::playerMouths>, facing::kLeft},
                                {kLeftSheet, {189, 37, 215, 65}, in<&Base::crouchFrames>, facing::kLeft}}};
-  return join(figureFrames<Base, &Base::playerFrames, facing::kRight>(kPlayerRow), right, kPlayerTeleport,
+  return joinArrays(figureFrames<Base, &Base::playerFrames, facing::kRight>(kPlayerRow), right, kPlayerTeleport,
               figureFrames<Base, &Base::playerFrames, facing::kLeft>(kPlayerRow), left);
 }();
 

@@ -73,13 +73,6 @@ constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
 constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
 constexpr int kPlayerRow = 1, kScientistRow = 85;
 
-template <size_t... N>
-constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
-  std::array<S, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
 
 // Every piece, in every state: the machine's other two lights, the weapon held up, the mouths,
 // both (de)materialising, and the player's and the scientist's frames both ways.
@@ -92,7 +85,7 @@ constexpr auto kEveryState = [] {
     own[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, in<&Lab::playerMouths>, facing};
     own[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, in<&Lab::otherMouths>, facing};
   }
-  return join(own, kPlayerTeleport, kScientistTeleport, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
+  return joinArrays(own, kPlayerTeleport, kScientistTeleport, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
               figureFrames<Lab, &Lab::otherFrames, facing::kRight>(kScientistRow),
               figureFrames<Lab, &Lab::playerFrames, facing::kLeft>(kPlayerRow),
               figureFrames<Lab, &Lab::otherFrames, facing::kLeft>(kScientistRow));

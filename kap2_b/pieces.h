@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/part.h"
 #include "engine/tables.h"
 #include "kap2_b/lab.h"
 
@@ -28,19 +29,7 @@ inline constexpr Piece<Lab> kWeaponPose{PartProgram::kFiguresRightSheet, {272, 6
                                         {117, 71}};
 
 // The player and the scientist (de)materialising, where they stand.
-inline constexpr auto kPlayerTeleport = [] {
-  std::array<Piece<Lab>, 6> frames{};
-  for (int i = 0; i < 6; ++i)
-    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {67 + 13 * i, 127, 78 + 13 * i, 169},
-                                      in<&Lab::heroTeleportFrames>, i};
-  return frames;
-}();
-inline constexpr auto kScientistTeleport = [] {
-  std::array<Piece<Lab>, 6> frames{};
-  for (int i = 0; i < 6; ++i)
-    frames[static_cast<size_t>(i)] = {PartProgram::kFiguresRightSheet, {145 + 12 * i, 127, 155 + 12 * i, 169},
-                                      in<&Lab::scientistTeleportFrames>, i};
-  return frames;
-}();
+inline constexpr auto kPlayerTeleport = teleportFrames<Lab, &Lab::heroTeleportFrames>(kPlayerTeleportColumns);
+inline constexpr auto kScientistTeleport = teleportFrames<Lab, &Lab::scientistTeleportFrames>(kScientistTeleportColumns);
 
 }  // namespace q9::lab_pieces

@@ -17,33 +17,22 @@ using S = Piece<Compound>;
 // The guard never faces left here: he comes facing right and only walks off to the right.
 constexpr int kPlayerRow = 1, kGuardRow = 43;
 
-template <size_t... N>
-constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
-  std::array<S, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
-template <size_t N>
-constexpr std::array<S, N> these(const S (&pieces)[N]) {
-  return std::to_array(pieces);
-}
 
 // In every state: the open cell door; the player's frames, mouth, reach and crouch, both ways;
 // the guard's frames and mouth facing right.
-constexpr auto kEveryState = join(
-    these({kOpenCellDoor}), figureFrames<Compound, &Compound::playerFrames, facing::kRight>(kPlayerRow),
-    these({S{kRightSheet, {300, 1, 309, 11}, in<&Compound::playerMouths>, 0}, kReach, kCrouchRight,
+constexpr auto kEveryState = joinArrays(
+    std::to_array<S>({kOpenCellDoor}), figureFrames<Compound, &Compound::playerFrames, facing::kRight>(kPlayerRow),
+    std::to_array<S>({S{kRightSheet, {300, 1, 309, 11}, in<&Compound::playerMouths>, 0}, kReach, kCrouchRight,
            S{kRightSheet, {300, 13, 309, 23}, in<&Compound::otherMouths>, 0}}),
     figureFrames<Compound, &Compound::otherFrames, facing::kRight>(kGuardRow),
     figureFrames<Compound, &Compound::playerFrames, facing::kLeft>(kPlayerRow),
-    these({S{kLeftSheet, {189, 1, 198, 11}, in<&Compound::playerMouths>, 1}, kCrouchLeft}));
+    std::to_array<S>({S{kLeftSheet, {189, 1, 198, 11}, in<&Compound::playerMouths>, 1}, kCrouchLeft}));
 
 constexpr S kSkeletonCellPieces[] = {kSkeleton, kCellFloorPatch};
 constexpr S kOfficePieces[] = {kUpperDrawerOpen, kLowerDrawerOpen, kUpperDrawerEmptied, kLowerDrawerEmptied};
 // At the gate the player hands the kepi over to his left.
 constexpr S kGatePieces[] = {kDynamite, kReachLeft};
-constexpr auto kChasmPieces = join(kGlitter, kBraceletTeleport, kFishing);
+constexpr auto kChasmPieces = joinArrays(kGlitter, kBraceletTeleport, kFishing);
 
 }  // namespace
 

@@ -26,37 +26,26 @@ constexpr std::array<S, N> row(std::string_view sheet, int first, const Rect (&r
   for (size_t k = 0; k < N; ++k) out[k] = {sheet, rects[k], in<member>, first + static_cast<int>(k)};
   return out;
 }
-template <size_t... N>
-constexpr std::array<S, (N + ...)> join(const std::array<S, N>&... parts) {
-  std::array<S, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
-template <size_t N>
-constexpr std::array<S, N> these(const S (&pieces)[N]) {
-  return std::to_array(pieces);
-}
 
 // In every state: the player's frames, mouth, raised arm and stoop, both ways.
 constexpr Rect kReach[5] = {
     {1, 127, 16, 173}, {18, 127, 31, 173}, {33, 127, 43, 173}, {45, 127, 54, 173}, {56, 127, 65, 175}};
-constexpr auto kEveryState = join(figureFrames<Prison, &Prison::playerFrames, facing::kRight>(kPlayerRow),
-                                  these({S{kRightSheet, {300, 1, 309, 11}, in<&Prison::playerMouths>, 0}}),
+constexpr auto kEveryState = joinArrays(figureFrames<Prison, &Prison::playerFrames, facing::kRight>(kPlayerRow),
+                                  std::to_array<S>({S{kRightSheet, {300, 1, 309, 11}, in<&Prison::playerMouths>, 0}}),
                                   row<&Prison::reachFrames>(kRightSheet, 0, kReach),
-                                  these({S{kRightSheet, {272, 1, 298, 29}, in<&Prison::stoopFrames>, 0}}),
+                                  std::to_array<S>({S{kRightSheet, {272, 1, 298, 29}, in<&Prison::stoopFrames>, 0}}),
                                   figureFrames<Prison, &Prison::playerFrames, facing::kLeft>(kPlayerRow),
-                                  these({S{kLeftSheet, {189, 1, 198, 11}, in<&Prison::playerMouths>, 1},
+                                  std::to_array<S>({S{kLeftSheet, {189, 1, 198, 11}, in<&Prison::playerMouths>, 1},
                                          S{kLeftSheet, {189, 37, 215, 65}, in<&Prison::stoopFrames>, 1}}));
 
 // The cell: the swinging lamp, the lamp's and the stone's pieces, the smoke and the ashes, the
 // open door, the foam; the guard both ways with his mouth, and the guard with the extinguisher.
 constexpr auto kCellPieces =
-    join(kLampSwing, these({kBrokenLamp, kFallingShard, kShards, kBareFloor, kFlyingStone}), kSmoke,
-         these({kOpenCellDoor}), kFoam, figureFrames<Prison, &Prison::otherFrames, facing::kRight>(kGuardRow),
-         these({S{kRightSheet, {300, 13, 309, 23}, in<&Prison::otherMouths>, 0}, kGuardSpray}),
+    joinArrays(kLampSwing, std::to_array<S>({kBrokenLamp, kFallingShard, kShards, kBareFloor, kFlyingStone}), kSmoke,
+         std::to_array<S>({kOpenCellDoor}), kFoam, figureFrames<Prison, &Prison::otherFrames, facing::kRight>(kGuardRow),
+         std::to_array<S>({S{kRightSheet, {300, 13, 309, 23}, in<&Prison::otherMouths>, 0}, kGuardSpray}),
          figureFrames<Prison, &Prison::otherFrames, facing::kLeft>(kGuardRow),
-         these({S{kLeftSheet, {189, 13, 198, 23}, in<&Prison::otherMouths>, 1}}));
+         std::to_array<S>({S{kLeftSheet, {189, 13, 198, 23}, in<&Prison::otherMouths>, 1}}));
 
 // The corridor: the dark tube lamps, the floor under each of the guard's things, the open doors;
 // the standing guard and the nearest pictures of the player in the depth; the guard's fall and
@@ -81,7 +70,7 @@ constexpr std::array<S, N> depth(std::string_view sheet, int set, int first, con
   return out;
 }
 constexpr auto kCorridorPieces =
-    join(these({kDarkUpperLamp, kDarkLowerLamp, kKepiFloor, kLighterFloor, kWeaponFloor, kExtinguisherFloor,
+    joinArrays(std::to_array<S>({kDarkUpperLamp, kDarkLowerLamp, kKepiFloor, kLighterFloor, kWeaponFloor, kExtinguisherFloor,
                 kTransmitterFloor, kRoomDoorOpen, kOtherCellDoorOpen, kBackRoomDoorOpen, kRearDoorOpen, kStandingGuard}),
          depth(kRightSheet, 0, 11, kDepthBackNear), kGuardFall, depth(kCorridorSheet, 1, 0, kDepthAway),
          depth(kCorridorSheet, 0, 0, kDepthBackFar));

@@ -40,6 +40,16 @@ std::vector<std::string> plays(const PartRun& r) {
   return out;
 }
 
+// The test program started up on the run's machine with its tune buffer, and `file` started as
+// the scene's tune.
+void startWithTune(PartRun& r, TestPart& p, const std::string& file) {
+  r.handOver();
+  p.attach(r.h.machine());
+  p.allocateBuffer(part_buffers::kMusicBuffer);
+  p.startUpFromHandOver();
+  p.startTune(file);
+}
+
 TEST(Tunes, TheGateAndTheClockDivisor) {
   struct Case {
     const char* profile;
@@ -60,12 +70,8 @@ TEST(Tunes, TheGateAndTheClockDivisor) {
     s.musicOn = c.musicOn;
     r.h.writeFile("Q9.INI", s.bytes());
     r.h.writeFile("tune.dat", tune(140, 10));
-    r.handOver();
     TestPart p;
-    p.attach(r.h.machine());
-    p.allocateBuffer(part_buffers::kMusicBuffer);
-    p.startUpFromHandOver();
-    p.startTune("tune.dat");
+    startWithTune(r, p, "tune.dat");
     auto played = plays(r);
     ASSERT_EQ(played.size(), c.plays ? 1u : 0u) << c.profile << " music " << c.musicOn;
     if (c.plays) {
@@ -112,12 +118,8 @@ TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
     r.h.writeFile("Q9.INI", Settings{}.bytes());
     r.h.writeFile("een.dat", tune(140, 10));
     if (file) r.h.writeFile("twee.dat", *file);
-    r.handOver();
     TestPart p;
-    p.attach(r.h.machine());
-    p.allocateBuffer(part_buffers::kMusicBuffer);
-    p.startUpFromHandOver();
-    p.startTune("een.dat");
+    startWithTune(r, p, "een.dat");
     ASSERT_EQ(plays(r).size(), 1u);
     p.sound().fmStop();
     p.startTune("twee.dat");
@@ -140,12 +142,8 @@ TEST(Tunes, ALineStartsAnEndedTuneAgainAsItsSpeakerSays) {
     PartRun r;
     r.h.writeFile("Q9.INI", Settings{}.bytes());
     r.h.writeFile("een.dat", tune(140, 10));
-    r.handOver();
     TestPart p;
-    p.attach(r.h.machine());
-    p.allocateBuffer(part_buffers::kMusicBuffer);
-    p.startUpFromHandOver();
-    p.startTune("een.dat");
+    startWithTune(r, p, "een.dat");
     p.sound().fmStop();
     say(p, *row, "Hallo");
     EXPECT_EQ(plays(r).size(), played) << row->logName;
