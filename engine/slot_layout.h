@@ -223,6 +223,7 @@ struct StoryByte {
   bool logged = true;  // false: no part of the story the `flag` log shows (an animation frame)
   std::array<int, 5> P::*numbers = nullptr;
   size_t index = 0;
+  bool written = true;  // false: another program's byte that this one only reads
 
   std::string_view name() const { return field.logName; }
   int get(const P& p) const { return flag ? p.*flag : (p.*numbers)[index]; }
@@ -232,7 +233,8 @@ struct StoryByte {
 // The program's bytes into a slot being written; the slot already holds every other byte.
 template <class P, class Table>
 void writeStoryTable(const P& program, const Table& table, SaveSlot& slot) {
-  for (const auto& row : table) row.field.write(slot, row.get(program));
+  for (const auto& row : table)
+    if (row.written) row.field.write(slot, row.get(program));
 }
 
 // The program's bytes out of a slot read.

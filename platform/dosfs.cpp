@@ -169,6 +169,7 @@ int DosFileSystem::allocateHandle(int fd) {
 }
 
 int DosFileSystem::open(std::string_view name, Access access) {
+  if (opened_) opened_(name);
   Resolved r = resolve(name);
   if (r.error) return -r.error;
   if (!r.exists) return -dos_error::kFileNotFound;

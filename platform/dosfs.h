@@ -84,10 +84,15 @@ class DosFileSystem {
   enum class Change { Create, Write, Rename, Remove };
   using FaultHook = std::function<int(Change change, std::string_view name)>;
   void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+  // For tests that ask which files a run reads: told the DOS name of every open, before it is
+  // tried (a name that is not there included).
+  using OpenObserver = std::function<void(std::string_view name)>;
+  void setOpenObserver(OpenObserver observer) { opened_ = std::move(observer); }
 
  private:
   int fault(Change change, std::string_view name) const { return fault_ ? fault_(change, name) : 0; }
   FaultHook fault_;
+  OpenObserver opened_;
   std::map<int, std::string> names_;  // DOS handle -> the name it was opened with
   std::filesystem::path cwd_;
   std::map<char, std::filesystem::path> drives_;

@@ -252,6 +252,7 @@ void Machine::poll(bool forInput) {
   stepScript();
   sound_->update();
   backend_->breathe(*this, forInput);
+  if (pollObserver_) pollObserver_();
   const int64_t now = clock_.elapsedMicros();
   // Only the time between a read and an input read counts: a long command that reads no input
   // (its waits read the clock) is no wait for input.

@@ -131,6 +131,10 @@ class Machine {
   // the game plays on without and cannot tell on its own screen (a damaged data file).
   void noteOnce(std::string_view key, std::string_view message);
 
+  // Called at every poll of the clock or of input, once the machine has breathed: for a test
+  // that watches what a run shows between its events (the screen during a wait).
+  void setPollObserver(std::function<void()> observer) { pollObserver_ = std::move(observer); }
+
   // Where visible text goes besides the screen (standard output by default).
   void setTerminal(std::function<void(std::string_view utf8)> terminal) { terminal_ = std::move(terminal); }
 
@@ -162,6 +166,7 @@ class Machine {
   std::string program_;
   std::string tail_;
   std::function<void(std::string_view)> terminal_;
+  std::function<void()> pollObserver_;
   std::set<std::string, std::less<>> noted_;
 
   // The script's progress.

@@ -16,8 +16,8 @@ std::span<const StoryByte<Compound>> Compound::storyBytes() {
       {one::kScrewdriverTaken, &Compound::screwdriverTaken},
       {one::kDynamiteAtGate, &Compound::dynamiteAtGate},
       {one::kKepiGiven, &Compound::kepiGiven},
-      // The prison's, which "BEKIJK KABEL" looks at: read, and written back as it came.
-      {one::kCableState, &Compound::prisonCableState, false},
+      // The prison's, which "BEKIJK KABEL" looks at: read only, the prison writes it.
+      {.field = one::kCableState, .flag = &Compound::prisonCableState, .logged = false, .written = false},
   };
   return kStory;
 }

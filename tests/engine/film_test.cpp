@@ -98,6 +98,11 @@ TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) 
               fromTheStart ? std::vector<std::string>{"BEKIJK LAMP"} : std::vector<std::string>{})
         << counter;
     EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"})) << counter;
+    // The counter handed on counts from the first line too: the next program goes on after the
+    // line played, not from the script's start again.
+    if (fromTheStart) {
+      EXPECT_EQ(r.h.readFile("Q9.FLM"), " 1\r\n") << counter;
+    }
   }
 }
 

@@ -424,6 +424,30 @@ TEST(MenuInput, OneClickOrKeyChoosesAtAnyMoment) {
   }
 }
 
+// A key typed in the scene is no choice of the slot menu that the next click opens: it is thrown
+// away with the click, so that "BEWAAR" waits for the player's row, and an Enter after that
+// saves nothing. The key comes at once before the click (no pause between them), or while the
+// hero was still talking after the command before.
+TEST(MenuInput, AKeyTypedInTheSceneChoosesNoSlot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"typed just before the click", "press 1\nclick 200 160\n"},
+      {"typed while the hero talks", "click 70 190\nwait 0.05\nclick 50 30\nwait 0.3\npress 1\nclick 200 160\n"},
+  };
+  for (const auto& [what, keyAndClick] : cases) {
+    PartRun r;
+    Settings s;
+    s.slotNames[0] = "Oud       ";
+    r.h.writeFile("Q9.INI", s.bytes());
+    r.h.script(std::string(keyAndClick) + "wait 0.05\nkey Enter\n");
+    r.handOver();
+    r.run();
+    EXPECT_EQ(r.field("sentence", "text").back(), "BEWAAR") << what;
+    EXPECT_TRUE(r.h.events("save").empty()) << what;
+    EXPECT_FALSE(r.h.fileExists("0.BEW")) << what;
+    EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"idle"}) << what;
+  }
+}
+
 }  // namespace
 }  // namespace q9::test
 

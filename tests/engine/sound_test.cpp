@@ -100,6 +100,30 @@ TEST(Tunes, AScenesTuneStartsAgainWhenItEndsWhileTheSceneWaits) {
   }
 }
 
+// A command that talks for longer than the tune lasts: the hero's next line starts the ended
+// tune again, before the scene waits for a click again ("Hallo?...", a second's pause, "Ik krijg
+// geen antwoord!").
+TEST(Tunes, AHerosLineStartsAnEndedTuneAgain) {
+  PartRun r;
+  r.h.config.idleSeconds = 1;
+  Settings s;
+  s.musicOn = 1;
+  r.h.writeFile("Q9.INI", s.bytes());
+  r.h.writeFile("q9_13.dat", tune(100, 20));  // a fifth of a second
+  r.h.script(player({"click 75 175", "click 300 50"}));  // PRAAT MET, then no hotspot
+  r.handOver();
+  r.run();
+  ASSERT_EQ(r.lines(), (std::vector<std::string>{"hero: Hallo?...", "hero: Ik krijg geen antwoord!"}));
+  const auto sayTimes = r.field("say", "t");
+  const double first = std::stod(sayTimes[0]), second = std::stod(sayTimes[1]);
+  int playsBetween = 0;
+  for (const auto& line : plays(r)) {
+    const double t = std::stod(line.substr(line.find("\"t\":") + 4));
+    playsBetween += t > first && t <= second;
+  }
+  EXPECT_EQ(playsBetween, 1);
+}
+
 TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
   PartRun r;
   r.h.config.idleSeconds = 3;

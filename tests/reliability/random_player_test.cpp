@@ -59,11 +59,10 @@ TEST(RandomPlayer, EveryRunEndsAsIdleOrByTheQuit) {
     const auto reason = h.field("end", "reason");
     ASSERT_EQ(reason.size(), 1u);
     const auto detail = h.field("end", "detail");
-    // The player may also walk into a program that is not built yet.
-    const bool notBuilt = reason[0] == "error" && detail[0] == "no such program";
-    EXPECT_TRUE(reason[0] == "idle" || (reason[0] == "exit" && detail[0] == "0") || notBuilt)
-        << reason[0] << ": " << detail[0];
-    EXPECT_EQ(status, notBuilt ? exit_status::kNoProgram : exit_status::kEnded);
+    // Every program the game starts is there (the compound's outside program included, whose
+    // game goes on to the ship): no way through ends at a missing program.
+    EXPECT_TRUE(reason[0] == "idle" || (reason[0] == "exit" && detail[0] == "0")) << reason[0] << ": " << detail[0];
+    EXPECT_EQ(status, exit_status::kEnded);
   }
 }
 

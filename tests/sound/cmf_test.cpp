@@ -22,6 +22,9 @@ struct SequencerCase {
   bool endsByItself;
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const SequencerCase& c, std::ostream* os) { *os << c.name; }
+
 std::string join(std::initializer_list<std::string> parts) {
   std::string s;
   for (const auto& p : parts) s += (s.empty() || p.empty() ? "" : " ") + p;

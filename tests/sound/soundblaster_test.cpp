@@ -314,6 +314,9 @@ struct MachineCase {
   bool card, fm, irq, voices, memoryVoices;
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const MachineCase& c, std::ostream* os) { *os << c.name; }
+
 const MachineCase kMachines[] = {
     {"FullMachine", [](Profile&) {}, true, true, true, true, true},
     {"NoCard", [](Profile& p) { p.card = false; }, false, false, false, false, false},
@@ -475,7 +478,8 @@ TEST_P(OutputTable, TheWavHoldsTheVoiceAndTheTune) {
   EXPECT_GT(w.rms(1.1, 1.9), 1000) << "the tune";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, OutputTable, testing::Values("emu", "nuked"));
+INSTANTIATE_TEST_SUITE_P(Sound, OutputTable, testing::Values("emu", "nuked"),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST(SoundOutput, WithTheSpeakerOffAVoiceRunsSilently) {
   Card c;

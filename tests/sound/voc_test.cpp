@@ -29,6 +29,9 @@ struct VocCase {
   std::vector<int> frames;  // left, right of every output frame until the end
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const VocCase& c, std::ostream* os) { *os << c.name; }
+
 const VocCase kCases[] = {
     {"SoundData8Bit", vocSound(k8000, hex({0x80, 0xFF, 0x00})) + end(), true, 3.0 / kRate,
      {0, 0, 32512, 32512, -32768, -32768}},

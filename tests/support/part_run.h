@@ -24,15 +24,22 @@ struct Point {
 std::string click(Point p);
 
 // The program under test as the registry starts it: when its run ends, it leaves a copy of
-// itself in `last`, for the test to read its state.
+// itself in `last`, for the test to read its state; while it runs, `running` (when given) points
+// at it, for a test that follows its state during the run.
 template <class P>
 class Watched : public P {
  public:
-  explicit Watched(std::optional<P>* last) : last_(last) {}
-  ~Watched() override { *last_ = static_cast<const P&>(*this); }
+  explicit Watched(std::optional<P>* last, P** running = nullptr) : last_(last), running_(running) {
+    if (running_) *running_ = this;
+  }
+  ~Watched() override {
+    *last_ = static_cast<const P&>(*this);
+    if (running_) *running_ = nullptr;
+  }
 
  private:
   std::optional<P>* last_;
+  P** running_;
 };
 
 // A program the game was handed to, as it found things on arrival.

@@ -55,7 +55,7 @@ Lines saidFrom(const Harness& h, const std::string& first) {
 TEST(FilmOfTheSecondEpisode, PlaysFromTheMenuThroughShipBaseAndLaboratoryToTheClosingSequence) {
   GameRun r;
   if (std::string missing = r.useGamePrograms({"q9_1", "KAP2", "KAP2_A", "kap2_b"}); !missing.empty())
-    GTEST_SKIP() << "the film of the second episode needs programs this build does not hold: " << missing;
+    FAIL() << "the film of the second episode needs programs this build does not hold: " << missing;
   if (!r.copyData()) GTEST_SKIP() << "no data set (Q9_TEST_DATA)";
   const Lines film = filmLines();
   ASSERT_GT(film.size(), 50u);

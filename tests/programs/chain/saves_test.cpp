@@ -145,7 +145,7 @@ void saveEachAndLoadEach(const std::vector<SaveCase>& cases) {
     EXPECT_EQ(reached.items, c.items);
     EXPECT_EQ(load.h.field("end", "reason"), (Lines{"idle"}));
   }
-  if (!notBuilt.empty()) GTEST_SKIP() << "not built, so not saved and loaded: " << notBuilt;
+  if (!notBuilt.empty()) FAIL() << "not in the build, so not saved and loaded: " << notBuilt;
 }
 
 TEST(SavesAcrossPrograms, EpisodeOneInThePrisonTheLocksAndTheCompound) {
@@ -248,7 +248,7 @@ TEST(InterruptedSave, EveryProgramsStartFinishesItOrUndoesIt) {
       EXPECT_FALSE(p.temporaryFileLeft());
     }
   }
-  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+  if (!notBuilt.empty()) FAIL() << "not in the build: " << notBuilt;
 }
 
 // Slot files that hold no game: shorter than the head of the layout they are read in, or with a
@@ -304,7 +304,7 @@ TEST(DamagedSlots, EveryProgramRefusesThemAtTheStartAndGoesToTheMenuWritingNothi
       EXPECT_EQ(h.readFile("Q9.INI"), settings.bytes());
     }
   }
-  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+  if (!notBuilt.empty()) FAIL() << "not in the build: " << notBuilt;
 }
 
 // From the panel's "LAAD", in a scene of each part program: the slot is refused and the game
@@ -356,7 +356,7 @@ TEST(DamagedSlots, LoadedFromThePanelTheyAreRefusedAndTheGameGoesOn) {
       EXPECT_EQ(h.readFile("1.BEW"), bytes);
     }
   }
-  if (!notBuilt.empty()) GTEST_SKIP() << "not built: " << notBuilt;
+  if (!notBuilt.empty()) FAIL() << "not in the build: " << notBuilt;
 }
 
 // A game of the ship's teleport room loaded from the compound's panel: the compound names the
@@ -364,7 +364,7 @@ TEST(DamagedSlots, LoadedFromThePanelTheyAreRefusedAndTheGameGoesOn) {
 // ship takes the game with the same line, and plays it.
 TEST(SavesAcrossPrograms, TheTeleportRoomLoadedInTheCompoundGoesOnToTheShip) {
   OneProgram p("q9_3");
-  if (!p.missing.empty() || !p.run.useGamePrograms({"KAP2"}).empty()) GTEST_SKIP() << "q9_3 or KAP2 not built";
+  ASSERT_TRUE(p.missing.empty() && p.run.useGamePrograms({"KAP2"}).empty()) << "q9_3 or KAP2 not in the build";
   Harness& h = p.run.h;
   h.config.idleSeconds = 2;
   Settings settings;

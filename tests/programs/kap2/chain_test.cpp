@@ -9,7 +9,7 @@ namespace {
 
 TEST(SecondEpisode, ANewGameFromTheMenuStartsInTheTeleportRoom) {
   ShipRun r(false);
-  if (!useGameProgram(r.h.programs, "q9_1")) GTEST_SKIP() << "the start program is not built";
+  ASSERT_TRUE(useGameProgram(r.h.programs, "q9_1")) << "the start program is not in the build";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   // Past the intro, then the new game of the second episode.
   r.h.script(player({"wait 1", "key Esc", "wait 1", "key 1", "key 2"}));

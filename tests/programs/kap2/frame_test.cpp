@@ -6,7 +6,9 @@
 #include "data/inventory.h"
 #include "engine/save_slot.h"
 #include "kap2/ship.h"
+#include "kap2/pieces.h"
 #include "tests/programs/kap2/ship_run.h"
+#include "tests/support/story_bytes.h"
 #include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
@@ -95,6 +97,30 @@ TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
   EXPECT_EQ(r.h.readFile("2.BEW"), expected);
 }
 
+// Each of the ship's story values has its byte of the second episode's layout.
+TEST(ShipSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Ship{}, SlotLayout::EpisodeTwo,
+                        {{&Ship::scientistArrives, {headByte(4, "scientistArrives")}},
+                         {&Ship::osnaState, {headByte(5, "osnaState")}},
+                         {&Ship::scientistPresent, {headByte(6, "scientistPresent")}},
+                         {&Ship::lampGiven, {headByte(7, "lampGiven")}},
+                         {&Ship::screwdriverGiven, {headByte(8, "screwdriverGiven")}},
+                         {&Ship::extinguisherGiven, {headByte(9, "extinguisherGiven")}},
+                         {&Ship::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Ship::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Ship::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Ship::panelScrewOut1, {headByte(14, "panelScrewOut1")}},
+                         {&Ship::panelScrewOut2, {headByte(16, "panelScrewOut2")}},
+                         {&Ship::panelScrewOut3, {tailByte(1, "panelScrewOut3")}},
+                         {&Ship::panelScrewOut4, {tailByte(2, "panelScrewOut4")}},
+                         {&Ship::teleportX, {tailByte(4, "teleportX")}},
+                         {&Ship::teleportY, {tailByte(5, "teleportY")}},
+                         {&Ship::teleportZ, {tailByte(6, "teleportZ")}},
+                         {&Ship::panelOpen, {tailByte(7, "panelOpen")}},
+                         {&Ship::relayInstalled, {tailByte(8, "relayInstalled")}},
+                         {&Ship::cableConnected, {tailByte(9, "cableConnected")}}});
+}
+
 // A game of the prison's corridor with the objects of the guard: the ship's own layout would read
 // its positions and names a byte out of place and refuse it.
 std::string aPrisonGame() {
@@ -145,6 +171,24 @@ TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
   }
   // The small figure's first image is a frame of the prison corridor's depth.
   EXPECT_TRUE(dataPiecesCut(Ship::piecesOf(scene::kComputerRoom)).count("depth0.6"));
+}
+
+// A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(ShipSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using ship_pieces::in;
+  using S = PieceStore<Ship>;
+  using Table = std::vector<Piece<Ship>>;
+  expectPinnedPieces<Table, S>(Ship::piecesOf(scene::kTeleportRoom),
+                               {{in<&Ship::shipBackgrounds>, 1, "q9_1.dat", {233, 1, 297, 39}},
+                                {in<&Ship::shipPieces>, 1, "q9_1.dat", {189, 86, 213, 96}},
+                                {in<&Ship::scientistKneeling>, 0, "q9_31.dat", {272, 31, 298, 59}},
+                                {in<&Ship::reachFrame>, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                {in<&Ship::osnaImages>, 2, "q9_32.dat", {143, 120, 180, 136}}},
+                               "the teleport room");
+  // In the computer room the small figure's second image takes the relay's place.
+  expectPinnedPieces<Table, S>(Ship::piecesOf(scene::kComputerRoom),
+                               {{in<&Ship::shipPieces>, 1, "q9_32.dat", {266, 151, 273, 171}}}, "the computer room");
 }
 
 }  // namespace

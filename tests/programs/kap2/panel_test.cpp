@@ -58,7 +58,9 @@ TEST(ControlPanel, ASentenceNamingAGridFromOffItChangesNothing) {
   // The film's clicks lie on the panel at y 199; a grid named in a sentence made elsewhere.
   for (const char* sentence : {"BEKIJK X/Y-ROOSTER", "DUW Z-ROOSTER", "GEBRUIK SCHROEF 1 MET X/Y-ROOSTER"}) {
     ShipRun::command(s, sentence, 60, 199);
-    EXPECT_EQ(s.sentence, "GA NAAR ") << sentence;  // the row matched
+    // The grid's row takes the sentence (no default answer) and leaves the aim as it was.
+    EXPECT_EQ(r.newLines(), Lines{}) << sentence;
+    EXPECT_EQ(std::tie(s.teleportX, s.teleportY, s.teleportZ), std::make_tuple(30, 100, 97)) << sentence;
   }
   ShipRun::command(s, "BEKIJK X/Y-ROOSTER", 8, 7);  // a click on the first screw
   SpriteBlock after;

@@ -1,6 +1,7 @@
 // The rooms: the small figure's walk in the computer room, the hero's and the scientist's
 // arrivals in the teleport room, and where Osna's lines stand and how long his mouth moves.
 #include "tests/programs/kap2/ship_run.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -89,6 +90,25 @@ void enterTheTeleportRoom(ShipRun& r, int x, int scientistArrives) {
   s.osnaState = 1;
   s.scientistArrives = scientistArrives;
   r.arriveWith(s);
+}
+
+// Back from the computer room the hero stands in the teleport room's doorway at x 155, facing
+// into the room, at once (no arrival).
+TEST(TeleportRoom, BackFromTheComputerRoomTheHeroStandsInTheDoorwayFacingIntoTheRoom) {
+  ShipRun r;
+  r.h.script(player({"click 180 60"}));  // "GANG NAAR TELEPORT"
+  Ship& s = r.ship(scene::kComputerRoom);
+  s.playerX = 150;
+  s.osnaState = 3;
+  r.arriveWith(s);
+  r.run();
+  EXPECT_EQ(r.field("scene", "state"), (Lines{"14", "12"}));
+  EXPECT_TRUE(r.h.events("teleport").empty());
+  ASSERT_TRUE(r.last);
+  EXPECT_EQ(r.last->playerX, 155);
+  EXPECT_EQ(r.last->playerFacing, facing::kLeft);
+  const Rect hero{155, 63, 187, 103};
+  EXPECT_TRUE(showsBlock(screenPixels(r.h.machine().kit(), hero), hero, r.last->playerFrames[facing::kLeft][0]));
 }
 
 TEST(TeleportRoom, TheHeroArrivesByTeleportOnlyOnThePadAndTheScientistWithHimWhenDue) {

@@ -5,8 +5,10 @@
 
 #include "data/inventory.h"
 #include "engine/slot_layout.h"
+#include "kap2_a/pieces.h"
 #include "tests/support/game_programs.h"
 #include "tests/programs/kap2_a/base_run.h"
+#include "tests/support/story_bytes.h"
 #include "tests/support/sheet_pieces.h"
 
 namespace q9::test {
@@ -56,6 +58,30 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   want[tail + 9] = 1;         // tail 10
   want.replace(tail + 12, 4, "0007");
   EXPECT_EQ(r.h.readFile("2.BEW"), want);
+}
+
+// Each of the base's story values has its byte of the second episode's layout; one variable keeps
+// the fifth number and the laboratory's byte 42 (read last), and is written to both.
+TEST(BaseSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Base{}, SlotLayout::EpisodeTwo,
+                        {{&Base::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Base::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Base::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Base::leftDoorOpen, {tailByte(10, "leftDoorOpen")}},
+                         {&Base::rightDoorOpen, {tailByte(11, "rightDoorOpen")}},
+                         {&Base::mirrorPlaced, {tailByte(12, "mirrorPlaced")}},
+                         {&Base::leftLockNumber, {tailNumber(13, "leftLockNumber")}},
+                         {&Base::rightLockNumber, {tailNumber(17, "rightLockNumber")}},
+                         {&Base::laboratoryByte, {tailNumber(29, "fifthNumber"), tailByte(42, "scientistState")}},
+                         {&Base::lockCoverOpen, {tailByte(33, "lockCoverOpen")}},
+                         {&Base::screwOutTopLeft, {tailByte(34, "screwOutTopLeft")}},
+                         {&Base::screwOutTopRight, {tailByte(35, "screwOutTopRight")}},
+                         {&Base::screwOutBottomLeft, {tailByte(36, "screwOutBottomLeft")}},
+                         {&Base::screwOutBottomRight, {tailByte(37, "screwOutBottomRight")}},
+                         {&Base::relayLoosened, {tailByte(38, "relayLoosened")}},
+                         {&Base::batteriesFound, {tailByte(39, "batteriesFound")}},
+                         {&Base::lampFound, {tailByte(40, "lampFound")}},
+                         {&Base::mirrorFound, {tailByte(41, "mirrorFound")}}});
 }
 
 // A game loaded while a lock's relay is out starts without a relay taken: leaving a lock then
@@ -232,6 +258,23 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
     r.run();
     EXPECT_EQ(r.field("fm", "op").size() > 0, music == 1) << music;
   }
+}
+
+// A few pieces of each scene cut from the rectangles written out here, where the sheets fix them:
+// a rectangle copied wrong into the program and the data set alike shows.
+TEST(BaseSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using base_pieces::in;
+  using S = PieceStore<Base>;
+  using Table = std::vector<Piece<Base>>;
+  expectPinnedPieces<Table, S>(Base::piecesOf(kBaseCorridor),
+                               {{in<&Base::openDoorPieces>, 1, "q9_1.dat", {286, 41, 304, 98}},
+                                {in<&Base::roomPieces>, 2, "q9_1.dat", {114, 111, 121, 119}},
+                                {in<&Base::crouchFrames>, 1, "q9_33.dat", {189, 37, 215, 65}},
+                                {in<&Base::heroTeleportFrames>, 5, "q9_31.dat", {132, 127, 143, 169}}},
+                               "the corridor");
+  expectPinnedPieces<Table, S>(Base::piecesOf(kBaseRightLock),
+                               {{asPieceOf<Base, kEmptyRelaySocket>.store, 2, "q9_1.dat", {189, 98, 212, 108}}},
+                               "the right lock");
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
     EXPECT_EQ(r.command(s.sentence), Lines{}) << s.sentence;
     EXPECT_EQ(b.leftLockNumber, s.left) << s.sentence;
     EXPECT_EQ(b.rightLockNumber, s.right) << s.sentence;
-    EXPECT_EQ(b.sentence, "GA NAAR ");
+    // The close-up shows the lock's number as it stands now.
+    EXPECT_EQ(r.field("counter", "room").back(), std::to_string(s.room)) << s.sentence;
+    EXPECT_EQ(r.field("counter", "value").back(), std::to_string(s.room == kBaseLeftLock ? s.left : s.right))
+        << s.sentence;
   }
   b.sceneState = kBaseRightLock;
   b.rightLockNumber = 9500;

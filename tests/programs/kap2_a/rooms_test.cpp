@@ -28,6 +28,23 @@ TEST(ComputerScreen, TheIntroductionOnEveryEntryAndTheChoicesUntilAPageIsShown) 
   EXPECT_EQ(picturesShown(r), (Lines{"c_gwp09.dat", "scherm1.dat", "scherm2.dat", "scherm3.dat", "q9_20.dat",
                                      "c_gwp09.dat", "scherm1.dat", "scherm2.dat", "scherm4.dat"}));
   EXPECT_EQ(r.field("scene", "state"), (Lines{"15", "15"}));
+  // On each visit the first page comes a second after the screen has faded in, and the second
+  // two and a half seconds after the first.
+  const Lines names = r.field("gif", "name"), times = r.field("gif", "t");
+  int visits = 0;
+  for (size_t i = 0; i + 2 < names.size(); ++i) {
+    if (names[i] != "c_gwp09.dat") continue;
+    ++visits;
+    ASSERT_EQ(names[i + 1], "scherm1.dat");
+    ASSERT_EQ(names[i + 2], "scherm2.dat");
+    const double screen = std::stod(times[i]), first = std::stod(times[i + 1]), second = std::stod(times[i + 2]);
+    // The fade in takes three quarters of a second; the waits end at a tick of the DOS clock.
+    EXPECT_GE(first - screen, 1.0 + 0.7);
+    EXPECT_LT(first - screen, 1.0 + 0.85);
+    EXPECT_GE(second - first, 2.5);
+    EXPECT_LT(second - first, 2.6);
+  }
+  EXPECT_EQ(visits, 2);
   ASSERT_EQ(r.arrivals.size(), 1u);
   EXPECT_EQ(r.arrivals[0].program, "KAP2");
   EXPECT_EQ(r.autoSaveFound().head(1), kComputerRoom);

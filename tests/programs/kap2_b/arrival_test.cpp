@@ -14,7 +14,7 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
   {
     ProgramRegistry all;
     registerGamePrograms(all);
-    if (all.find("KAP2") == nullptr) GTEST_SKIP() << "the ship program KAP2 is not in the build's registry yet";
+    ASSERT_NE(all.find("KAP2"), nullptr) << "the ship program KAP2 is not in the build's registry";
   }
   for (int state : {Lab::Threatened, Lab::Refused}) {
     SCOPED_TRACE(state);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <set>
 
-#include "data/inventory.h"
+#include "kap2_b/pieces.h"
 #include "tests/programs/kap2_b/lab_run.h"
 #include "tests/support/sheet_pieces.h"
+#include "tests/support/story_bytes.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -35,6 +37,28 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
     r.clicks({kLook, c.at});
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), c.sentence);
+  }
+}
+
+// Where the room puts the scientist, and which way he looks, in each state of his story: busy at
+// his machine, close to the hero, or backed away from the weapon and facing it.
+TEST(LabRoom, TheScientistStandsAndFacesAsHisStateSays) {
+  const std::tuple<int, int, int> places[] = {{Lab::NotMet, 163, facing::kRight},
+                                              {Lab::Introduced, 140, facing::kLeft},
+                                              {Lab::Refused, 140, facing::kLeft},
+                                              {Lab::Threatened, 163, facing::kLeft}};
+  for (auto [state, x, facing] : places) {
+    SCOPED_TRACE(state);
+    LabRun r;
+    r.handOver();
+    r.save(labSlot(state));
+    r.run();
+    ASSERT_TRUE(r.last);
+    EXPECT_EQ(r.last->otherX, x);
+    EXPECT_EQ(r.last->otherFacing, facing);
+    const Rect scientist{x, 71, x + 32, 111};
+    EXPECT_TRUE(showsBlock(screenPixels(r.h.machine().kit(), scientist), scientist,
+                           r.last->otherFrames[static_cast<size_t>(facing)][0]));
   }
 }
 
@@ -170,6 +194,17 @@ TEST(LabRoom, ALoadedSlotOfAnotherProgramIsHandedOnWithItsDigit) {
   }
 }
 
+// Each of the laboratory's story values has its byte of the second episode's layout.
+TEST(LabSlot, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Lab{}, SlotLayout::EpisodeTwo,
+                        {{&Lab::scientistArrives, {headByte(4, "scientistArrives")}},
+                         {&Lab::scientistPresent, {headByte(6, "scientistPresent")}},
+                         {&Lab::batteriesOpened, {headByte(10, "batteriesOpened")}},
+                         {&Lab::lampWorks, {headByte(11, "lampWorks")}},
+                         {&Lab::batteriesFilled, {headByte(12, "batteriesFilled")}},
+                         {&Lab::scientistState, {tailByte(42, "scientistState")}}});
+}
+
 TEST(LabSlot, OnlyTheLaboratorysBytesChange) {
   LabRun r;
   r.handOver();
@@ -298,6 +333,19 @@ TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
                          "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
+}
+
+// A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
+// copied wrong into the program and the data set alike shows.
+TEST(LabSheets, PiecesStandWhereTheirSheetsHoldThem) {
+  using lab_pieces::in;
+  using S = PieceStore<Lab>;
+  expectPinnedPieces<std::vector<Piece<Lab>>, S>(Lab::piecesOf(scene::kLaboratory),
+                                                 {{in<&Lab::machineLightFrames>, 2, "q9_1.dat", {90, 165, 177, 191}},
+                                                  {in<&Lab::weaponPose>, 0, "q9_31.dat", {272, 61, 294, 101}},
+                                                  {in<&Lab::scientistTeleportFrames>, 4, "q9_31.dat", {193, 127, 203, 169}},
+                                                  {in<&Lab::heroTeleportFrames>, 0, "q9_31.dat", {67, 127, 78, 169}}},
+                                                 "the laboratory");
 }
 
 }  // namespace

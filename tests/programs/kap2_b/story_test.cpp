@@ -33,6 +33,7 @@ struct StoryCase {
   int stateAfter;
   int walkMaxX = -1;  // the walk limit the command leaves, when the case says
   int otherX = -1;    // where the scientist ends, when the case says
+  int otherFacing = -1;  // which way he looks then, when the case says
 };
 
 const char* const kTalkTo = "PRAAT MET GELEERDE";
@@ -40,7 +41,7 @@ const char* const kWeapon = "GEBRUIK WAPEN MET GELEERDE";
 
 const std::vector<StoryCase> kStory = {
     {"the first talk introduces them; the hero lets it be", Lab::NotMet, {kTalkTo, "5"},
-     join({kHey, kIntroduction, kOffer, {"hero: Laat maar."}}), Lab::Introduced, 117, 140},
+     join({kHey, kIntroduction, kOffer, {"hero: Laat maar."}}), Lab::Introduced, 117, 140, facing::kLeft},
     {"a second talk skips the introduction", Lab::Introduced, {kTalkTo, "0"},
      join({kHey, kOffer, {"hero: Wat is dat voor een machine?", "other: Dat is een energiebron.",
                           "other: Deze machine voorziet...", "other: ...heel de planeet van energie!"}}),
@@ -65,8 +66,8 @@ const std::vector<StoryCase> kStory = {
      Lab::Threatened, 117, 163},
     {"the weapon before he met the hero", Lab::NotMet, {kWeapon}, {"hero: Waarom zou ik dat doen?"}, Lab::NotMet, 140},
     {"the weapon before the refusal", Lab::Introduced, {kWeapon}, {"hero: Waarom zou ik dat doen?"}, Lab::Introduced},
-    {"the weapon after the refusal: he backs away and comes along", Lab::Refused, {kWeapon}, kThreat,
-     Lab::Threatened, 117, 163},
+    {"the weapon after the refusal: he backs away, turns to the weapon again and comes along", Lab::Refused,
+     {kWeapon}, kThreat, Lab::Threatened, 117, 163, facing::kLeft},
     {"the weapon once more, the other way round", Lab::Threatened, {"GEBRUIK GELEERDE MET WAPEN"},
      {"hero: Dat is nu niet meer nodig!"}, Lab::Threatened, 140},
 };
@@ -87,6 +88,9 @@ TEST(LabStory, EachStateAnswersEachCommand) {
     }
     if (c.otherX >= 0) {
       EXPECT_EQ(r.last->otherX, c.otherX);
+    }
+    if (c.otherFacing >= 0) {
+      EXPECT_EQ(r.last->otherFacing, c.otherFacing);
     }
     // A change of his state is logged once, with the new value.
     const Lines expected = c.stateAfter == c.state ? Lines{} : Lines{"scientistState"};

@@ -176,6 +176,50 @@ TEST(Sequences, ASampleThatRepeatsWithoutASoundEndsAndTheIntroGoesOn) {
   EXPECT_EQ(r.endReason(), "idle");
 }
 
+// The red of colour 15, the captions' colour, after every change of the DAC, and whether colour
+// 14 was in full colour then.
+struct CaptionLevel {
+  double t;
+  int level;
+  bool othersFull;
+};
+
+// How long each caption stood in its full colour: its colour alone goes black at once (in the
+// two halves of one paced write), fades in, stands, and fades out.
+std::vector<double> captionsHeld(const std::vector<CaptionLevel>& levels) {
+  std::vector<double> held;
+  for (size_t i = 2; i < levels.size(); ++i) {
+    if (levels[i].level != 0 || levels[i - 2].level != 63 || !levels[i].othersFull) continue;
+    size_t j = i;
+    while (j + 1 < levels.size() && levels[j + 1].level > levels[j].level) ++j;  // the fade in
+    if (j + 1 < levels.size()) held.push_back(levels[j + 1].t - levels[j].t);
+  }
+  return held;
+}
+
+// The author's credit, and after the title the two tribute lines and the closing credit: each
+// caption stands a second in full colour between its fades.
+TEST(Sequences, EachCaptionOfTheIntroStandsASecond) {
+  StartRun r;
+  r.h.config.idleSeconds = 60;
+  r.h.writeFile("q9_19.dat", std::string(5 * 768, '\x3f'));  // every colour white
+  std::vector<CaptionLevel> levels;
+  Machine& m = r.h.machine();
+  m.kit().setDacObserver([&] {
+    const int red = m.kit().dac()[15 * 3];
+    if (levels.empty() || levels.back().level != red)
+      levels.push_back({m.clock().elapsed(), red, m.kit().dac()[14 * 3] == 63});
+  });
+  r.run(kLaunch + " 486");
+  const std::vector<double> held = captionsHeld(levels);
+  ASSERT_EQ(held.size(), 4u);
+  for (size_t i = 0; i < held.size(); ++i) {
+    // The wait ends at a tick of the DOS clock.
+    EXPECT_GE(held[i], 1.0) << "caption " << i;
+    EXPECT_LT(held[i], 1.1) << "caption " << i;
+  }
+}
+
 TEST(Sequences, AHeadlessRunFromTheLaunchPlaysTheIntroIntoTheMenu) {
   StartRun r;
   const char* dir = std::getenv("Q9_TEST_DATA");

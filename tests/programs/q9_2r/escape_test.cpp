@@ -19,6 +19,9 @@ struct EscapeCase {
   bool textStays;
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.what; }
+
 class Escape : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(Escape, ThePantingLineWhateverTheSpeechSetting) {

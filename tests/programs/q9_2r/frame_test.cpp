@@ -19,6 +19,12 @@ struct DispatchCase {
   char driveIn = ' ';
 };
 
+// A case's name: the entry code and the slot digit it comes with, and a drive byte of zero.
+std::string caseName(const DispatchCase& c) {
+  return "entry" + std::to_string(c.entryCode) + "_slot" + std::string(1, c.slotIn) + (c.driveIn == '\0' ? "_zeroDrive" : "");
+}
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << caseName(c); }
+
 class Dispatch : public testing::TestWithParam<DispatchCase> {};
 
 TEST_P(Dispatch, PlaysTheSceneOfTheEntryCodeAndHandsTheGameOn) {
@@ -63,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(EntryCodes, Dispatch,
                              // Anything else: the start program's menu at once.
                              DispatchCase{2, '4', "q9_1", 3, '4', ""},
                              DispatchCase{3, '0', "q9_1", 3, '0', ""},
-                             DispatchCase{7, '9', "q9_1", 3, '9', ""}));
+                             DispatchCase{7, '9', "q9_1", 3, '9', ""}),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(HandOver, ADriveLetterTravelsOnAndItsSettingsAreRead) {
   CourtRun r;
@@ -122,6 +129,9 @@ struct ProbeCase {
   const char* printed;  // visible text, or "" when nothing visible is printed
   bool probeLinePrinted;
 };
+
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.what; }
 
 class Probe : public testing::TestWithParam<ProbeCase> {};
 

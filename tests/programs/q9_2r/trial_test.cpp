@@ -199,6 +199,9 @@ struct SilentCase {
   bool voiceFiles;
 };
 
+// A case prints as its name, so that the test's name and its messages say which case it is.
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.what; }
+
 class SilentTrial : public testing::TestWithParam<SilentCase> {};
 
 TEST_P(SilentTrial, RunsTheAnimationsOnly) {

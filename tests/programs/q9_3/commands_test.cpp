@@ -1,6 +1,7 @@
 // The compound's commands: the drawers and what lies in them, the fishing line, the kepi, the
 // dynamite at the gate, the way back to the corridor, and both endings with their hand-overs.
 #include "tests/programs/q9_3/compound_run.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -82,7 +83,8 @@ TEST(CompoundCommands, TheCableIsLookedAtFromBesideItWhileThePrisonStillHasIt) {
   }
 }
 
-SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
+// The hero at the gate with the kepi given, the dynamite and the four things the blast needs.
+SaveSlot atTheGateWithTheBlastsThings(int guardX, int dynamiteAtGate = 0) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
@@ -95,7 +97,7 @@ SaveSlot atTheGate(int guardX, int dynamiteAtGate = 0) {
 TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
   for (int guardX : {Compound::kGuardAtPost, Compound::kGuardGone}) {
     CompoundRun r;
-    Compound& p = r.bench(atTheGate(guardX));
+    Compound& p = r.bench(atTheGateWithTheBlastsThings(guardX));
     const Lines said = r.command("GEBRUIK POORT MET DYNAMIET");
     const bool gone = guardX == Compound::kGuardGone;
     EXPECT_EQ(said, gone ? Lines{} : Lines{"hero: Die man zou dat toch zien!"});
@@ -106,7 +108,7 @@ TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
 
 TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
   CompoundRun r;
-  SaveSlot s = atTheGate(Compound::kGuardAtPost);
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
   s.setTail(43, 0);
   s.items.push_back("KEPI");
   Compound& p = r.bench(s);
@@ -116,6 +118,64 @@ TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
   EXPECT_EQ(r.flags(), Lines{"kepiGiven=1"});
   EXPECT_FALSE(p.carries("KEPI"));
   EXPECT_EQ(p.playerX, 91);
+}
+
+// The pictures of a reach: each picture of the rectangle that showed the reach frame whole, and
+// how long it stood (up to `end`, the command's end, for the last).
+std::vector<std::pair<double, std::vector<uint8_t>>> reaches(const Timeline<std::vector<uint8_t>>& shown, Rect r,
+                                                             const SpriteBlock& frame, double end) {
+  std::vector<std::pair<double, std::vector<uint8_t>>> out;
+  for (size_t i = 0; i < shown.entries().size(); ++i)
+    if (showsBlock(shown.entries()[i].value, r, frame)) out.emplace_back(shown.held(i, end), shown.entries()[i].value);
+  return out;
+}
+
+// The hero holds the kepi out to the guard for three tenths of a second before he speaks.
+TEST(GateCommands, TheKepiIsHeldOutForThreeTenthsOfASecond) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
+  s.setTail(43, 0);
+  s.items.push_back("KEPI");
+  Compound& p = r.bench(s);
+  const Rect reach{85, 65, 100, 111};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), reach));
+  r.command("GEEF KEPI AAN BEWAKER");
+  const auto held = reaches(shown, reach, p.reachFrame, r.h.machine().clock().elapsed());
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_GE(held[0].first, 0.3);
+  EXPECT_LT(held[0].first, 0.36);
+}
+
+// The hero is taken out of the picture before he reaches into the lower drawer: for three tenths
+// of a second only the reach stands over the room. The hero is a solid block here and the reach
+// an outline, so that a hero left standing under the reach would show through it.
+TEST(OfficeCommands, TheScrewdriverIsReachedForWithTheHeroOutOfThePicture) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  SaveSlot s = compoundSlot(scene::kLowerOffice);
+  s.setTail(38, 1);  // the lower drawer open
+  Compound& p = r.bench(s);
+  for (auto& frames : p.playerFrames)
+    for (SpriteBlock& frame : frames) frame = {10, 41, std::vector<uint8_t>(10 * 41, 201)};
+  SpriteBlock outline{16, 47, std::vector<uint8_t>(16 * 47, 0)};
+  for (int y = 0; y < 47; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (x == 0 || x == 15 || y == 0 || y == 46) outline.pixels[static_cast<size_t>(y * 16 + x)] = 202;
+  p.reachFrame = outline;
+  const Rect reach{203, 65, 218, 111};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), reach));
+  r.command("NEEM SCHROEVENDRAAIER");
+  // The room there before the hero walked up, with the reach over it.
+  ASSERT_FALSE(shown.entries().empty());
+  std::vector<uint8_t> expected = shown.entries().front().value;
+  for (size_t i = 0; i < expected.size(); ++i)
+    if (outline.pixels[i] != 0) expected[i] = outline.pixels[i];
+  const auto held = reaches(shown, reach, outline, r.h.machine().clock().elapsed());
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0].second, expected);
+  EXPECT_GE(held[0].first, 0.3);
+  EXPECT_LT(held[0].first, 0.36);
 }
 
 // The things the blast needs count once each, by name.
@@ -129,14 +189,14 @@ TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
   };
   for (const auto& [items, count] : cases) {
     CompoundRun r;
-    SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+    SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
     s.items = items;
     Compound& p = r.bench(s);
     EXPECT_EQ(p.blastItemCount(), count) << items.size();
   }
   // Anything but four: the hero will not.
   CompoundRun r;
-  SaveSlot s = atTheGate(Compound::kGuardGone, 1);
+  SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
   s.items = {"WAPEN", "BLUSAPPARAAT", "RELAIS", "AANSTEKER"};
   Compound& p = r.bench(s);
   EXPECT_EQ(r.command("GEBRUIK AANSTEKER MET DYNAMIET OP GRON"),
@@ -147,7 +207,8 @@ TEST(GateCommands, TheBlastCountsTheNamesItNeedsOnceEach) {
 }
 
 // The sentence of the lighter and the dynamite is cut by the panel in either click order; the
-// blast hands the game to the escape with the automatic save of the chasm.
+// blast hands the game to the escape with the automatic save of the chasm, once the hero has
+// lit the fuse at the gate and stepped back from it to x 137.
 TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
   const std::pair<std::vector<std::string>, std::string> orders[] = {
       {{std::string(kUse), slotClick(1), std::string(kDynamiteOnTheGround)}, "GEBRUIK AANSTEKER MET DYNAMIET OP GRON"},
@@ -155,15 +216,24 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
   };
   for (const auto& [clicks, sentence] : orders) {
     CompoundRun r;
-    SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+    SaveSlot in = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
     in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
     r.save(in);
     r.handOver('9', 3);
     std::string script;
     for (const auto& c : clicks) script += "wait 1\n" + c + "\n";
     r.h.script(script);
+    // Where he stands as the screen begins to fade out.
+    Machine& m = r.h.machine();
+    const Rect at137{137, 71, 169, 111};
+    std::optional<bool> standsAt137;
+    m.kit().setDacObserver([&] {
+      if (standsAt137 || !r.running || r.running->sceneState != scene::kHotChasm) return;
+      standsAt137 = showsBlock(screenPixels(m.kit(), at137), at137, r.running->playerFrames[facing::kLeft][0]);
+    });
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), sentence);
+    EXPECT_EQ(standsAt137, true) << sentence;
     ASSERT_EQ(r.arrivals.size(), 1u) << sentence;
     EXPECT_EQ(r.arrivals[0].program, "q9_2");
     EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "9"));
@@ -185,7 +255,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
 // the entry code as it came), the hero says why, and the blast set off again goes to the escape.
 TEST(GateCommands, ABlastThatCannotBeSavedLeavesTheDynamiteAtTheGate) {
   CompoundRun r;
-  SaveSlot in = atTheGate(Compound::kGuardGone, 1);
+  SaveSlot in = atTheGateWithTheBlastsThings(Compound::kGuardGone, 1);
   in.items.erase(std::find(in.items.begin(), in.items.end(), "DYNAMIET"));
   r.save(in);
   r.handOver('9', 3);

@@ -28,7 +28,7 @@ SaveSlot compoundSlot(int sceneState) {
 
 CompoundRun::CompoundRun() {
   h.config.idleSeconds = 2;
-  h.programs.add("q9_3", [this] { return std::make_unique<Watched<Compound>>(&last); });
+  h.programs.add("q9_3", [this] { return std::make_unique<Watched<Compound>>(&last, &running); });
   addArrivalStandIns(h, {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"}, arrivals);
   Settings settings;
   settings.slotNames[1] = "Kompleks   ";

@@ -56,6 +56,7 @@ class CompoundRun {
   Harness h;
   std::vector<Arrival> arrivals;
   std::optional<Compound> last;  // the compound as the run left it
+  Compound* running = nullptr;   // the compound while a run of it goes on
 
  private:
   std::unique_ptr<Compound> direct_;

@@ -1,6 +1,7 @@
 // The compound's frame: where each scene state of a loaded game goes, a start-up without a game,
 // the story bytes in the slot, and the two endings' hand-overs.
 #include "tests/programs/q9_3/compound_run.h"
+#include "tests/support/story_bytes.h"
 
 namespace q9::test {
 namespace {
@@ -96,6 +97,20 @@ TEST(CompoundSaves, EveryByteThatIsNotTheCompoundsTravelsOn) {
   SaveSlot want = in;
   for (int b : {1, 38, 39, 40, 41, 42, 43}) want.setTail(b, 1);
   EXPECT_EQ(out->encode(), want.encode());
+}
+
+// Each of the compound's flags has its byte of the first episode's tail; the prison's cable state
+// is read from head byte 7 and left to the prison to write.
+TEST(CompoundSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  expectStoryInItsBytes(Compound{}, SlotLayout::EpisodeOne,
+                        {{&Compound::chasmVisited, {tailByte(1, "chasmVisited")}},
+                         {&Compound::lowerDrawerOpen, {tailByte(38, "lowerDrawerOpen")}},
+                         {&Compound::upperDrawerOpen, {tailByte(39, "upperDrawerOpen")}},
+                         {&Compound::dynamiteTaken, {tailByte(40, "dynamiteTaken")}},
+                         {&Compound::screwdriverTaken, {tailByte(41, "screwdriverTaken")}},
+                         {&Compound::dynamiteAtGate, {tailByte(42, "dynamiteAtGate")}},
+                         {&Compound::kepiGiven, {tailByte(43, "kepiGiven")}},
+                         {&Compound::prisonCableState, {headByte(7, "cableState")}, false}});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The rooms: the gate's questioning on entry and the guard's three dialogues, the gate after he
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
+#include "q9_3/pieces.h"
 #include "tests/support/sheet_pieces.h"
+#include "tests/support/timeline.h"
 #include "tests/programs/q9_3/compound_run.h"
 
 namespace q9::test {
@@ -12,7 +14,8 @@ constexpr std::string_view kGuard = "click 72 90";   // "BEWAKER" at his post
 // A row of the dialogue menu, once the lines before it have been said.
 std::string row(int k) { return "wait 15\nclick 100 " + std::to_string(k < 5 ? 135 + 10 * k : 190); }
 
-SaveSlot atTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
+// The game as the hero comes through the rear door to the gate, the kepi given or not.
+SaveSlot enteringTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
@@ -25,7 +28,7 @@ Lines after(const Lines& all, size_t from) { return Lines(all.begin() + static_c
 TEST(GateScene, BeforeTheKepiTheGuardCallsTheHeroOverAndQuestionsHim) {
   CompoundRun r;
   r.h.config.idleSeconds = 20;  // the menu waits while the lines before it are said
-  r.save(atTheGate(0));
+  r.save(enteringTheGate(0));
   r.handOver();
   r.play({row(5)});
   r.run();
@@ -44,7 +47,7 @@ TEST(GateScene, BeforeTheKepiTheGuardCallsTheHeroOverAndQuestionsHim) {
 TEST(GateScene, BackBecauseTheGameCouldNotLeaveTheHeroSaysWhyBeforeTheQuestioning) {
   CompoundRun r;
   r.h.config.idleSeconds = 20;
-  r.save(atTheGate(0));
+  r.save(enteringTheGate(0));
   r.handOver();
   r.play({row(5), "click 300 60", row(5)});  // the corridor ("GANG") between the questionings
   refuseToCreate(r.h, "8.$$$", 1);
@@ -117,7 +120,7 @@ TEST(GateScene, TheGuardsThreeDialogues) {
     const std::string name = std::to_string(c.kepi) + "/" + std::to_string(c.rows[0]);
     CompoundRun r;
     r.h.config.idleSeconds = 20;
-    r.save(atTheGate(c.kepi));
+    r.save(enteringTheGate(c.kepi));
     r.handOver();
     std::string script;
     if (c.kepi == 1) script += "wait 3\n" + std::string(kTalk) + "\nwait 0.05\n" + std::string(kGuard) + "\nwait 0.05\n";
@@ -135,7 +138,7 @@ TEST(GateScene, TheGuardsThreeDialogues) {
 
 TEST(GateScene, OnceTheGuardHasLeftThereIsNoOneToTalkToAndTheHeroMayGoUpToTheGate) {
   CompoundRun r;
-  r.save(atTheGate(1, Compound::kGuardGone));
+  r.save(enteringTheGate(1, Compound::kGuardGone));
   r.handOver();
   r.play({kGuard.data(), "click 210 20"});  // where he stood, then the corridor's side at the top
   r.run();
@@ -187,6 +190,31 @@ TEST(ChasmScene, TheFirstVisitGlittersOnceAndLaterVisitsShowTheLastFrameAtOnce) 
     k.putBlock(110, 107, r.last->roomPieces[6]);
     EXPECT_EQ(grab(k, {110, 107, 116, 112}), shown) << visited;
   }
+}
+
+// The bracelet glitters once on the first visit: its seven frames in turn, a tenth of a second
+// each, the last left standing.
+TEST(ChasmScene, TheGlitterShowsItsSevenFramesATenthOfASecondEach) {
+  CompoundRun r;
+  if (!r.haveData()) GTEST_SKIP() << "no data set";
+  r.save(inTheChasm(0));
+  r.handOver('9', 1);
+  const Rect bracelet{110, 107, 116, 112};
+  Timeline<std::vector<uint8_t>> shown(r.h.machine(), screenArea(r.h.machine(), bracelet));
+  r.run();
+  ASSERT_TRUE(r.last);
+  const auto& entries = shown.entries();
+  size_t at = 0;
+  for (size_t k = 0; k < 7; ++k) {
+    while (at < entries.size() && entries[at].value != r.last->roomPieces[k].pixels) ++at;
+    ASSERT_LT(at, entries.size()) << "glitter frame " << k << " not shown in its turn";
+    if (k < 6) {
+      EXPECT_GE(shown.held(at), 0.1) << "glitter frame " << k;
+      EXPECT_LT(shown.held(at), 0.15) << "glitter frame " << k;
+      EXPECT_EQ(entries[at + 1].value, r.last->roomPieces[k + 1].pixels) << "after glitter frame " << k;
+    }
+  }
+  EXPECT_EQ(at + 1, entries.size());  // the last frame stays
 }
 
 // The compound's speech leaves an ended tune alone; the room starts it again while it waits.
@@ -349,6 +377,32 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
       EXPECT_EQ(c.block(piece).pixels, want.pixels) << state << " " << i;
     }
   }
+}
+
+// A few pieces of each state cut from the rectangles written out here, where the sheets fix them:
+// a rectangle copied wrong into the program and the data set alike shows.
+TEST(CompoundSprites, PiecesStandWhereTheirSheetsHoldThem) {
+  using compound_pieces::in;
+  using S = PieceStore<Compound>;
+  using Table = std::vector<Piece<Compound>>;
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kSkeletonCell),
+                               {{in<&Compound::roomPieces>, 1, "q9_1.dat", {130, 21, 152, 33}},
+                                {in<&Compound::doorwayBlock>, 0, "q9_1.dat", {0, 86, 82, 156}},
+                                {in<&Compound::crouchFrames>, 1, "q9_33.dat", {189, 37, 215, 65}}},
+                               "the skeleton cell");
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kLowerOffice),
+                               {{in<&Compound::roomPieces>, 3, "q9_1.dat", {157, 110, 184, 116}}}, "the lower office");
+  // At the gate the reach to the left is the one that stays.
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kGate),
+                               {{in<&Compound::reachFrame>, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                {in<&Compound::roomPieces>, 0, "q9_1.dat", {154, 19, 158, 26}}},
+                               "the gate");
+  expectPinnedPieces<Table, S>(
+      Compound::piecesOf(scene::kHotChasm),
+      {{in<&Compound::roomPieces>, 6, "q9_1.dat", {226, 42, 232, 47}},
+       {&storeInFrames<Compound, &Compound::otherFrames, facing::kRight>, 5, "q9_33.dat", {138, 127, 149, 169}},
+       {in<&Compound::fishingFrames>, 4, "q9_32.dat", {71, 167, 140, 189}}},
+      "the chasm");
 }
 
 }  // namespace

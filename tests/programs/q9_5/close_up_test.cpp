@@ -6,6 +6,7 @@
 
 #include "engine/tokens.h"
 #include "tests/programs/q9_5/lock_run.h"
+#include "tests/support/story_bytes.h"
 
 namespace q9::test {
 namespace {
@@ -216,23 +217,24 @@ TEST(CloseUp, TheMemoryProbeEndsSilentlyOrLeavesItsLine) {
 // Each of the program's story values has a byte of its own in the slot: a distinct value in
 // every one comes back in its own flag, and goes back into its own byte.
 TEST(CloseUp, EveryStoryValueHasItsOwnByteInTheSlot) {
-  SaveSlot in(SlotLayout::EpisodeOne);
-  for (int b = 1; b <= 4; ++b) in.setTail(b, 10 + b);
-  for (int k = 0; k < 5; ++k) in.setTailNumber(9 + 4 * k, 1000 * (k + 1) + k);
-  for (int b = 29; b <= 35; ++b) in.setTail(b, 20 + b);
-  DoorLock d;
-  d.readStory(in);
-  const std::pair<int DoorLock::*, int> values[] = {
-      {&DoorLock::rearDoorClosed, 11},      {&DoorLock::otherCellDoorClosed, 12}, {&DoorLock::backRoomDoorClosed, 13},
-      {&DoorLock::roomDoorClosed, 14},      {&DoorLock::screwOutTopLeft, 49},     {&DoorLock::screwOutTopRight, 50},
-      {&DoorLock::screwOutBottomLeft, 51},  {&DoorLock::screwOutBottomRight, 52}, {&DoorLock::relayLoosened, 53},
-      {&DoorLock::relayTaken, 54},          {&DoorLock::lockCoverOpen, 55},
+  std::vector<StoryVariable<DoorLock>> variables = {
+      {&DoorLock::rearDoorClosed, {tailByte(1, "rearDoorClosed")}},
+      {&DoorLock::otherCellDoorClosed, {tailByte(2, "otherCellDoorClosed")}},
+      {&DoorLock::backRoomDoorClosed, {tailByte(3, "backRoomDoorClosed")}},
+      {&DoorLock::roomDoorClosed, {tailByte(4, "roomDoorClosed")}},
+      {&DoorLock::screwOutTopLeft, {tailByte(29, "screwOutTopLeft")}},
+      {&DoorLock::screwOutTopRight, {tailByte(30, "screwOutTopRight")}},
+      {&DoorLock::screwOutBottomLeft, {tailByte(31, "screwOutBottomLeft")}},
+      {&DoorLock::screwOutBottomRight, {tailByte(32, "screwOutBottomRight")}},
+      {&DoorLock::relayLoosened, {tailByte(33, "relayLoosened")}},
+      {&DoorLock::relayTaken, {tailByte(34, "relayTaken")}},
+      {&DoorLock::lockCoverOpen, {tailByte(35, "lockCoverOpen")}},
   };
-  for (size_t i = 0; i < std::size(values); ++i) EXPECT_EQ(d.*values[i].first, values[i].second) << "value " << i;
-  EXPECT_EQ(d.lockCounters, (std::array<int, 5>{1000, 2001, 3002, 4003, 5004}));
-  SaveSlot out(SlotLayout::EpisodeOne);
-  d.writeStory(out);
-  EXPECT_EQ(out.encode(), in.encode());
+  for (size_t k = 0; k < 5; ++k)
+    variables.push_back({[k](const DoorLock& d) { return d.lockCounters[k]; },
+                         [k](DoorLock& d, int v) { d.lockCounters[k] = v; },
+                         {tailNumber(9 + 4 * static_cast<int>(k), "lockCounter")}});
+  expectStoryInItsBytes(DoorLock{}, SlotLayout::EpisodeOne, variables);
 }
 
 // The lock's three pieces where the item sheet holds them, written out here: a rectangle

@@ -32,7 +32,7 @@ class FilmRun : public LockRun {
 TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
   FilmRun r;
   if (!r.havePrison || !useGameProgram(r.h.programs, "q9_1") || !useGameProgram(r.h.programs, "q9_2"))
-    GTEST_SKIP() << "the start, court and prison programs are not built";
+    FAIL() << "the start, court and prison programs must all be in the build";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   r.play({"wait 1", "key Esc", "wait 1", "key 3"});  // past the intro, then the film
   r.h.run("q9_1", std::string("START") + '\xff' + '$');

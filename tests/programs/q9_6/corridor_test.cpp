@@ -1,6 +1,8 @@
 // The corridor: the guard who keeps the hero at his cell door, his fall and what he drops, the
 // locks and doors, the exits.
 #include "tests/programs/q9_6/prison_run.h"
+#include "tests/support/scene_look.h"
+#include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
@@ -95,20 +97,54 @@ TEST(CorridorGuard, TheThrownCableKnocksHimDownAndFreesTheCorridor) {
   EXPECT_EQ(p.playerX, 109);
 }
 
+// Each object the guard dropped, its flag, and the piece of floor that covers it once taken,
+// with its place in the corridor.
+struct Dropped {
+  const char* name;
+  int Prison::*lying;
+  size_t patch;
+  int x, y;
+};
+const Dropped kDropped[] = {
+    {"KEPI", &Prison::kepiInCorridor, 5, 124, 113},
+    {"AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112},
+    {"WAPEN", &Prison::wapenInCorridor, 7, 133, 110},
+    {"BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113},
+    {"ZENDER", &Prison::zenderInCorridor, 9, 113, 107},
+};
+Rect patchRect(const Prison& p, const Dropped& d) {
+  const SpriteBlock& piece = p.roomPieces[d.patch];
+  return {d.x, d.y, d.x + piece.width - 1, d.y + piece.height - 1};
+}
+
 TEST(CorridorGuard, EachObjectHeDroppedIsPickedUpFromBesideHim) {
-  const std::pair<const char*, int Prison::*> objects[] = {
-      {"KEPI", &Prison::kepiInCorridor},           {"AANSTEKER", &Prison::aanstekerInCorridor},
-      {"WAPEN", &Prison::wapenInCorridor},         {"BLUSAPPARAAT", &Prison::blusapparaatInCorridor},
-      {"ZENDER", &Prison::zenderInCorridor},
-  };
-  for (auto [name, lying] : objects) {
+  for (const Dropped& d : kDropped) {
     PrisonRun r;
     Prison& p = guardDown(r);
-    PrisonRun::command(p, std::string("NEEM ") + name);
-    EXPECT_EQ(r.newItems(), Lines{std::string("+") + name});
-    EXPECT_EQ(p.*lying, 0) << name;
-    EXPECT_EQ(p.playerX, 155) << name;
-    EXPECT_EQ(p.playerFacing, 1) << name;
+    p.kit().fillScreen(0);  // so that a floor patch put anywhere else shows
+    PrisonRun::command(p, std::string("NEEM ") + d.name);
+    EXPECT_EQ(r.newItems(), Lines{std::string("+") + d.name});
+    EXPECT_EQ(p.*d.lying, 0) << d.name;
+    EXPECT_EQ(p.playerX, 155) << d.name;
+    EXPECT_EQ(p.playerFacing, 1) << d.name;
+    const Rect at = patchRect(p, d);
+    EXPECT_TRUE(showsBlock(screenPixels(p.kit(), at), at, p.roomPieces[d.patch])) << d.name;
+  }
+}
+
+// The corridor drawn with the guard lying and everything he dropped taken: a piece of floor
+// over each object, where it lay.
+TEST(CorridorGuard, TheFloorIsPatchedWhereEveryTakenObjectLay) {
+  const SceneLook<Prison> look = lookAtScene<Prison>("q9_6", [](Prison& p) {
+    p.sceneState = 1;
+    p.playerX = 160;
+    p.guardPresent = 0;
+    for (const Dropped& d : kDropped) p.*d.lying = 0;
+  });
+  ASSERT_TRUE(look.program);
+  for (const Dropped& d : kDropped) {
+    const Rect at = patchRect(*look.program, d);
+    EXPECT_TRUE(showsBlock(look.area(at), at, look.program->roomPieces[d.patch])) << d.name;
   }
 }
 

@@ -85,7 +85,7 @@ TEST(Film, FromTheMenuThroughTheTrialIntoTheCorridor) {
   FilmRun r;
   // The programs before the prison in the chain.
   if (!useGameProgram(r.h.programs, "q9_1") || !useGameProgram(r.h.programs, "q9_2"))
-    GTEST_SKIP() << "the start and court programs are not built";
+    FAIL() << "the start and court programs must both be in the build";
   r.h.writeFile("Q9.INI", "");  // the start program makes its own
   r.h.script(player({"wait 1", "key Esc", "wait 1", "key 3"}));  // past the intro, then the film
   r.h.run("q9_1", std::string("START") + '\xff' + '$');

@@ -1,6 +1,7 @@
 // The prison's frame: where a new game starts, a loaded game of another program's scene, and
 // the story flags in the slot files.
 #include "tests/programs/q9_6/prison_run.h"
+#include "tests/support/story_bytes.h"
 
 namespace q9::test {
 namespace {
@@ -102,6 +103,40 @@ TEST(PrisonSaves, ALoadedSlotComesBackByteForByteWithTheOtherProgramsFlags) {
   EXPECT_EQ(second.lockCounters, (std::array<int, 5>{4385, 7, 120, 9999, 0}));
   second.saveGame(1);
   EXPECT_EQ(r.h.readFile("1.BEW"), r.h.readFile("0.BEW"));
+}
+
+// Each of the prison's story values has its byte of the first episode's layout, and the block of
+// the door-lock and compound programs' fifteen bytes travels in its own place.
+TEST(PrisonSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
+  std::vector<StoryVariable<Prison>> variables = {
+      {&Prison::smokeOn, {headByte(4, "smokeOn")}},
+      {&Prison::smokeFrame, {headByte(5, "smokeFrame")}},
+      {&Prison::cellDoorClosed, {headByte(6, "cellDoorClosed")}},
+      {&Prison::cableState, {headByte(7, "cableState")}},
+      {&Prison::lampIntact, {headByte(8, "lampIntact")}},
+      {&Prison::stoneInCell, {headByte(9, "stoneInCell")}},
+      {&Prison::shardsInCell, {headByte(10, "shardsInCell")}},
+      {&Prison::ashesInCell, {headByte(11, "ashesInCell")}},
+      {&Prison::guardPresent, {headByte(12, "guardPresent")}},
+      {&Prison::zenderInCorridor, {headByte(15, "zenderInCorridor")}},
+      {&Prison::rearDoorClosed, {tailByte(1, "rearDoorClosed")}},
+      {&Prison::otherCellDoorClosed, {tailByte(2, "otherCellDoorClosed")}},
+      {&Prison::backRoomDoorClosed, {tailByte(3, "backRoomDoorClosed")}},
+      {&Prison::roomDoorClosed, {tailByte(4, "roomDoorClosed")}},
+      {&Prison::aanstekerInCorridor, {tailByte(5, "aanstekerInCorridor")}},
+      {&Prison::blusapparaatInCorridor, {tailByte(6, "blusapparaatInCorridor")}},
+      {&Prison::wapenInCorridor, {tailByte(7, "wapenInCorridor")}},
+      {&Prison::kepiInCorridor, {tailByte(8, "kepiInCorridor")}},
+  };
+  for (size_t k = 0; k < 5; ++k)
+    variables.push_back({[k](const Prison& p) { return p.lockCounters[k]; },
+                         [k](Prison& p, int v) { p.lockCounters[k] = v; },
+                         {tailNumber(9 + 4 * static_cast<int>(k), "lockCounter")}});
+  for (size_t k = 0; k < 15; ++k)
+    variables.push_back({[k](const Prison& p) { return static_cast<int>(p.otherPartFlags[k]); },
+                         [k](Prison& p, int v) { p.otherPartFlags[k] = static_cast<uint8_t>(v); },
+                         {tailByte(29 + static_cast<int>(k), "otherPartFlags")}});
+  expectStoryInItsBytes(Prison{}, SlotLayout::EpisodeOne, variables);
 }
 
 // The smoke's frame steps on from the one a slot gives: a frame past the last would show a
