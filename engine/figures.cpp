@@ -58,13 +58,6 @@ void PartProgram::walkPlayerTo(int x) {
   redrawForeground(sceneState);
 }
 
-void PartProgram::cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into) {
-  for (size_t k = 0; k < 9; ++k) {
-    const FrameColumn& c = kFrameColumns[facingIndex(facing)][k];
-    kit().getBlock(c.x1, top, c.x2, top + 40, into[k]);
-  }
-}
-
 void PartProgram::walkOtherWith(int x, OtherWalk how) {
   GraphicsKit& k = kit();
   SpriteBlock& under = actorBackgrounds[4];

@@ -275,8 +275,8 @@ class PartProgram : public GameProgram {
 
   // ---- walking and poses ----
   // The figure sheets: "q9_31.dat" faces right (facing 0), "q9_33.dat" left; a figure's nine
-  // frames (0 standing, 1 to 8 walking) stand in these columns in a row 41 pixels high from y
-  // `top`.
+  // frames (0 standing, 1 to 8 walking) stand in these columns in a row 41 pixels high (the
+  // rows of figureFrames, part.h).
   static constexpr std::string_view kFiguresRightSheet = "q9_31.dat";
   static constexpr std::string_view kFiguresLeftSheet = "q9_33.dat";
   struct FrameColumn {
@@ -285,8 +285,6 @@ class PartProgram : public GameProgram {
   static constexpr FrameColumn kFrameColumns[2][9] = {
       {{1, 10}, {12, 40}, {42, 73}, {75, 106}, {108, 140}, {142, 170}, {172, 203}, {205, 236}, {238, 270}},
       {{1, 10}, {12, 40}, {42, 68}, {70, 87}, {89, 98}, {100, 128}, {130, 156}, {158, 176}, {178, 187}}};
-  // Cuts the nine frames of `facing` in the row from `top` out of the sheet on the screen.
-  void cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into);
   virtual void walkPlayerTo(int x);
   // How the second figure walks: the engine's walk does both; a program's own form leaves out
   // what its figure does not do.
