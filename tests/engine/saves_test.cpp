@@ -454,6 +454,47 @@ TEST(MenuInput, AKeyTypedInTheSceneChoosesNoSlot) {
 namespace q9::test {
 namespace {
 
+// Every command of the test program (but the talk, whose menu waits for the player, and the door
+// that hands the game over from inside its command), from the start values with a stone carried: the story rows it leaves changed are the `flag` events the
+// handler logs once it is done, in the order of the slot's layout, and a row it changes and puts
+// back is no event.
+TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
+  for (const Command<TestPart>& command : TestPart::roomCommands()) {
+    for (std::string_view sentence : command.sentences) {
+      if (sentence == "PRAAT MET KAST" || sentence == "OPEN DEUR") continue;
+      PartRun run;
+      TestPart p;
+      p.attach(run.h.machine());
+      p.setStartValues();
+      p.addItem("STEEN");
+      p.lampOn = 1;
+      const std::vector<int> before = storyValues(p, TestPart::storyBytes());
+      run.h.log.clear();
+      p.sentenceComplete = 1;
+      p.handleCommand({std::string(sentence), 100, 199});
+      std::vector<std::string> want;
+      size_t i = 0;
+      for (const auto& row : TestPart::storyBytes()) {
+        if (row.get(p) != before[i++]) want.push_back(std::string(row.name()) + "=" + std::to_string(row.get(p)));
+      }
+      std::vector<std::string> logged;
+      const auto names = run.h.field("flag", "name"), values = run.h.field("flag", "value");
+      for (size_t k = 0; k < names.size(); ++k) logged.push_back(names[k] + "=" + values[k]);
+      EXPECT_EQ(logged, want) << sentence;
+    }
+  }
+  // The two that change the story: the stone breaks the lamp; the push moves the counter before
+  // it switches the lamp, and the log still has the lamp first.
+  PartRun run;
+  TestPart p;
+  p.attach(run.h.machine());
+  p.setStartValues();
+  p.sentenceComplete = 1;
+  p.handleCommand({"DUW LUIK", 100, 199});
+  EXPECT_EQ(run.h.field("flag", "name"), (std::vector<std::string>{"lampOn", "counter"}));
+  EXPECT_EQ(run.h.field("flag", "value"), (std::vector<std::string>{"0", "4386"}));
+}
+
 const std::vector<std::string> kCannotLeave = {"hero: Het spel kon niet bewaard worden:",
                                                "hero: ik blijf nog even hier!"};
 
