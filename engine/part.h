@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -329,15 +330,31 @@ class Part : public Base {
   }
 
   // Scene code that changes the story outside a command says so here: the story bytes that
-  // `change` leaves changed are logged as a command's are, once it is done.
+  // `change` leaves changed are logged as a command's are, once it is done (or when it hands the
+  // game over before it is). A change inside another is logged with the outer one.
   template <class F>
   void changeStory(F&& change) {
     if constexpr (requires { P::storyBytes(); }) {
-      const std::vector<int> before = storyValues(self(), P::storyBytes());
+      if (storyBefore_) {
+        change();
+        return;
+      }
+      storyBefore_ = storyValues(self(), P::storyBytes());
+      struct Done {
+        std::optional<std::vector<int>>& before;
+        ~Done() { before.reset(); }  // also when the change leaves by the main loop
+      } done{storyBefore_};
       change();
-      logStoryChanges(self(), P::storyBytes(), before);
+      logStoryChangesSoFar();
     } else {
       change();
+    }
+  }
+  void logStoryChangesSoFar() override {
+    if constexpr (requires { P::storyBytes(); }) {
+      if (!storyBefore_) return;
+      logStoryChanges(self(), P::storyBytes(), *storyBefore_);
+      storyBefore_ = storyValues(self(), P::storyBytes());
     }
   }
 
@@ -346,6 +363,8 @@ class Part : public Base {
   const P& self() const { return static_cast<const P&>(*this); }
 
  private:
+  // The story as it stood when the change under way began (changeStory), until it is logged.
+  std::optional<std::vector<int>> storyBefore_;
   // The room whose picture the screen shows; before the first, the room of the scene state (a
   // program set up by hand, as a test's bench does).
   static constexpr int kNoRoom = -1;

@@ -134,6 +134,7 @@ void PartProgram::startUpFromHandOver() {
 // ---- hand-over to the next program -----------------------------------------------------------
 
 void PartProgram::handOverTo(std::string_view program) {
+  logStoryChangesSoFar();
   Machine& m = machine();
   const bool toStartProgram = program == startProgramName();
   std::string slot = loadSlot;

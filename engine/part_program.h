@@ -354,6 +354,10 @@ class PartProgram : public GameProgram {
   // other programs travel on unchanged.
   virtual void writeStory(SaveSlot& slot) const { (void)slot; }
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
+  // The `flag` events of what the command under way has changed of the story so far: a command
+  // that hands the game over from inside never gets back to its handler's log, so the hand-over
+  // logs them first.
+  virtual void logStoryChangesSoFar() {}
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
   // A new game of the second episode, the same for the ship, the base and the laboratory: the
   // player on the ship's teleport pad in state 12 with the eight items of the first episode, the

@@ -495,6 +495,23 @@ TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
   EXPECT_EQ(run.h.field("flag", "value"), (std::vector<std::string>{"0", "4386"}));
 }
 
+// A command that hands the game over from inside (the door) never comes back to its handler's
+// log: what it changed of the story is logged before the hand-over, once.
+TEST(StoryLog, ACommandThatHandsTheGameOverLogsItsChangesBeforeTheHandOver) {
+  PartRun r;
+  r.h.script("click 20 175\nwait 0.05\nclick 230 60\n");  // OPEN DEUR: the lamp off, then the hall
+  r.handOver();
+  EXPECT_EQ(r.run(), 0);
+  std::vector<std::string> order;
+  for (const std::string& line : r.h.log)
+    for (const char* ev : {"\"ev\":\"flag\"", "\"ev\":\"handover\""})
+      if (line.find(ev) != std::string::npos) order.push_back(line.substr(line.find("\"ev\"")));
+  ASSERT_GE(order.size(), 2u) << [&] { std::string a; for (auto& l : r.h.log) a += l + "\n"; return a; }();
+  EXPECT_EQ(order[0], "\"ev\":\"flag\",\"name\":\"lampOn\",\"value\":0}");
+  EXPECT_EQ(order[1].rfind("\"ev\":\"handover\"", 0), 0u) << order[1];
+  EXPECT_EQ(r.field("flag", "name"), std::vector<std::string>{"lampOn"});
+}
+
 const std::vector<std::string> kCannotLeave = {"hero: Het spel kon niet bewaard worden:",
                                                "hero: ik blijf nog even hier!"};
 
