@@ -11,12 +11,6 @@ const CodeLockProgram::ScrewPlace CodeLockProgram::kScrewPlaces[kScrewCount] = {
     {&CodeLockProgram::screwOutBottomRight, 198, 111},
 };
 
-namespace {
-
-constexpr Rect kDisplay{140, 26, 180, 48};
-
-}  // namespace
-
 bool CodeLockProgram::allScrewsOut() const {
   return screwOutTopLeft == 1 && screwOutTopRight == 1 && screwOutBottomLeft == 1 && screwOutBottomRight == 1;
 }
@@ -24,18 +18,6 @@ bool CodeLockProgram::allScrewsOut() const {
 bool CodeLockProgram::lockDisturbed() const {
   return lockCoverOpen != 0 || screwOutTopLeft != 0 || screwOutTopRight != 0 || screwOutBottomLeft != 0 ||
          screwOutBottomRight != 0 || relayLoosened != 0;
-}
-
-void CodeLockProgram::setUpLockCloseUp(std::string_view picture) {
-  GraphicsKit& k = kit();
-  k.showGif(picture, 0, 0);
-  // The display's background before anything is drawn over it: every number is drawn on it.
-  k.getBlock(kDisplay.x1, kDisplay.y1, kDisplay.x2, kDisplay.y2, lockSprites[3]);
-  for (const ScrewPlace& screw : kScrewPlaces)
-    if (this->*screw.out != 0) k.putBlockTransparent(screw.holeX, screw.holeY, lockSprites[0]);
-  if (lockCoverOpen != 0) k.showGif(kOpenedLock, 110, 5);
-  if (relayLoosened == 1) k.putBlockTransparent(144, 66, lockSprites[1]);
-  if (relayTaken == 1 && lockCoverOpen == 1) k.putBlockTransparent(129, 63, lockSprites[2]);
 }
 
 void CodeLockProgram::stepAndDrawLockNumber(int* number, int step) {
@@ -47,28 +29,28 @@ void CodeLockProgram::stepAndDrawLockNumber(int* number, int step) {
     text = std::to_string(*number);
     if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
   }
-  kit().putBlock(kDisplay.x1, kDisplay.y1, lockSprites[3]);
+  putPiece(*this, kLockDisplay);
   drawTextSaved(text, 144, 30, 108, 80, 0, 1);  // its shadow one pixel right and down
   if (number != nullptr) logEvent("counter", {{"room", sceneState}, {"step", step}, {"value", *number}});
 }
 
 void CodeLockProgram::takeOutScrew(int which) {
   const ScrewPlace& screw = kScrewPlaces[which];
-  kit().putBlockTransparent(screw.holeX, screw.holeY, lockSprites[0]);
+  putPiece(*this, kLockScrewHole, {screw.holeX, screw.holeY});
   this->*screw.out = 1;
   logLockState();
 }
 
 void CodeLockProgram::openLockCover() {
   lockCoverOpen = 1;
-  kit().showGif(kOpenedLock, 110, 5);
+  kit().showGif(kOpenedLock, kOpenedLockAt.x, kOpenedLockAt.y);
   stepLockNumber(0);  // the opened lock is drawn over the display
   logLockState();
 }
 
 void CodeLockProgram::loosenLockRelay() {
   if (relayTaken == 1) return;
-  kit().putBlock(144, 66, lockSprites[1]);
+  putPiece(*this, kLooseRelay);
   relayLoosened = 1;
   logLockState();
 }
@@ -78,7 +60,7 @@ void CodeLockProgram::takeLockRelay() {
     playerSay("Die relais hangt vast!");
     return;
   }
-  kit().putBlock(129, 63, lockSprites[2]);
+  putPiece(*this, kEmptyRelaySocket);
   relayTaken = 1;
   addItem("RELAIS");
   logLockState();

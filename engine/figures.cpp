@@ -1,5 +1,6 @@
-// The figures: the hero and the program's second figure walk sideways in steps of 23 pixels with
-// four leg frames a step, and speak in lines drawn above their heads while their mouths move.
+// The figures: the player and the program's second figure walk sideways in steps of 23 pixels
+// with four leg frames a step; where their lines stand and how long their mouths move (the lines
+// themselves are speech.h's).
 #include <cmath>
 
 #include "engine/part_program.h"
@@ -36,7 +37,7 @@ void PartProgram::walkPlayerTo(int x) {
       phase ^= 1;
       playerX += kStep;
       k.putBlock(playerX - kStep, playerY, under);
-      saveHeroBackground();
+      savePlayerBackground();
     }
   }
   if (x < playerX) {
@@ -47,21 +48,14 @@ void PartProgram::walkPlayerTo(int x) {
     k.putBlock(playerX, playerY, under);
     while (playerX - x >= kStep) {
       playerX -= kStep;
-      saveHeroBackground();
+      savePlayerBackground();
       for (int f = 1; f <= 4; ++f) frame(f);
       phase ^= 1;
       k.putBlock(playerX, playerY, under);
     }
   }
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(sceneState);
-}
-
-void PartProgram::cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into) {
-  for (size_t k = 0; k < 9; ++k) {
-    const FrameColumn& c = kFrameColumns[facingIndex(facing)][k];
-    kit().getBlock(c.x1, top, c.x2, top + 40, into[k]);
-  }
 }
 
 void PartProgram::walkOtherWith(int x, OtherWalk how) {
@@ -70,7 +64,7 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
   auto standing = [&] { putOtherStanding(); };
   if (how.startStanding) {
     k.putBlock(otherX, playerY, under);
-    putHeroStanding();
+    putPlayerStanding();
     saveOtherBackground();
     standing();
   }
@@ -96,11 +90,11 @@ void PartProgram::walkOtherWith(int x, OtherWalk how) {
       phase ^= 1;
       otherX += kStep;
       k.putBlock(otherX - kStep, playerY, under);
-      // The hero is lifted out of the picture while the new place is saved, so that the saved
+      // The player is lifted out of the picture while the new place is saved, so that the saved
       // background does not hold him.
-      if (how.liftHeroOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
+      if (how.liftPlayerOnSteps) k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      if (how.liftHeroOnSteps) putHeroStanding();
+      if (how.liftPlayerOnSteps) putPlayerStanding();
     }
   }
   if (x < otherX) {
@@ -122,12 +116,12 @@ void PartProgram::playerPose(int pose) {
   switch (pose) {
     case kPoseStand:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
-      putHeroStanding();
+      putPlayerStanding();
       break;
     case kPoseStandUnderHead:
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       k.getBlock(playerX, playerY - 8, playerX + 15, playerY - 1, actorBackgrounds[1]);
-      putHeroStanding();
+      putPlayerStanding();
       break;
     default:
       break;
@@ -144,79 +138,5 @@ int PartProgram::speechX(int x0, int length) {
 }
 
 int PartProgram::mouthCycles(int length) { return roundHalfEven(length / 2.0); }
-
-void PartProgram::playerSay(std::string_view text) {
-  if (speechRestartsTune()) restartTuneIfEnded();
-  if (!sceneShowsHero()) {
-    playerSayOffscreen(text);
-    return;
-  }
-  logSay("hero", text);
-  GraphicsKit& k = kit();
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(playerX, length);
-  const int y = playerY - 15;
-  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[1]);
-  k.putBlock(playerX, playerY, actorBackgrounds[0]);
-  heroLiftedForLine();
-  k.getBlock(playerX, playerY, playerX + 9, playerY + 9, actorBackgrounds[2]);
-  putHeroStanding();
-  drawOutlinedText(text, x, y, 14);
-  // The foreground put back after each mouth frame (a doorway, a door frame) may reach into
-  // the line's rows: the line is drawn again over it, so that it stands whole until it is
-  // erased.
-  auto redrawKeepingTheLine = [&] {
-    redrawDuringHeroLine(sceneState);
-    redrawOutlinedText(text, x, y, 14);
-  };
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    k.putBlock(playerX, playerY, actorBackgrounds[2]);
-    k.putBlockTransparent(playerX, playerY, playerMouths[facingIndex(playerFacing)]);
-    redrawKeepingTheLine();
-    waitSeconds(kFrameDelay);
-    k.putBlockTransparent(playerX, playerY, actorBackgrounds[1]);
-    redrawKeepingTheLine();
-    waitSeconds(kFrameDelay);
-  }
-  redrawDuringHeroLine(sceneState);
-  eraseText(text, x, y);
-}
-
-void PartProgram::otherSay(std::string_view text) {
-  logSay("other", text);
-  GraphicsKit& k = kit();
-  k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  putHeroStanding();
-  redrawForeground(sceneState);
-  saveOtherBackground();
-  putOtherStanding();
-  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[1]);
-  k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  k.getBlock(otherX, playerY, otherX + 9, playerY + 9, actorBackgrounds[2]);
-  putOtherStanding();
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(otherX, length);
-  const int y = playerY - 15;
-  drawOutlinedText(text, x, y, 9);
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    k.putBlock(otherX, playerY, actorBackgrounds[2]);
-    k.putBlockTransparent(otherX, playerY, otherMouths[facingIndex(otherFacing)]);
-    waitSeconds(kFrameDelay);
-    k.putBlockTransparent(otherX, playerY, actorBackgrounds[1]);
-    waitSeconds(kFrameDelay);
-  }
-  eraseText(text, x, y);
-}
-
-void PartProgram::playerSayOffscreen(std::string_view text) {
-  logSay("offscreen", text);
-  playerY = 50;
-  const int length = static_cast<int>(text.size());
-  const int x = speechX(playerX, length);
-  const int y = playerY - 15;
-  drawOutlinedText(text, x, y, 14);
-  for (int i = 0; i < mouthCycles(length); ++i) waitSeconds(kFrameDelay);
-  eraseText(text, x, y);
-}
 
 }  // namespace q9

@@ -13,10 +13,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/formats.h"
+#include "engine/tables.h"
 #include "platform/kit/kit.h"
 #include "platform/log.h"
 #include "platform/program.h"
@@ -220,5 +222,31 @@ class GameProgram : public Program {
   uint32_t randomState_ = 327680;
   int voiceHandle_ = 0;
 };
+
+// The block a piece is cut into: the row's own store routine, or the program's store(store,
+// frame) for a row that names its store by an enum.
+template <class P, class Piece>
+SpriteBlock& pieceStore(P& program, const Piece& c) {
+  if constexpr (std::is_invocable_r_v<SpriteBlock&, decltype(c.store), P&, int>)
+    return c.store(program, c.frame);
+  else
+    return program.store(c.store, c.frame);
+}
+
+// Cuts every piece of a table into its store, showing each sheet at (0,0)
+// when the table comes to it; `shown` is a sheet already on the screen. A sheet that is
+// missing draws nothing: its pieces then hold what the screen showed.
+template <class P, class Table>
+void cutSheetPieces(P& program, const Table& pieces, std::string_view shown = {}) {
+  auto& kit = program.kit();
+  for (const auto& c : pieces) {
+    if (c.sheet != shown) {
+      kit.showGif(c.sheet, 0, 0);
+      shown = c.sheet;
+    }
+    kit.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, pieceStore(program, c));
+  }
+}
+
 
 }  // namespace q9

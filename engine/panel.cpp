@@ -140,16 +140,18 @@ void PartProgram::addObjectToCommand(std::string& name) {
   drawSentence();
 }
 
-void PartProgram::commandHead(const std::string& text, int& x, int y) {
-  if (startsWith(text, "GA NAAR") && y < kPanelTop) {
-    x = std::clamp(x, walkMinX, std::max(walkMinX, walkMaxX));
-    walkPlayerTo(x);
+void PartProgram::commandHead(ClickedSentence& said) {
+  if (startsWith(said.text, "GA NAAR") && said.y < kPanelTop) {
+    said.x = std::clamp(said.x, walkMinX, std::max(walkMinX, walkMaxX));
+    walkPlayerTo(said.x);
   }
 }
 
-void PartProgram::handleCommand(std::string text, int& x, int& y) {
-  commandHead(text, x, y);
-  bool matched = runCommands(text, x, y) || runSlotCommands(text);
+void PartProgram::handleCommand(ClickedSentence said) {
+  commandHead(said);
+  commandInHand = said;
+  const std::string& text = said.text;
+  bool matched = runCommands(said) || runSlotCommands(text);
   if (!matched) {
     // A verb alone, or a sentence that waits for its second object, stays as it is.
     if (sentenceComplete != 1) return;

@@ -134,6 +134,7 @@ void PartProgram::startUpFromHandOver() {
 // ---- hand-over to the next program -----------------------------------------------------------
 
 void PartProgram::handOverTo(std::string_view program) {
+  logStoryChangesSoFar();
   Machine& m = machine();
   const bool toStartProgram = program == startProgramName();
   std::string slot = loadSlot;
@@ -245,10 +246,10 @@ void PartProgram::clickLoop(const NameAt& nameAt, const std::function<void()>& w
     waitButtonsUpAndNoKeys();
     if (!fullSentence.empty()) {
       const std::string whole = fullSentence;
-      callCommandHandler(whole, x, y);
+      callCommandHandler({whole, x, y});
       fullSentence.clear();
     } else {
-      callCommandHandler(sentence, x, y);
+      callCommandHandler({sentence, x, y});
     }
   } while (leaveScene == 0);
 }
@@ -280,11 +281,11 @@ void PartProgram::saveFigureBox(int x, int y, SpriteBlock& block) {
                 &block.pixels[static_cast<size_t>((row + y1 - y) * block.width + (x1 - x))]);
 }
 
-void PartProgram::saveHeroBackground() { saveFigureBox(playerX, playerY, actorBackgrounds[0]); }
+void PartProgram::savePlayerBackground() { saveFigureBox(playerX, playerY, actorBackgrounds[0]); }
 
 void PartProgram::saveOtherBackground() { saveFigureBox(otherX, playerY, actorBackgrounds[4]); }
 
-void PartProgram::putHeroStanding() {
+void PartProgram::putPlayerStanding() {
   kit().putBlockTransparent(playerX, playerY, playerFrames[static_cast<size_t>(playerFacing & 1)][0]);
 }
 
@@ -302,12 +303,13 @@ void PartProgram::tellWhyStillHere() {
   for (std::string_view line : kCannotLeaveLines) playerSay(line);
 }
 
-void PartProgram::callCommandHandler(const std::string& text, int& x, int& y) {
-  // A scene that puts a sentence in the hero's mouth on entry (the gate's guard) tells him first.
+void PartProgram::callCommandHandler(ClickedSentence said) {
+  // A scene that puts a sentence in the player's mouth on entry (the gate's guard) tells him
+  // first.
   tellWhyStillHere();
   markResumePoint();
-  logEvent("sentence", {{"text", text}, {"complete", sentenceComplete == 1}});
-  handleCommand(text, x, y);
+  logEvent("sentence", {{"text", said.text}, {"complete", sentenceComplete == 1}});
+  handleCommand(std::move(said));
 }
 
 void PartProgram::waitButtonsUpAndNoKeys() {

@@ -75,7 +75,7 @@ inline constexpr Rect kScrollDown{302, 177, 317, 197};
 constexpr int inventorySlotX(int k) { return 230 + 24 * (k % 3); }
 constexpr int inventorySlotY(int k) { return k < 3 ? 153 : 177; }
 
-// What the hero says to a complete sentence that no command knows, by its first three letters.
+// What the player says to a complete sentence that no command knows, by its first three letters.
 struct DefaultAnswer {
   std::string_view letters;
   std::string_view line;
@@ -98,6 +98,13 @@ inline constexpr std::string_view kItemIconNames[] = {
     "STEEN",    "SCHERVEN", "KABEL",  "KEPI",           "WAPEN",   "ZENDER",
     "AANSTEKER", "BLUSAPPARAAT", "DYNAMIET", "SCHROEVENDRAAIER", "RELAIS", "ARMBAND",
     "AMULET",   "ZENDER & KABEL", "SPIEGEL", "ZAKLAMP", "BATTERIJEN"};
+
+// A sentence for the command handler and the click that made it (a film line's is a click on the
+// panel; a sentence a scene gives by itself comes with the point the scene names).
+struct ClickedSentence {
+  std::string text;
+  int x = 0, y = 0;
+};
 
 class PartProgram : public GameProgram {
  public:
@@ -130,12 +137,14 @@ class PartProgram : public GameProgram {
   int firstVisibleItem = 0;
   std::array<std::string, 6> dialogueLines;
   std::string handOverSlot;
+  // The sentence the command handler has in hand, its x as the walk of "GA NAAR" left it.
+  ClickedSentence commandInHand;
   int filmMode = 0;
   int filmLine = 0;
   MouseCursorShape mouseCursorShape{};
 
   // ---- sprite stores ----
-  // Backgrounds: 0 under the hero, 1 and 2 boxes for speech and poses, 3 the program's own,
+  // Backgrounds: 0 under the player, 1 and 2 boxes for speech and poses, 3 the program's own,
   // 4 under the second figure.
   std::array<SpriteBlock, 5> actorBackgrounds;
   std::array<std::array<SpriteBlock, 9>, 2> playerFrames;  // by facing; 0 standing, 1-8 walking
@@ -150,14 +159,17 @@ class PartProgram : public GameProgram {
   virtual void allocateAllBuffers() { allocateBuffers(part_buffers::kAll); }
   // The starting values of the story flags, positions, scene state and inventory.
   virtual void setStartValues() {}
-  virtual void startUpFromHandOver();
+  void startUpFromHandOver();
   // Starts the next program with the game; never returns. When the automatic save cannot be
   // written, the game does not leave: the player is back where the last command found him, and
   // told (kCannotLeaveLines); in film mode the film ends as a key ends it.
-  [[noreturn]] virtual void handOverTo(std::string_view program);
-  // What the hero says when a hand-over could not write the automatic save.
+  [[noreturn]] void handOverTo(std::string_view program);
+  // What the player says when a hand-over could not write the automatic save.
   static constexpr std::string_view kCannotLeaveLines[] = {"Het spel kon niet bewaard worden:",
                                                            "ik blijf nog even hier!"};
+  // What the player says when a save from the panel could not be written (the slot keeps the
+  // game and the name it had), so that he does not take the old game for the new.
+  static constexpr std::string_view kSaveFailedLine = "Het spel kon niet bewaard worden!";
   // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
   // program that passes on a game it cannot hold hands it on as it came).
   virtual bool writesAutoSaveFor(std::string_view program) const {
@@ -170,13 +182,15 @@ class PartProgram : public GameProgram {
   // Back to the start program's menu without writing anything.
   [[noreturn]] void backToStartMenu();
   // The start program's name as this program writes it.
-  virtual std::string_view startProgramName() const { return "q9_1"; }
-  // Loads the sheets of the current scene state into the sprite stores and starts its tune.
+  virtual std::string_view startProgramName() const { return part_name::kStart; }
+  // Loads the sheets of the current scene state into the sprite stores and starts its tune (the
+  // rows' loader, Part).
   virtual void loadSprites() {}
-  // Runs the scene of the current state, or hands the state over (dispatchBy over a table).
+  // Enters the room of the current state, or hands the state over (Part, over the rooms and the
+  // routes).
   virtual void dispatch() = 0;
   // Where dispatch takes a state: the program it hands the state to, or empty when this program
-  // runs the scene itself (routeOf over the same table). A program overrides it beside dispatch.
+  // runs the room itself.
   virtual std::string_view routeFor(int state) const {
     (void)state;
     return {};
@@ -208,36 +222,32 @@ class PartProgram : public GameProgram {
     handOverSlot.assign(1, '9');  // the automatic save
     leaveScene = 1;
   }
-  // The whole scene loop over a hotspot table: clicks until a command leaves, then the fade out.
-  template <class P, class Table>
-  void runClickLoop(const P& program, const Table& hotspots) {
-    clickLoop([&](int x, int y) { return hotspotAt(hotspots, program, x, y); });
-    leaveCurrentScene();
-  }
-  void saveHeroBackground();
+  void savePlayerBackground();
   void saveOtherBackground();
   // The box under a figure standing at (x, y), cut at the screen's edges as a put is, so that a
   // figure half off the screen still has its background saved.
   void saveFigureBox(int x, int y, SpriteBlock& block);
-  void putHeroStanding();
+  void putPlayerStanding();
   // The second figure's standing frame: the speech and the walk of the second figure put him
   // through this (a program whose second figure may be away puts nothing then).
   virtual void putOtherStanding();
   void fadeInScene();
   void logScene();
   // Logs the sentence and calls the command handler.
-  void callCommandHandler(const std::string& text, int& x, int& y);
+  void callCommandHandler(ClickedSentence said);
 
   // ---- the panel and the command sentence ----
-  virtual void handleClick(int& x, int& y);
-  virtual void addObjectToCommand(std::string& name);
+  void handleClick(int& x, int& y);
+  void addObjectToCommand(std::string& name);
   // The command handler: the walk of "GA NAAR", the program's commands, the slot menus, the
   // default answers, and the sentence back to "GA NAAR ".
-  virtual void handleCommand(std::string text, int& x, int& y);
-  virtual void commandHead(const std::string& text, int& x, int y);
+  virtual void handleCommand(ClickedSentence said);
+  // The walk of "GA NAAR" to a click in the scene, held inside the walk bounds (its x then the
+  // one the walk took).
+  virtual void commandHead(ClickedSentence& said);
   // The program's chain of commands; true when one matched.
-  virtual bool runCommands(const std::string& text, int& x, int& y) {
-    (void)text, (void)x, (void)y;
+  virtual bool runCommands(const ClickedSentence& said) {
+    (void)said;
     return false;
   }
   bool runSlotCommands(const std::string& text);
@@ -246,7 +256,7 @@ class PartProgram : public GameProgram {
   // Cuts the sentence to the panel's 38 characters once a click has built it; first, for a
   // program that keeps whole sentences, fullSentence := "" and then the sentence when it is
   // longer. The click loop then hands fullSentence to the command handler whole.
-  virtual void cutSentence();
+  void cutSentence();
   virtual bool keepsWholeSentence() const { return false; }
   void drawSentence();
   // The quit question of "EINDE (J/N)"; hands over to the start program on a yes.
@@ -268,8 +278,8 @@ class PartProgram : public GameProgram {
 
   // ---- walking and poses ----
   // The figure sheets: "q9_31.dat" faces right (facing 0), "q9_33.dat" left; a figure's nine
-  // frames (0 standing, 1 to 8 walking) stand in these columns in a row 41 pixels high from y
-  // `top`.
+  // frames (0 standing, 1 to 8 walking) stand in these columns in a row 41 pixels high (the
+  // rows of figureFrames, part.h).
   static constexpr std::string_view kFiguresRightSheet = "q9_31.dat";
   static constexpr std::string_view kFiguresLeftSheet = "q9_33.dat";
   struct FrameColumn {
@@ -278,43 +288,39 @@ class PartProgram : public GameProgram {
   static constexpr FrameColumn kFrameColumns[2][9] = {
       {{1, 10}, {12, 40}, {42, 73}, {75, 106}, {108, 140}, {142, 170}, {172, 203}, {205, 236}, {238, 270}},
       {{1, 10}, {12, 40}, {42, 68}, {70, 87}, {89, 98}, {100, 128}, {130, 156}, {158, 176}, {178, 187}}};
-  // Cuts the nine frames of `facing` in the row from `top` out of the sheet on the screen.
-  void cutFigureFrames(int facing, int top, std::array<SpriteBlock, 9>& into);
   virtual void walkPlayerTo(int x);
   // How the second figure walks: the engine's walk does both; a program's own form leaves out
   // what its figure does not do.
   struct OtherWalk {
-    // First his background put back, the hero redrawn, the new background saved and he stood.
+    // First his background put back, the player redrawn, the new background saved and he stood.
     bool startStanding = true;
-    // After each step to the right the hero is lifted out of the picture while the new place is
-    // saved, and redrawn; without, the figure passes in front of the hero.
-    bool liftHeroOnSteps = true;
+    // After each step to the right the player is lifted out of the picture while the new place is
+    // saved, and redrawn; without, the figure passes in front of the player.
+    bool liftPlayerOnSteps = true;
   };
-  virtual void walkOtherTo(int x) { walkOtherWith(x, OtherWalk{}); }
   void walkOtherWith(int x, OtherWalk how);
   // The engine's poses; a program numbers its own from kFirstOwnPose on.
   enum Pose : int { kPoseStand = 0, kPoseStandUnderHead = 1, kFirstOwnPose = 2 };
   virtual void playerPose(int pose);
 
   // ---- speech ----
-  // The hero's line above his head (offscreen when the scene does not show him); it first
-  // starts an ended tune again when speechRestartsTune says so.
-  virtual void playerSay(std::string_view text);
-  virtual bool speechRestartsTune() const { return true; }
-  virtual void otherSay(std::string_view text);
-  virtual void playerSayOffscreen(std::string_view text);
-  // Lines said one after the other, by the hero (above his head or offscreen) or by the second
+  // A line of the player (above his head, or offscreen when the room does not show him), of the
+  // second figure, and of the player offscreen: each as its speaker row says (speech.h, Part).
+  virtual void playerSay(std::string_view text) = 0;
+  virtual void otherSay(std::string_view text) = 0;
+  virtual void playerSayOffscreen(std::string_view text) = 0;
+  // Lines said one after the other, by the player (above his head or offscreen) or by the second
   // figure.
-  void heroSays(std::initializer_list<std::string_view> lines) {
+  void playerSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSay(line);
   }
   void otherSays(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) otherSay(line);
   }
-  void heroSaysOffscreen(std::initializer_list<std::string_view> lines) {
+  void playerSaysOffscreen(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) playerSayOffscreen(line);
   }
-  // A pause of the scene (a frame's by default), and the hero turned to `facing`.
+  // A pause of the scene (a frame's by default), and the player turned to `facing`.
   void wait(double seconds = kFrameDelay) { waitSeconds(seconds); }
   void face(int facing) { playerFacing = facing; }
   // Walks to x, turns to `facing` and takes `pose`.
@@ -323,13 +329,8 @@ class PartProgram : public GameProgram {
     face(facing);
     playerPose(pose);
   }
-  // Whether the current scene shows the hero's figure (when not, his lines are offscreen).
-  virtual bool sceneShowsHero() const { return true; }
-  // Steps of the hero's line that a program can give its own form: right after the background
-  // under the hero was put back (before his head is saved), and the foreground redraw after
-  // each mouth frame and before the line is erased.
-  virtual void heroLiftedForLine() {}
-  virtual void redrawDuringHeroLine(int scene) { redrawForeground(scene); }
+  // Whether the current room shows the player's figure (when not, his lines are offscreen).
+  virtual bool sceneShowsPlayer() const { return true; }
   // Where a line of `length` characters said by a figure at x0 starts, and its mouth cycles.
   static int speechX(int x0, int length);
   static int mouthCycles(int length);
@@ -338,7 +339,7 @@ class PartProgram : public GameProgram {
   virtual SlotLayout slotLayout() const = 0;
   // The slot file, then the settings file with the slot's name; false when they could not be
   // written (both files are then as they were, and the game goes on).
-  virtual bool saveGame(int index);
+  bool saveGame(int index);
   // The game as a save would write it.
   SaveSlot gameAsSlot() const;
   // What a load found: a game, no file, or a file that holds no game (shorter than its head,
@@ -356,9 +357,13 @@ class PartProgram : public GameProgram {
   // other programs travel on unchanged.
   virtual void writeStory(SaveSlot& slot) const { (void)slot; }
   virtual void readStory(const SaveSlot& slot) { (void)slot; }
+  // The `flag` events of what the command under way has changed of the story so far: a command
+  // that hands the game over from inside never gets back to its handler's log, so the hand-over
+  // logs them first.
+  virtual void logStoryChangesSoFar() {}
   const SaveSlot& lastSlotRead() const { return lastSlot_; }
   // A new game of the second episode, the same for the ship, the base and the laboratory: the
-  // hero on the ship's teleport pad in state 12 with the eight items of the first episode, the
+  // player on the ship's teleport pad in state 12 with the eight items of the first episode, the
   // teleport's crosshairs at their start, every other story byte 0. The start story goes to the
   // program through readStory, as if read from a slot, and travels on from there.
   void setEpisodeTwoStartValues();
@@ -403,7 +408,7 @@ class PartProgram : public GameProgram {
   void comeBack();
   // Back in the scene because the game could not leave: the player hears why before he plays on,
   // once the scene's own entry is done (where it waits for a click, or before a sentence it
-  // gives the hero itself).
+  // gives the player itself).
   void tellWhyStillHere();
   std::optional<ResumePoint> resumePoint_;
   std::vector<std::pair<SlotField, int>> flagsLogged_;  // since the resume point: field, value
@@ -420,5 +425,39 @@ class PartProgram : public GameProgram {
   // The game in hand is a slot read for another program: its file goes on as it is.
   bool handingOnSlot_ = false;
 };
+
+// ---- the pieces of a program's sheets and rooms ----
+// A piece's block in the program, put at its place or at another (as the piece is put, or as
+// told), or cut from the screen as it stands (a piece of a room's picture).
+template <class P>
+SpriteBlock& blockOf(P& program, const Piece<P>& piece) {
+  return piece.store(program, piece.frame);
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece, Point at, Put how) {
+  if (how == Put::Opaque)
+    program.kit().putBlock(at.x, at.y, blockOf(program, piece));
+  else
+    program.kit().putBlockTransparent(at.x, at.y, blockOf(program, piece));
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece, Point at) {
+  putPiece(program, piece, at, piece.put);
+}
+template <class P>
+void putPiece(P& program, const Piece<P>& piece) {
+  putPiece(program, piece, piece.at, piece.put);
+}
+template <class P>
+void cutFromScreen(P& program, const Piece<P>& piece) {
+  program.kit().getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, blockOf(program, piece));
+}
+// A piece of a base's (the code lock's) as a piece of the program P built on it.
+template <class P, const auto& piece>
+SpriteBlock& storeVia(P& program, int frame) {
+  return piece.store(program, frame);
+}
+template <class P, const auto& piece>
+inline constexpr Piece<P> asPieceOf = {piece.sheet, piece.rect, &storeVia<P, piece>, piece.frame, piece.at, piece.put};
 
 }  // namespace q9

@@ -17,15 +17,23 @@ inline constexpr std::string_view kCourt = "q9_2";
 inline constexpr std::string_view kShip = "kap2";
 inline constexpr std::string_view kBase = "kap2_a";
 inline constexpr std::string_view kLaboratory = "kap2_b";
+inline constexpr std::string_view kStart = "q9_1";
 // Named by the compound for state 12 at the first episode's end; not one of the game's.
 inline constexpr std::string_view kOutside = "vizorap";
+// The other spellings the programs write: each program names the others as it always did, and
+// the old file system ignored the case of a name, so each spelling starts the same program (the
+// registry matches names without regard to case). They are kept because the hand-over and the
+// log show the name as the caller wrote it.
+inline constexpr std::string_view kStartAsWritten = "Q9_1";  // by the prison and the laboratory
+inline constexpr std::string_view kShipAsWritten = "KAP2";   // by the compound and the base
+inline constexpr std::string_view kBaseAsWritten = "KAP2_A"; // by the ship and the laboratory
 }  // namespace part_name
 
 namespace scene {
 // The first episode.
 inline constexpr int kCell = 0;            // the prison
 inline constexpr int kPrisonCorridor = 1;  // the prison
-inline constexpr int kOwnCellLock = 2;     // the door locks: the hero's own cell door
+inline constexpr int kOwnCellLock = 2;     // the door locks: the player's own cell door
 inline constexpr int kLeftDoorLock = 3;    // the door to the other cell
 inline constexpr int kRearDoorLock = 4;
 inline constexpr int kBackRoomLock = 5;    // the right door at the back

@@ -71,7 +71,7 @@ inline constexpr SlotField kSlotFirstVisibleItem =
 
 // ---- the first episode: the prison (q9_6), the door locks (q9_5), the compound (q9_3) ----
 namespace episode_one {
-// A corridor door opens when the counter of its lock shows this number; the hero's own cell
+// A corridor door opens when the counter of its lock shows this number; the player's own cell
 // lock shows it from the start.
 inline constexpr int kDoorCode = 4385;
 inline constexpr int kItemCountByte = 14;
@@ -89,7 +89,7 @@ inline constexpr SlotField kGuardPresent = headByte(12, "guardPresent");
 inline constexpr SlotField kZenderInCorridor = headByte(15, "zenderInCorridor");
 // The corridor doors, locked while 1 (the prison's, opened by the door-lock program). Tail
 // byte 1 is read by the compound as its own flag kChasmVisited: the chasm lies behind the
-// rear door, which is open (0) by the time the hero gets there.
+// rear door, which is open (0) by the time the player gets there.
 inline constexpr SlotField kRearDoorClosed = tailByte(1, "rearDoorClosed");
 inline constexpr SlotField kOtherCellDoorClosed = tailByte(2, "otherCellDoorClosed");
 inline constexpr SlotField kBackRoomDoorClosed = tailByte(3, "backRoomDoorClosed");
@@ -223,6 +223,7 @@ struct StoryByte {
   bool logged = true;  // false: no part of the story the `flag` log shows (an animation frame)
   std::array<int, 5> P::*numbers = nullptr;
   size_t index = 0;
+  bool written = true;  // false: another program's byte that this one only reads
 
   std::string_view name() const { return field.logName; }
   int get(const P& p) const { return flag ? p.*flag : (p.*numbers)[index]; }
@@ -232,7 +233,8 @@ struct StoryByte {
 // The program's bytes into a slot being written; the slot already holds every other byte.
 template <class P, class Table>
 void writeStoryTable(const P& program, const Table& table, SaveSlot& slot) {
-  for (const auto& row : table) row.field.write(slot, row.get(program));
+  for (const auto& row : table)
+    if (row.written) row.field.write(slot, row.get(program));
 }
 
 // The program's bytes out of a slot read.

@@ -57,6 +57,10 @@ class BarePart : public PartProgram {
   explicit BarePart(SlotLayout layout = SlotLayout::EpisodeOne) : layout_(layout) {}
   SlotLayout slotLayout() const override { return layout_; }
   void dispatch() override {}
+  // The readers these targets drive say no lines.
+  void playerSay(std::string_view) override {}
+  void otherSay(std::string_view) override {}
+  void playerSayOffscreen(std::string_view) override {}
 
  private:
   SlotLayout layout_;

@@ -1,10 +1,9 @@
-// The ship's command handler: the walk of "GA NAAR" (none on the control panel), the chain in
-// its order, and the log of the story bytes a sentence changed.
+// The ship's chain of commands, in the order it is tested (nobody walks on the control panel:
+// its room says so).
 #include <functional>
 #include <vector>
 
 #include "kap2/commands.h"
-#include "kap2/save_layout.h"
 
 namespace q9 {
 
@@ -18,23 +17,18 @@ bool osnaLiesAtHisPlace(const Ship& s) { return s.osnaState == 1; }
 // The whole chain, tested in this order; the first row that matches runs.
 const Command<Ship> kShipCommands[] = {
     {{"BEKIJK TELEPORT"}, lookAtTheTeleport},
-    {{"BEKIJK BATTERIJEN"},
-     heroSaysAction<Ship>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
-    {{"BEKIJK SPIEGEL"}, heroSaysAction<Ship>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Ship>({"Ze werkt niet eens!"})},
+    {{"BEKIJK SPIEGEL"}, playerSaysAction<Ship>({"Eek!"})},
     {{"BEKIJK COMPUTERS", "GA NAAR COMPUTERS"}, toTheComputers},
     {{"GA NAAR DEZE PLAATS"}, walkHere},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, putTheBatteriesInTheLamp},
     {{"GA NAAR GANG NAAR TELEPORT"}, backAlongTheCorridor},
     {{"GEBRUIK BATTERIJEN MET GLAZEN", "GEBRUIK GLAZEN MET BATTERIJEN"}, fillTheBatteries},
     {{"BEKIJK GLAZEN"}, lookAtTheGlasses},
     {{"BEKIJK ZEN"},
-     heroSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
+     playerSaysOffscreenAction<Ship>({"Dit zou wel eens...", "...de vluchtcomputer kunnen zijn.",
                                     "Hij lijkt wel niet operationeel."})},
-    {{"OPEN BATTERIJEN"}, openTheBatteries},
     // Any verb on a grid sets it, and so does "GEBRUIK " with a grid, still waiting.
-    {{"X/Y-ROOSTER"}, setTheXYGrid, nullptr, Match::Contains},
-    {{"Z-ROOSTER"}, setTheZGrid, nullptr, Match::Contains},
+    {.sentences = {"X/Y-ROOSTER"}, .action = setTheXYGrid, .match = Match::Contains},
+    {.sentences = {"Z-ROOSTER"}, .action = setTheZGrid, .match = Match::Contains},
     {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1", "GEBRUIK SCHROEF 1 MET SCHROEVENDRAAIER"},
      [](Ship& s) { takeOutScrew(s, 1); }},
     {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2", "GEBRUIK SCHROEF 2 MET SCHROEVENDRAAIER"},
@@ -48,16 +42,16 @@ const Command<Ship> kShipCommands[] = {
     {{"GEBRUIK RELAIS MET UITSPARING", "GEBRUIK UITSPARING MET RELAIS"}, installTheRelay},
     // The sentences as the panel cuts them, to 38 characters.
     {{"GEBRUIK KABEL MET GEINSTALLEERDE RELAI", "GEBRUIK GEINSTALLEERDE RELAIS MET KABE"}, connectTheCable},
-    {{"BEKIJK KNOP"}, heroSaysOffscreenAction<Ship>({"Ze zijn wel kleurrijk!"})},
+    {{"BEKIJK KNOP"}, playerSaysOffscreenAction<Ship>({"Ze zijn wel kleurrijk!"})},
     {{"BEKIJK UITSPARING"},
-     heroSaysOffscreenAction<Ship>({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
-    {{"BEKIJK GEINSTALLEERDE RELAIS"}, heroSaysOffscreenAction<Ship>({"Volgens mij ontbreekt er nog iets."})},
+     playerSaysOffscreenAction<Ship>({"Het lijkt wel of hier iets...", "...in zou moeten passen!"})},
+    {{"BEKIJK GEINSTALLEERDE RELAIS"}, playerSaysOffscreenAction<Ship>({"Volgens mij ontbreekt er nog iets."})},
     {{"GA NAAR BEDIENINGSPANEEL"}, backToTheTeleportRoom},
     {{"BEKIJK LUIK"}, lookAtTheHatch},
-    {{"BEKIJK GANG"}, heroSaysAction<Ship>({"Die gang zal wel dieper...", "...het schip inleiden."})},
+    {{"BEKIJK GANG"}, playerSaysAction<Ship>({"Die gang zal wel dieper...", "...het schip inleiden."})},
     {{"BEKIJK TELEPORTBEDIENING", "GEBRUIK TELEPORTBEDIENING MET ", "GA NAAR TELEPORTBEDIENING"}, toTheControlPanel},
-    {{"BEKIJK OSNA"}, heroSaysAction<Ship>({"Hij is dood!"})},
-    {{"BEKIJK GELEERDE"}, heroSaysAction<Ship>({"Hij lijkt niet erg ondernemend!"})},
+    {{"BEKIJK OSNA"}, playerSaysAction<Ship>({"Hij is dood!"})},
+    {{"BEKIJK GELEERDE"}, playerSaysAction<Ship>({"Hij lijkt niet erg ondernemend!"})},
     {{"GEBRUIK TELEPORT MET ", "GEBRUIK ARMBAND MET "}, useTheTeleport, inTheTeleportRoom},
     {{"GA NAAR GANG"}, intoTheCorridor},
     {{"PRAAT MET GELEERDE"}, talkToTheScientist},
@@ -65,41 +59,15 @@ const Command<Ship> kShipCommands[] = {
     {{"GEEF SCHROEVENDRAAIER AAN GELEERDE"}, giveTheScrewdriver},
     {{"GEEF BLUSAPPARAAT AAN GELEERDE"}, giveTheExtinguisher},
     {{"TREK OSNA"}, dragOsna, osnaLiesAtHisPlace},
-    {{"BEKIJK ARMBAND"},
-     heroSaysAction<Ship>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
-    {{"BEKIJK KABEL"}, heroSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
+    {{"BEKIJK KABEL"}, playerSaysAction<Ship>({"Het is gewoon een...", "...elektrisch snoer."})},
     {{"BEKIJK RELAIS"},
-     heroSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
+     playerSaysAction<Ship>({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
                            "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Ship>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, heroSaysAction<Ship>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Ship>({"Het is nog niet helemaal leeg!"})},
     {{"PRAAT MET OSNA"}, talkToOsna},
-    {{"BEKIJK AMULET"}, heroSaysAction<Ship>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 }  // namespace
 
-void Ship::commandHead(const std::string& text, int& x, int y) {
-  // The close-up shows no hero: nobody walks there.
-  if (sceneState == scene::kControlPanel) return;
-  PartProgram::commandHead(text, x, y);
-}
-
-bool Ship::runCommands(const std::string& text, int& x, int& y) {
-  clickX = x;
-  clickY = y;
-  return runCommandTable(*this, kShipCommands, text);
-}
-
-std::vector<int> Ship::storySnapshot() const { return storyValues(*this, shipStoryBytes()); }
-
-void Ship::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, shipStoryBytes(), before); }
-
-void Ship::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storySnapshot();
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChangesSince(before);
-}
+CommandChain<Ship> Ship::commands() { return {kShipCommands}; }
 
 }  // namespace q9

@@ -28,9 +28,7 @@ void giveTheExtinguisher(Ship& s);
 void talkToTheScientist(Ship& s);
 
 // ship_commands.cpp
-void openTheBatteries(Ship& s);
 void fillTheBatteries(Ship& s);
-void putTheBatteriesInTheLamp(Ship& s);
 void lookAtTheGlasses(Ship& s);
 void lookAtTheHatch(Ship& s);
 void walkHere(Ship& s);

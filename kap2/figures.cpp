@@ -1,19 +1,19 @@
-// The ship's forms of the figures: the small hero of the computer room, the two poses that give
-// the scientist his gifts and send him to the hatch, and Osna's lines.
+// The ship's forms of the figures: the small player of the computer room, the two poses that
+// give the scientist his gifts and send him to the hatch, and Osna's lines.
 #include <algorithm>
 
-#include "kap2/ship.h"
+#include "kap2/pieces.h"
 #include "platform/kit/kit.h"
 
 namespace q9 {
 
 namespace {
 
-// The computer room's walkway: where the small figure is drawn, and its three foreground pieces.
-constexpr int kWalkwayY = 64;
+using namespace ship_pieces;
+
+// The stretch of the computer room's walkway where the small figure is drawn.
 constexpr int kSmallFigureFirstX = 124, kSmallFigureLastX = 203;
 constexpr int kSmallStep = 3;
-constexpr int kOsnaColour = 13;
 
 }  // namespace
 
@@ -22,18 +22,15 @@ void Ship::walkPlayerTo(int x) {
     PartProgram::walkPlayerTo(x);
     return;
   }
-  // Seen from afar the hero is a small figure that moves 3 pixels a frame, switching between its
-  // two images, behind the pieces that stand in front of the walkway.
-  GraphicsKit& k = kit();
+  // Seen from afar the player is a small figure that moves 3 pixels a frame, switching between
+  // its two images, behind the pieces that stand in front of the walkway.
   const int step = x < playerX ? -kSmallStep : kSmallStep;
   for (int at = playerX; step > 0 ? at <= x : at >= x; at += step) {
     if (at < kSmallFigureFirstX || at > kSmallFigureLastX) continue;
     playerFacing = playerFacing == 0 ? 1 : 0;
-    k.putBlock(kSmallFigureFirstX, kWalkwayY, hatchFrames[0]);
-    k.putBlockTransparent(at, kWalkwayY, shipPieces[static_cast<size_t>(playerFacing & 1)]);
-    k.putBlock(154, 77, gridBackground);
-    k.putBlock(130, 78, shipBackgrounds[0]);
-    k.putBlock(122, 79, shipBackgrounds[1]);
+    put(kWalkway);
+    put(kSmallFigure[static_cast<size_t>(playerFacing & 1)], {at, kWalkwayY});
+    redrawForeground(scene::kComputerRoom);
     waitSeconds(kFrameDelay);
   }
   playerX = x;
@@ -44,14 +41,14 @@ void Ship::playerPose(int code) {
   switch (static_cast<ShipPose>(code)) {
     case ShipPose::ScientistKneels:
       k.putBlock(otherX, playerY, actorBackgrounds[4]);
-      k.putBlockTransparent(90, 75, scientistKneeling);
+      put(kScientistKneeling);
       break;
     case ShipPose::HandToScientist:
       walkPlayerTo(132);
       face(1);
       pose(ShipPose::Standing);
       k.getBlock(126, 70, 141, 87, actorBackgrounds[1]);
-      k.putBlockTransparent(126, 57, reachFrame[0]);
+      put(kReach);
       waitSeconds(1.0);
       k.putBlock(126, 70, actorBackgrounds[1]);
       otherSay("Dank je.");
@@ -62,30 +59,6 @@ void Ship::playerPose(int code) {
   }
 }
 
-int Ship::osnaSpeechX(int length) {
-  // Centred on his mouth at x 187, kept a character's width inside the screen.
-  const int w = GraphicsKit::kFontWidth, width = length * w;
-  int x = roundHalfEven(187 - width / 2.0);
-  if (w > x) x = 10;
-  if (width + x > 319 - w) x = 319 - w - width;
-  return x;
-}
-
-void Ship::osnaSays(std::string_view text) {
-  restartTuneIfEnded();
-  logSay(kOsna, text);
-  GraphicsKit& k = kit();
-  k.getBlock(187, 90, 196, 96, actorBackgrounds[1]);
-  const int length = static_cast<int>(text.size());
-  const int x = osnaSpeechX(length);
-  drawOutlinedText(text, x, 48, kOsnaColour);
-  for (int i = 0; i <= mouthCycles(length); ++i) {
-    k.putBlock(187, 90, osnaDetails[0]);
-    waitSeconds(kFrameDelay);
-    k.putBlock(187, 90, actorBackgrounds[1]);
-    waitSeconds(kFrameDelay);
-  }
-  eraseText(text, x, 48);
-}
+void Ship::osnaSays(std::string_view text) { say(*this, kOsnaSpeaker, text); }
 
 }  // namespace q9

@@ -1,5 +1,5 @@
-// The ship's frame: its buffers in their order, where the second episode starts, and the main
-// loop's dispatch of the scene states.
+// The ship's frame: its buffers in their order, where the second episode starts, where the
+// states it does not own go, and the crosshairs of the teleport's grids.
 #include "kap2/ship.h"
 
 namespace q9 {
@@ -40,31 +40,20 @@ constexpr BufferSpec kShipBuffers[] = {
     pb::kTextBlock,
 };
 
-// The ship's three rooms; the prison program takes the first episode's states, the base
-// program every state above the ship's.
-constexpr Route<Ship> kShipRoutes[] = {
-    {scene::kCell, scene::kHotChasm, nullptr, Ship::kPrisonProgram},
-    {scene::kTeleportRoom, scene::kTeleportRoom, &Ship::teleportRoomScene},
-    {scene::kControlPanel, scene::kControlPanel, &Ship::controlPanelScene},
-    {scene::kComputerRoom, scene::kComputerRoom, &Ship::computerRoomScene},
+// The ship's three rooms; the prison program takes the first episode's states.
+constexpr Route kShipRoutes[] = {
+    {scene::kCell, scene::kHotChasm, part_name::kPrison},
 };
 
 }  // namespace
 
-void Ship::allocateAllBuffers() { allocateBuffers(kShipBuffers); }
+std::span<const BufferSpec> Ship::buffers() { return kShipBuffers; }
 
-// A new game of the second episode, as the base and the laboratory start it too: the hero
+std::span<const Route> Ship::routes() { return kShipRoutes; }
+
+// A new game of the second episode, as the base and the laboratory start it too: the player
 // arrives on the teleport pad with what he carried out of the prison.
 void Ship::setStartValues() { setEpisodeTwoStartValues(); }
-
-void Ship::startUpFromHandOver() {
-  PartProgram::startUpFromHandOver();
-  osnaX = 155;
-}
-
-void Ship::dispatch() { dispatchBy(*this, kShipRoutes, kBaseProgram); }
-
-std::string_view Ship::routeFor(int state) const { return routeOf(kShipRoutes, state, kBaseProgram); }
 
 void Ship::drawCrosshair() {
   GraphicsKit& k = kit();
@@ -77,6 +66,6 @@ void Ship::logTeleport(std::string_view who, int from, int to) {
   logEvent("teleport", {{"who", who}, {"from", from}, {"to", to}});
 }
 
-void registerShipProgram(ProgramRegistry& registry) { registry.add<Ship>("kap2"); }
+void registerShipProgram(ProgramRegistry& registry) { registry.add<Ship>(std::string(part_name::kShip)); }
 
 }  // namespace q9

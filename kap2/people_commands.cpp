@@ -1,13 +1,15 @@
-// Osna and the scientist: the conversation that hands the hero the amulet and ends with Osna's
+// Osna and the scientist: the conversation that hands the player the amulet and ends with Osna's
 // death, dragging the body onto the pad, the three gifts for the scientist and the repair
 // through the hatch that ends the game.
 #include "kap2/commands.h"
+#include "kap2/pieces.h"
 #include "platform/kit/kit.h"
 
 namespace q9::ship {
 
 namespace {
 
+using namespace ship_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -16,7 +18,7 @@ using facing::kRight;
 void talkToOsna(Ship& s) {
   GraphicsKit& k = s.kit();
   if (s.osnaState != 0) {
-    s.heroSays({"Hoe kan dat nu?", "De man is dood!"});
+    s.playerSays({"Hoe kan dat nu?", "De man is dood!"});
     return;
   }
   s.dialogueLines = {"Osna?", "De Q-9?", "Ik begrijp het niet.", "Waar ben ik?", "Wat is er met me gebeurd?",
@@ -27,51 +29,51 @@ void talkToOsna(Ship& s) {
     s.osnaSaysAll({"Dit is mijn ruimteschip:", "De Negende Quasar...", "Kortweg Q-9."});
   s.osnaSaysAll({"Ik ben afkomstig van de...", "*zucht*", "...van de planeet Ativorp.", "*kreun*"});
   s.wait(0.5);
-  s.heroSays({"En?"});
+  s.playerSays({"En?"});
   s.osnaSaysAll({"Zo'n twee jaar geleden ben ik...", "...er weggetrokken. Weg van m'n...",
                  "...familie en vrienden,...", "...op zoek naar..."});
-  s.heroSays({"Naar wat?"});
+  s.playerSays({"Naar wat?"});
   s.osnaSays("Tja. Naar de waarheid.");
   s.wait(0.5);
   s.osnaSays("Denk ik...");
-  s.heroSays({"Kom ter zake!"});
+  s.playerSays({"Kom ter zake!"});
   s.osnaSays("Ik... Ik ben ziek.");
-  s.heroSays({"Hmm."});
+  s.playerSays({"Hmm."});
   s.osnaSays("Heel ziek!");
-  s.heroSays({"Dat spijt me heel erg.", "Maar ik ben geen dokter!"});
+  s.playerSays({"Dat spijt me heel erg.", "Maar ik ben geen dokter!"});
   s.osnaSaysAll({"*kreun*", "Je..."});
   s.wait(0.2);
   s.osnaSaysAll({"Je begrijpt het niet.", "Voor mij is het toch...", "te laat. Ik zoek iemand die m'n",
                  "schip wil overnemen.", "Ik hou van dit schip. Ik zou...", "...het jammer vinden moest het...",
                  "...doelloos blijven rondzweven."});
-  s.heroSays({"Ik krijg je schip, of wat bedoel je?"});
+  s.playerSays({"Ik krijg je schip, of wat bedoel je?"});
   s.osnaSaysAll({"*auw*", "Ongeveer, ja.", "De enige voorwaarde..."});
-  s.heroSays({"Voorwaarde?"});
+  s.playerSays({"Voorwaarde?"});
   // The amulet shows in his hand.
   k.getBlock(172, 86, 187, 96, s.actorBackgrounds[3]);
-  k.putBlockTransparent(172, 86, s.osnaDetails[1]);
+  s.put(kOsnaAmulet);
   s.osnaSaysAll({"...is dat je dit amulet terugbrengt...", "...naar m'n thuisplaneet Ativorp."});
   s.wait(0.3);
   s.osnaSays("Het is een familiestuk, zie je.");
   s.wait(0.2);
-  s.heroSays({"Ja."});
+  s.playerSays({"Ja."});
   s.osnaSays("Wil je dat doen voor me?");
-  s.heroSays({"Wel..."});
+  s.playerSays({"Wel..."});
   k.putBlock(172, 86, s.actorBackgrounds[3]);
   s.addItem("AMULET");
   s.osnaSaysAll({"Bedankt.", "Nu kan ik rustig sterven."});
   s.wait(1.0);
   s.osnaSays("Aah...");
-  k.putBlock(157, 90, s.shipBackgrounds[0]);
-  k.putBlockTransparent(157, 95, s.osnaImages[1]);
+  s.put(kFloorUnderOsna);
+  s.put(kOsnaDead);
   s.wait(1.0);
-  s.heroSays({"Osna?"});
+  s.playerSays({"Osna?"});
   s.wait(1.0);
-  s.heroSays({"Mooi is dat.", "Nu zit ik hier in een...", "...vliegende doodskist."});
+  s.playerSays({"Mooi is dat.", "Nu zit ik hier in een...", "...vliegende doodskist."});
   s.osnaState = 1;
 }
 
-// In five steps of the hero's stride, from his place to the pad.
+// In five steps of the player's stride, from his place to the pad.
 void dragOsna(Ship& s) {
   GraphicsKit& k = s.kit();
   bool first = true;
@@ -86,19 +88,19 @@ void dragOsna(Ship& s) {
     // The body leaves its last place.
     k.putBlock(i + 25, first ? 90 : 95, s.shipBackgrounds[0]);
     first = false;
-    s.saveHeroBackground();
+    s.savePlayerBackground();
     k.getBlock(i + 2, 95, i + 42, 103, s.shipBackgrounds[0]);
-    s.putHeroStanding();
+    s.putPlayerStanding();
     k.getBlock(i + 5, 87, i + 65, 103, s.actorBackgrounds[1]);
-    k.putBlockTransparent(i + 5, 87, s.osnaImages[2]);
+    s.put(kOsnaDragged, {i + 5, 87});
     s.wait(0.3);
     k.putBlock(i + 5, 87, s.actorBackgrounds[1]);
-    // The body at its next place, in front of the hero.
+    // The body at its next place, in front of the player.
     k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
-    k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
-    s.saveHeroBackground();
-    s.putHeroStanding();
-    k.putBlockTransparent(i + 2, 95, s.osnaImages[1]);
+    s.put(kOsnaDead, {i + 2, 95});
+    s.savePlayerBackground();
+    s.putPlayerStanding();
+    s.put(kOsnaDead, {i + 2, 95});
     s.osnaX = i;
   }
   s.walkAndFace(132, kLeft);
@@ -107,7 +109,7 @@ void dragOsna(Ship& s) {
 
 void giveTheLamp(Ship& s) {
   if (s.lampWorks == 0) {
-    s.heroSays({"Dat heeft geen zin.", "De zaklamp werkt niet!"});
+    s.playerSays({"Dat heeft geen zin.", "De zaklamp werkt niet!"});
     return;
   }
   s.pose(ShipPose::HandToScientist);
@@ -132,7 +134,7 @@ void giveTheExtinguisher(Ship& s) {
 void talkToTheScientist(Ship& s) {
   GraphicsKit& k = s.kit();
   s.walkAndFace(132, kLeft);
-  s.heroSays({"Wel, waarop wacht je?"});
+  s.playerSays({"Wel, waarop wacht je?"});
   if (s.screwdriverGiven == 0) {
     s.otherSays({"Ik kan dit paneel niet openen."});
     return;
@@ -154,19 +156,19 @@ void talkToTheScientist(Ship& s) {
   k.putBlock(s.playerX, s.playerY, s.actorBackgrounds[0]);
   s.saveOtherBackground();
   s.putOtherStanding();
-  s.putHeroStanding();
+  s.putPlayerStanding();
   s.walkAndFace(178, kLeft);
   s.otherFacing = kLeft;
   s.pose(ShipPose::ScientistKneels);
   s.wait(0.2);
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   k.getBlock(90, 75, 118, 103, s.actorBackgrounds[1]);
-  k.putBlockTransparent(90, 75, s.scientistKneeling);
+  s.put(kScientistKneeling);
   s.wait(1.0);
   k.putBlock(90, 75, s.actorBackgrounds[1]);
   // The hatch is open.
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
-  k.putBlock(54, 69, s.shipBackgrounds[1]);
+  s.put(kOpenHatch);
   s.saveOtherBackground();
   k.getBlock(97, 65, 129, 104, s.shipBackgrounds[0]);
   s.putOtherStanding();
@@ -177,20 +179,13 @@ void talkToTheScientist(Ship& s) {
   s.wait(0.5);
   k.putBlock(s.otherX, s.playerY, s.actorBackgrounds[4]);
   // Down into the hatch, five seconds below, and up again.
-  for (size_t f = 0; f < 7; ++f) {
-    k.putBlock(97, 65, s.hatchFrames[f]);
-    s.wait();
-  }
-  k.putBlock(97, 65, s.shipBackgrounds[0]);
+  auto hatch = [&] { k.putBlock(97, 65, s.shipBackgrounds[0]); };
+  s.playFrames(kHatch, {.putBack = PutBack::AtTheEnd, .under = hatch});
   s.wait(5.0);
-  for (size_t f = 7; f-- > 0;) {
-    k.putBlock(97, 65, s.hatchFrames[f]);
-    s.wait();
-  }
-  k.putBlock(97, 65, s.shipBackgrounds[0]);
+  s.playFrames(kHatch, {.backwards = true, .putBack = PutBack::AtTheEnd, .under = hatch});
   s.putOtherStanding();
   s.otherSays({"Ziezo!", "Nu zou het terug...", "...moeten werken!"});
-  s.heroSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});
+  s.playerSays({"Breng ons dan als de bliksem...", "...weg van Insula Mortis!"});
   s.walkOtherTo(155);
   s.otherSays({"Geen probleem..."});
   s.entryCode = 2;

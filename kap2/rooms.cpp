@@ -1,7 +1,8 @@
 // The ship's three rooms: the teleport room with Osna, the scientist, the pad, the hatch and the
-// console; the close-up of the teleport's control panel; the computer room seen from afar. And
-// the foreground that keeps Osna's body in front of the walking hero.
-#include "kap2/ship.h"
+// console; the close-up of the teleport's control panel; the computer room seen from afar. Their
+// rows, the arrivals on the pad, and the foreground that keeps Osna's body in front of the
+// walking player.
+#include "kap2/pieces.h"
 #include "platform/kit/kit.h"
 
 namespace q9 {
@@ -9,7 +10,7 @@ namespace q9 {
 namespace {
 
 using namespace scene;
-
+using namespace ship_pieces;
 
 // ---- the teleport room -------------------------------------------------------------------
 
@@ -23,21 +24,26 @@ constexpr Hotspot<Ship> kTeleportRoomHotspots[] = {
     {"GANG", {124, 38, 210, 92}},
 };
 
+bool osnaOnThePad(const Ship& s) { return s.osnaState == 2; }
+bool osnaNotOnThePad(const Ship& s) { return s.osnaState != 2; }
+
+// The floor under the body, for the dialogue's end and the drag; on the pad once he lies there.
+constexpr Overlay<Ship> kTeleportRoomOverlays[] = {
+    keepPiece(kFloorUnderOsnaOnThePad, osnaOnThePad),
+    keepPiece(kFloorUnderOsna, osnaNotOnThePad),
+    {.piece = &kOsnaAlive, .flag = &Ship::osnaState, .value = 0},
+    {.piece = &kOsnaDead, .flag = &Ship::osnaState, .value = 1},
+    {.piece = &kOsnaDead, .flag = &Ship::osnaState, .value = 2, .at = {42, 95}},
+};
+
+// A figure on the pad appears only through the teleport's frames.
+bool playerOnThePad(const Ship& s) { return s.playerX == Ship::kPadX; }
+bool scientistStandsOffThePad(const Ship& s) { return s.otherX != Ship::kPadX && s.scientistPresent == 1; }
+
 // ---- the control panel -------------------------------------------------------------------
 
-struct ScrewPlace {
-  int Ship::*out;
-  int x, y;
-};
-constexpr ScrewPlace kScrews[] = {
-    {&Ship::panelScrewOut1, 3, 3},
-    {&Ship::panelScrewOut2, 3, 114},
-    {&Ship::panelScrewOut3, 306, 3},
-    {&Ship::panelScrewOut4, 306, 114},
-};
-
-constexpr Rect kRecess{226, 51, 249, 61};
 // The recess is named by what sits in it; once the cable joins the relay it names nothing.
+constexpr Rect kRecess{226, 51, 249, 61};
 constexpr Hotspot<Ship> kControlPanelHotspots[] = {
     {"SCHROEF 1", {3, 3, 13, 11}},
     {"SCHROEF 2", {3, 114, 13, 122}},
@@ -53,6 +59,21 @@ constexpr Hotspot<Ship> kControlPanelHotspots[] = {
     {"BEDIENINGSPANEEL", {0, 0, 319, 124}},
 };
 
+bool coverOn(const Ship& s) { return s.panelOpen == 0; }
+bool coverOff(const Ship& s) { return s.panelOpen != 0; }
+
+// The screws out while the cover is on; the relay and the cable in the recess once it is off.
+constexpr Overlay<Ship> kControlPanelOverlays[] = {
+    keepPiece(kXYGridBackground),
+    keepPiece(kZGridBackground),
+    {.piece = &kPanelScrewHole, .flag = kPanelScrews[0].out, .when = coverOn, .at = kPanelScrews[0].at},
+    {.piece = &kPanelScrewHole, .flag = kPanelScrews[1].out, .when = coverOn, .at = kPanelScrews[1].at},
+    {.piece = &kPanelScrewHole, .flag = kPanelScrews[2].out, .when = coverOn, .at = kPanelScrews[2].at},
+    {.piece = &kPanelScrewHole, .flag = kPanelScrews[3].out, .when = coverOn, .at = kPanelScrews[3].at},
+    {.piece = &kRelay, .flag = &Ship::relayInstalled, .when = coverOff},
+    {.piece = &kCable, .flag = &Ship::cableConnected, .when = coverOff},
+};
+
 // ---- the computer room -------------------------------------------------------------------
 
 constexpr Hotspot<Ship> kComputerRoomHotspots[] = {
@@ -63,61 +84,55 @@ constexpr Hotspot<Ship> kComputerRoomHotspots[] = {
     {"DEZE PLAATS", {0, 0, 319, 124}},
 };
 
+// The pieces in front of the walkway, and the walkway itself without the figure.
+constexpr Overlay<Ship> kComputerRoomOverlays[] = {
+    keepPiece(kWalkwayFront),
+    keepPiece(kWalkwayFrontMiddle),
+    keepPiece(kWalkwayFrontLeft),
+    keepPiece(kWalkway),
+};
+constexpr Overlay<Ship> kComputerRoomForeground[] = {
+    {.piece = &kWalkwayFront}, {.piece = &kWalkwayFrontMiddle}, {.piece = &kWalkwayFrontLeft}};
+
 }  // namespace
 
-std::string Ship::teleportRoomHotspotAt(int x, int y) const { return hotspotAt(kTeleportRoomHotspots, *this, x, y); }
-std::string Ship::controlPanelHotspotAt(int x, int y) const { return hotspotAt(kControlPanelHotspots, *this, x, y); }
-std::string Ship::computerRoomHotspotAt(int x, int y) const { return hotspotAt(kComputerRoomHotspots, *this, x, y); }
-
-void Ship::redrawForeground(int scene) {
-  if (scene == kTeleportRoom && (osnaState == 1 || osnaState == 2))
-    kit().putBlockTransparent(osnaX + 2, 95, osnaImages[1]);
+std::span<const Room<Ship>> Ship::rooms() {
+  static const Room<Ship> kRooms[] = {
+      {.state = kTeleportRoom, .picture = kTeleportRoomPicture, .tune = "R5.DAT", .playerY = 63, .walk = {63, 201},
+       .playerArrives = playerOnThePad, .other = Other::Stands, .otherThere = scientistStandsOffThePad,
+       .overlays = kTeleportRoomOverlays, .foregroundAtOnce = true, .hotspots = kTeleportRoomHotspots,
+       .before = &Ship::placeTheFigures, .afterFadeIn = &Ship::arriveOnThePad,
+       .beforeFadeOut = &Ship::putOsnaInFront},
+      // No player here: his lines are centred on the screen.
+      {.state = kControlPanel, .picture = kClosedPanelPicture, .tune = "R2.DAT",
+       .otherPicture = {coverOff, kOpenPanelPicture}, .showsPlayer = false, .walks = false,
+       .overlays = kControlPanelOverlays, .hotspots = kControlPanelHotspots, .before = &Ship::centreTheLines,
+       .onPicture = &Ship::drawCrosshair},
+      // Seen from afar the player is the small figure, facing right; his lines are offscreen.
+      {.state = kComputerRoom, .picture = kComputerRoomPicture, .tune = "R2.DAT", .walk = {124, 178},
+       .showsPlayer = false, .pieces = computerRoomPieces(), .overlays = kComputerRoomOverlays,
+       .foreground = kComputerRoomForeground, .foregroundAtOnce = true, .hotspots = kComputerRoomHotspots,
+       .before = &Ship::faceRight, .onPicture = &Ship::putTheSmallFigure},
+  };
+  return kRooms;
 }
 
-void Ship::teleportRoomScene() {
-  GraphicsKit& k = kit();
-  playerY = 63;
-  walkMinX = 63;
-  walkMaxX = 201;
-  k.showGif("c_gwp01.dat", 0, 0);
-  // The floor under the body, for the dialogue's end and the drag; on the pad once he lies there.
-  if (osnaState == 2)
-    k.getBlock(42, 95, 82, 103, shipBackgrounds[0]);
-  else
-    k.getBlock(157, 90, 197, 103, shipBackgrounds[0]);
+void Ship::placeTheFigures() {
   if (scientistArrives == 1) otherX = kPadX;
-  switch (osnaState) {
-    case 0:
-      k.putBlockTransparent(157, 90, osnaImages[0]);
-      break;
-    case 1:
-      osnaX = 155;
-      k.putBlockTransparent(157, 95, osnaImages[1]);
-      break;
-    case 2:
-      osnaX = kPadX;
-      k.putBlockTransparent(42, 95, osnaImages[1]);
-      break;
-    default:
-      break;
-  }
-  saveHeroBackground();
-  saveOtherBackground();
-  // A figure on the pad appears only through the teleport's frames.
-  if (playerX != kPadX) putHeroStanding();
-  if (otherX != kPadX && scientistPresent == 1) putOtherStanding();
-  redrawForeground(sceneState);
-  fadeInScene();
+  if (osnaState == 1) osnaX = 155;
+  if (osnaState == 2) osnaX = kPadX;
+}
 
-  if (playerX == kPadX) {
-    const std::vector<int> before = storySnapshot();
+void Ship::centreTheLines() { playerX = 160; }
+void Ship::faceRight() { playerFacing = 0; }
+void Ship::putTheSmallFigure() { put(kSmallFigure[static_cast<size_t>(playerFacing)], {playerX, kWalkwayY}); }
+
+void Ship::arriveOnThePad() {
+  GraphicsKit& k = kit();
+  if (playerX == kPadX) changeStory([&] {
     k.getBlock(39, 62, 50, 104, actorBackgrounds[1]);
     waitSeconds(1.0);
-    for (const SpriteBlock& frame : heroTeleportFrames) {
-      k.putBlockTransparent(39, 62, frame);
-      waitSeconds(kFrameDelay);
-      k.putBlock(39, 62, actorBackgrounds[1]);
-    }
+    playFrames(kPlayerTeleport, {.putBack = PutBack::AfterEach, .under = [&] { k.putBlock(39, 62, actorBackgrounds[1]); }});
     logTeleport("hero", -1, kTeleportRoom);
     if (osnaState != 0) walkPlayerTo(132);
     if (scientistArrives != 0) {
@@ -126,18 +141,14 @@ void Ship::teleportRoomScene() {
       k.getBlock(40, 62, 50, 104, actorBackgrounds[1]);
       k.putBlock(playerX, playerY, actorBackgrounds[0]);
       saveOtherBackground();
-      putHeroStanding();
-      for (const SpriteBlock& frame : scientistTeleportFrames) {
-        k.putBlockTransparent(40, 62, frame);
-        waitSeconds(kFrameDelay);
-        k.putBlock(40, 62, actorBackgrounds[1]);
-      }
+      putPlayerStanding();
+      playFrames(kScientistTeleport,
+                 {.putBack = PutBack::AfterEach, .under = [&] { k.putBlock(40, 62, actorBackgrounds[1]); }});
       logTeleport("scientist", -1, kTeleportRoom);
       walkOtherTo(109);
     }
-    logStoryChangesSince(before);
-  }
-  putHeroStanding();
+  });
+  putPlayerStanding();
   redrawForeground(sceneState);
   if (otherX == kPadX) k.putBlockTransparent(kPadX, playerY, otherFrames[static_cast<size_t>(otherFacing & 1)][0]);
 
@@ -150,51 +161,15 @@ void Ship::teleportRoomScene() {
     // His conversation opens at once, as if the player had asked for it.
     sentence = "PRAAT MET OSNA";
     sentenceComplete = 1;
-    int x = 0, y = 0;
-    callCommandHandler(sentence, x, y);
+    callCommandHandler({sentence, 0, 0});
   }
-
-  clickLoop([this](int x, int y) { return teleportRoomHotspotAt(x, y); });
-  redrawForeground(sceneState);
-  leaveCurrentScene();
 }
 
-void Ship::controlPanelScene() {
-  GraphicsKit& k = kit();
-  // No hero here: his lines are centred on the screen.
-  playerX = 160;
-  k.showGif(panelOpen ? "c_gwp07.dat" : "c_gwp06.dat", 0, 0);
-  k.getBlock(kXYGrid.x1, kXYGrid.y1, kXYGrid.x2, kXYGrid.y2, gridBackground);
-  k.getBlock(kZGrid.x1, kZGrid.y1, kZGrid.x2, kZGrid.y2, shipBackgrounds[0]);
-  if (panelOpen == 0) {
-    for (const ScrewPlace& s : kScrews)
-      if (this->*s.out != 0) k.putBlockTransparent(s.x, s.y, shipPieces[0]);
-  } else {
-    if (relayInstalled != 0) k.putBlock(226, 51, shipPieces[1]);
-    if (cableConnected != 0) k.putBlock(244, 54, shipPieces[2]);
-  }
-  drawCrosshair();
-  fadeInScene();
-  runClickLoop(*this, kControlPanelHotspots);
-}
+void Ship::putOsnaInFront() { redrawForeground(sceneState); }
 
-void Ship::computerRoomScene() {
-  GraphicsKit& k = kit();
-  k.showGif("c_gwp02.dat", 0, 0);
-  playerFacing = 0;
-  walkMinX = 124;
-  walkMaxX = 178;
-  // The pieces in front of the walkway, and the walkway itself without the figure.
-  k.getBlock(154, 77, 202, 85, gridBackground);
-  k.getBlock(130, 78, 153, 85, shipBackgrounds[0]);
-  k.getBlock(122, 79, 129, 85, shipBackgrounds[1]);
-  k.getBlock(124, 64, 209, 85, hatchFrames[0]);
-  k.putBlockTransparent(playerX, 64, shipPieces[static_cast<size_t>(playerFacing)]);
-  k.putBlock(154, 77, gridBackground);
-  k.putBlock(130, 78, shipBackgrounds[0]);
-  k.putBlock(122, 79, shipBackgrounds[1]);
-  fadeInScene();
-  runClickLoop(*this, kComputerRoomHotspots);
+void Ship::redrawForeground(int scene) {
+  Part::redrawForeground(scene);
+  if (scene == kTeleportRoom && (osnaState == 1 || osnaState == 2)) put(kOsnaDead, {osnaX + 2, 95});
 }
 
 }  // namespace q9

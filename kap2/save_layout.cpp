@@ -1,11 +1,11 @@
 // The ship's story in the second episode's slot layout; the engine writes the scene state,
 // facings, inventory and positions. The base's and the laboratory's bytes (tail 10 to 42), and
 // tail byte 3 that nobody uses, travel on as the last slot read held them.
-#include "kap2/save_layout.h"
+#include "kap2/ship.h"
 
 namespace q9 {
 
-std::span<const StoryByte<Ship>> shipStoryBytes() {
+std::span<const StoryByte<Ship>> Ship::storyBytes() {
   namespace two = episode_two;
   static const StoryByte<Ship> kBytes[] = {
       {two::kScientistArrives, &Ship::scientistArrives},
@@ -31,8 +31,5 @@ std::span<const StoryByte<Ship>> shipStoryBytes() {
   return kBytes;
 }
 
-void Ship::writeStory(SaveSlot& slot) const { writeStoryTable(*this, shipStoryBytes(), slot); }
-
-void Ship::readStory(const SaveSlot& slot) { readStoryTable(*this, shipStoryBytes(), slot); }
 
 }  // namespace q9

@@ -4,12 +4,13 @@
 // state above 14 goes to the base program, every state below 12 to the prison program.
 //
 // The folder, as a table of contents:
-//   frame.cpp            buffers, start values, the main loop's dispatch, the registration
-//   sprites.cpp          the sheets and the tune of each scene, and where each piece is cut
+//   frame.cpp            buffers, start values, the dispatch of other states, the registration
+//   pieces.h             the pieces that have one place, by name; the panel's screws
+//   sprites.cpp          the pieces cut in every state and in the computer room
 //   save_layout.cpp      the ship's story in the second episode's slot layout
 //   figures.cpp          the small figure's walk, the ship's poses, its speech and Osna's
-//   rooms.cpp            the three rooms: pictures, overlays, arrivals, hotspots, foreground
-//   commands.cpp         the command handler: the walk, the chain in its order, the flags
+//   rooms.cpp            the three rooms' rows: pictures, overlays, arrivals, hotspots, foreground
+//   commands.cpp         the chain in its order
 //   panel_commands.cpp   the grids, the screws, the cover, the relay, the cable, the teleport
 //   people_commands.cpp  Osna's conversation, dragging his body, the scientist and the repair
 //   ship_commands.cpp    the flashlight, the exits and the looks
@@ -21,29 +22,34 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "engine/scene_states.h"
 
 namespace q9 {
 
-enum class ShipStore;
-
-// The hero's poses in the ship: the engine's two and the ship's own.
+// The player's poses in the ship: the engine's two and the ship's own.
 enum class ShipPose {
   Standing = PartProgram::kPoseStand,
   HeadBox = PartProgram::kPoseStandUnderHead,
   ScientistKneels = PartProgram::kFirstOwnPose,  // he vanishes and kneels at the hatch
-  HandToScientist,                               // the hero hands him a gift
+  HandToScientist,                               // the player hands him a gift
 };
 
 // Who a line or a teleport belongs to, as the log names them.
 inline constexpr std::string_view kOsna = "osna";
 
-class Ship : public PartProgram {
+class Ship : public Part<Ship> {
  public:
-  static constexpr std::string_view kPrisonProgram = part_name::kPrison;
-  static constexpr std::string_view kBaseProgram = "KAP2_A";  // as the ship spells it
-  static constexpr int kPadX = 40;  // the hero's x on the teleport pad
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route> routes();
+  // The base takes every state above the ship's.
+  static constexpr std::string_view kOtherwise = part_name::kBaseAsWritten;
+  static std::span<const StoryByte<Ship>> storyBytes();
+  static CommandChain<Ship> commands();
+
+  static constexpr int kPadX = 40;  // the player's x on the teleport pad
   // The teleport lands in the base corridor when all three settings lie in their windows.
   static constexpr int kTargetX1 = 92, kTargetX2 = 96, kTargetY1 = 62, kTargetY2 = 66, kTargetZ1 = 63,
                        kTargetZ2 = 67;
@@ -74,13 +80,11 @@ class Ship : public PartProgram {
   int cableConnected = 0;
   // Not saved: where Osna's body lies, 155 at his place and 40 on the pad.
   int osnaX = 155;
-  // The click that gave the sentence now in the handler (x as the walk clause left it).
-  int clickX = 0, clickY = 0;
 
   // ---- sprite stores beyond the engine's; recut at every pass of the main loop ----
   SpriteBlock padBackground;
   std::array<SpriteBlock, 11> shipPieces;        // 0 screw hole, 1 relay, 2 cable; room 14: the small figure
-  std::array<SpriteBlock, 3> shipBackgrounds;    // 0 saved by the scene; 1 the open hatch, room 14 a foreground piece
+  std::array<SpriteBlock, 3> shipBackgrounds;    // 0 kept by the room; 1 the open hatch, room 14 a foreground piece
   std::array<SpriteBlock, 5> reachFrame;         // 0 the arm held out, facing left
   std::array<SpriteBlock, 2> crouchFrames;       // 0 crouching, facing right
   SpriteBlock scientistKneeling;
@@ -92,50 +96,44 @@ class Ship : public PartProgram {
   std::array<SpriteBlock, 2> osnaDetails;        // 0 open mouth, 1 the amulet in his hand
   SpriteBlock gridBackground;                    // room 14: the largest foreground piece
 
-  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
-  void setStartValues() override;
-  void startUpFromHandOver() override;
-  void loadSprites() override { loadShipSprites(); }
-  void loadShipSprites();
-  // The store a piece of the sheets is cut into.
-  SpriteBlock& store(ShipStore s, int element);
-  // The tune of a scene state; none for a state of another program.
-  static std::string_view sceneTune(int state);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
+  // The four screws of the control panel's cover: 1 top left, 2 bottom left, 3 top right, 4
+  // bottom right (pieces.h).
+  struct PanelScrew {
+    int Ship::*out;
+    Point at;
+  };
+  // Where the small figure of the computer room walks.
+  static constexpr int kWalkwayY = 64;
 
-  // ---- rooms (rooms.cpp) ----
-  void teleportRoomScene();
-  void controlPanelScene();
-  void computerRoomScene();
+  // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
+  // A new game starts on the pad; Osna's x starts at his place (the member's value) and is not
+  // saved: the teleport room puts it where his state has him.
+  void setStartValues() override;
+  // The rooms (rooms.cpp) and the sheets the loader shows; the pieces it cuts in every state and
+  // in the computer room (sprites.cpp).
+  static std::span<const Room<Ship>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}, {"q9_32.dat"}};
+  static std::span<const Piece<Ship>> pieces();
+  static std::span<const Piece<Ship>> computerRoomPieces();
+
+  // ---- the rooms' set pieces and the foreground (rooms.cpp) ----
+  void placeTheFigures();
+  void centreTheLines();
+  void faceRight();
+  void putTheSmallFigure();
+  void arriveOnThePad();
+  void putOsnaInFront();
+  // The rows' foreground, and Osna's body where it lies.
   void redrawForeground(int scene) override;
-  std::string teleportRoomHotspotAt(int x, int y) const;
-  std::string controlPanelHotspotAt(int x, int y) const;
-  std::string computerRoomHotspotAt(int x, int y) const;
 
   // ---- figures and speech (figures.cpp) ----
   void walkPlayerTo(int x) override;
   void playerPose(int pose) override;
   void pose(ShipPose p) { playerPose(static_cast<int>(p)); }
-  // The hero is seen only in the teleport room; elsewhere his lines are drawn offscreen.
-  bool sceneShowsHero() const override { return sceneState == scene::kTeleportRoom; }
+  // A line of Osna's, as his speaker row says (pieces.h).
   void osnaSays(std::string_view text);
-  // Where a line of Osna's starts.
-  static int osnaSpeechX(int length);
 
-  // ---- the command handler (commands.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
-  // The story bytes in the order of the slot layout, and the `flag` log of those that changed.
-  std::vector<int> storySnapshot() const;
-  void logStoryChangesSince(const std::vector<int>& before);
-
-  // ---- steps the commands share (the engine's heroSays, heroSaysOffscreen, otherSays, wait, face, walkAndFace and
+  // ---- steps the commands share (the engine's playerSays, playerSaysOffscreen, otherSays, wait, face, walkAndFace and
   // leaveFor besides) ----
   void osnaSaysAll(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) osnaSays(line);

@@ -17,11 +17,6 @@ constexpr int kGlassesX = 203;
 
 }  // namespace
 
-void openTheBatteries(Ship& s) {
-  s.batteriesOpened = 1;
-  s.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-}
-
 void fillTheBatteries(Ship& s) {
   s.walkPlayerTo(kGlassesX);
   s.playerSayOffscreen("Hmm...");
@@ -30,18 +25,8 @@ void fillTheBatteries(Ship& s) {
     s.playerSayOffscreen("Er gebeurt niets.");
     return;
   }
-  s.heroSaysOffscreen({"Ziezo.", "De batterijen zijn nu gevuld...", "...met dat vieze goedje.", "Ik zal ze terug sluiten!"});
+  s.playerSaysOffscreen({"Ziezo.", "De batterijen zijn nu gevuld...", "...met dat vieze goedje.", "Ik zal ze terug sluiten!"});
   s.batteriesFilled = 1;
-}
-
-void putTheBatteriesInTheLamp(Ship& s) {
-  if (s.batteriesFilled == 0) {
-    s.heroSays({"De batterijen zijn leeg."});
-    return;
-  }
-  s.removeItem("BATTERIJEN");
-  s.heroSays({"Zo. De zaklamp kan nu werken!"});
-  s.lampWorks = 1;
 }
 
 void lookAtTheGlasses(Ship& s) {
@@ -51,13 +36,13 @@ void lookAtTheGlasses(Ship& s) {
 
 void lookAtTheHatch(Ship& s) {
   s.walkPlayerTo(86);
-  s.heroSays({"H\x82...", "Hier is een luik in de grond!", "Dat had ik nog niet opgemerkt!"});
+  s.playerSays({"H\x82...", "Hier is een luik in de grond!", "Dat had ik nog niet opgemerkt!"});
 }
 
 // The walk clause has limited a player's click already; the film's clicks lie on the panel and
 // reach no walk clause, so its x is kept inside the room here too.
 void walkHere(Ship& s) {
-  s.walkPlayerTo(std::clamp(s.clickX, s.walkMinX, std::max(s.walkMinX, s.walkMaxX)));
+  s.walkPlayerTo(std::clamp(s.commandInHand.x, s.walkMinX, std::max(s.walkMinX, s.walkMaxX)));
 }
 
 void intoTheCorridor(Ship& s) {

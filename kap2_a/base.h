@@ -6,13 +6,14 @@
 // laboratory, the first episode's to the prison.
 //
 // The folder, as a table of contents:
-//   frame.cpp        buffers, start values, the main loop's dispatch, speech, registration
-//   sprites.cpp      the sheets of each scene, where each piece is cut, and its tune
+//   frame.cpp        buffers, start values, the dispatch of other states, speech, registration
+//   pieces.h         the pieces that have one place, by name
+//   sprites.cpp      the pieces cut in every state and in the corridor
 //   save_layout.cpp  the story bytes in the second episode's slot layout, and their log
-//   rooms.cpp        the computer screen, the corridor, the control room, the desert, and the
-//                    foreground of the rooms
-//   lock_scene.cpp   the two lock close-ups: hotspots, set-up, the number, leaving
-//   commands.cpp     the command handler: the walk, then every command in the order tested
+//   rooms.cpp        the rooms' rows: the computer screen, the corridor, the locks, the control
+//                    room, the desert; and their arrivals
+//   lock_scene.cpp   the two lock close-ups: hotspots, the number, leaving
+//   commands.cpp     the chain of commands, in the order tested
 
 #include <array>
 #include <functional>
@@ -22,14 +23,30 @@
 #include <vector>
 
 #include "engine/code_lock.h"
+#include "engine/part.h"
 #include "engine/scene_states.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class Base : public CodeLockProgram {
+class Base : public Part<Base, CodeLockProgram> {
  public:
-  // ---- where the hero stands ----
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route> routes();
+  // A state that no program owns can only come from a damaged slot: the ship would hand it back
+  // here for ever, so it goes to the start program's menu.
+  static constexpr std::string_view kOtherwise = part_name::kStart;
+  // The base's rows of the second episode's slot layout, in the order of the record; the lock's
+  // bytes are logged by `lock`, the laboratory's byte is not the base's story.
+  static std::span<const StoryByte<Base>> storyBytes();
+  static CommandChain<Base> commands();
+  // The screws of the cover by their places: top left, top right, bottom left, bottom right.
+  static constexpr std::string_view kLockScrewNames[kScrewCount] = {"SCHROEF 1", "SCHROEF 3", "SCHROEF 2",
+                                                                    "SCHROEF 4"};
+
+  // ---- where the player stands ----
   static constexpr int kCorridorArrivalX = 10;  // the teleport sets him down here in the corridor
   static constexpr int kLeftLockX = 148;        // before the left lock and door
   static constexpr int kAlarmX = 217;           // as far as the alarm lets him
@@ -65,7 +82,7 @@ class Base : public CodeLockProgram {
   int computerScreenStage = 0;
 
   // ---- sprite stores beyond the engine's (the lock pieces are the engine's lockSprites) ----
-  SpriteBlock teleportBackground;              // the place under the hero while he (de)materialises
+  SpriteBlock teleportBackground;              // the place under the player while he (de)materialises
   SpriteBlock doorwayBlock;                    // the control room's door frame
   std::array<SpriteBlock, 11> roomPieces;      // 2 the mirror on the alarm
   std::array<SpriteBlock, 3> openDoorPieces;   // 0 the left door open, 1 the right door open
@@ -73,59 +90,46 @@ class Base : public CodeLockProgram {
   std::array<SpriteBlock, 6> heroTeleportFrames;
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
-  void loadSprites() override { loadBaseSprites(); }
-  void loadBaseSprites();
-  enum class Store { OpenDoor, RoomPiece, LockPiece, HeroMouth, Crouch, Teleport };
-  SpriteBlock& store(Store which, int frame);
-  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
-  // icons and figure frames.
-  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  void redrawForeground(int scene) override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void writeStory(SaveSlot& slot) const override;
+  // The rooms (rooms.cpp, lock_scene.cpp) and the sheets the loader shows; the pieces it cuts in
+  // every state and in the corridor (sprites.cpp). The desert's tune also plays, for a moment,
+  // under every state that the main loop then hands over.
+  static std::span<const Room<Base>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}};
+  static constexpr std::string_view kTuneElsewhere = "q9_41.dat";
+  static std::span<const Piece<Base>> pieces();
+  static std::span<const Piece<Base>> corridorPieces();
   void readStory(const SaveSlot& slot) override;
 
-  // ---- speech: the scenes without a walking hero have his lines offscreen ----
-  bool sceneShowsHero() const override;
-  // The tune is started again only by the scenes' click loops.
-  bool speechRestartsTune() const override { return false; }
-  void playerSayOffscreen(std::string_view text) override;
+  // ---- speech: the rooms without a walking player have his lines offscreen, centred over the
+  // picture; his place is his again afterwards, so that leaving a lock finds him where he stood in
+  // the corridor. The tune is started again only by the rooms' click loops ----
+  static constexpr Speaker<Base> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                                .mouth = Speaker<Base>::Mouth::Player};
+  static constexpr Speaker<Base> kOffscreenSpeaker{
+      .logName = speaker::kOffscreen, .colour = speaker::kPlayerColour, .mouth = Speaker<Base>::Mouth::None, .centreX = 160};
 
-  // ---- scenes (rooms.cpp, lock_scene.cpp) ----
-  void computerScreenScene();
-  void baseCorridorScene();
-  void controlRoomScene();
-  void desertScene();
-  void codeLockScene();
+  // ---- the rooms' set pieces (rooms.cpp), the lock close-ups (lock_scene.cpp) ----
+  void introduceTheComputerScreen();
+  void computerScreenAgain();
+  void arriveInTheCorridor();
+  void walkInFromTheDoorway();
+  void arriveInTheDesert();
+  static constexpr std::string_view kLockPicture = "c_gwp08.dat";
+  static std::span<const Hotspot<Base>> lockHotspots();
   void stepBaseLockNumber(int step);
   void stepLockNumber(int step) override { stepBaseLockNumber(step); }
   void leaveBaseLockCloseUp(int remark);
   // The number of the lock in view; null outside the close-ups.
   int* lockNumberInView();
 
-  // ---- the command handler (commands.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
-
   // ---- steps the commands share ----
   void setMirrorDown();
   void leaveByBracelet();
-  // The hero (de)materialised: from one scene state to another, -1 where this program does
+  // The player (de)materialised: from one scene state to another, -1 where this program does
   // not know it (where an arrival came from).
   void logTeleport(int from, int to);
 };
-
-// The base's rows of the second episode's slot layout, in the order of the record; the lock's
-// bytes are logged by `lock`, the laboratory's byte is not the base's story.
-std::span<const StoryByte<Base>> baseStoryBytes();
-
-// The scene's tune (music permitting).
-std::string_view baseTune(int scene);
 
 void registerBaseProgram(ProgramRegistry& registry);
 

@@ -1,15 +1,16 @@
-// The base's command handler: the walk of "GA NAAR" in the rooms with a walking hero, the
-// computer screen's choices found anywhere in the sentence, then every command in the order it
-// is tested; the first that matches runs. The slot menus and the default answers follow as in
-// every part program.
+// The base's chain of commands: the computer screen's choices found anywhere in the sentence,
+// then every command in the order it is tested; the first that matches runs. The walk of "GA
+// NAAR" (in the rooms that show the player), the slot menus and the default answers are the
+// engine's.
 #include "engine/tables.h"
-#include "kap2_a/base.h"
+#include "kap2_a/pieces.h"
 
 namespace q9 {
 
 namespace {
 
 using namespace scene;
+using namespace base_pieces;
 
 using facing::kLeft;
 using facing::kRight;
@@ -25,7 +26,7 @@ void leftLock(Base& b) {
 void rightLock(Base& b) {
   if (b.mirrorPlaced == 0) {
     b.walkPlayerTo(Base::kAlarmX);
-    b.heroSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
+    b.playerSays({"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.", "Ik kan hier niet voorbij...",
                 "...zonder opgemerkt te worden."});
     return;
   }
@@ -36,58 +37,58 @@ void rightLock(Base& b) {
 
 void openLeftDoor(Base& b) {
   b.walkAndFace(Base::kLeftLockX, kRight);
-  b.heroSays({"Op slot.", "Uiteraard."});
+  b.playerSays({"Op slot.", "Uiteraard."});
 }
 
 void openRightDoor(Base& b) {
   if (b.mirrorPlaced == 0) {
     b.walkPlayerTo(Base::kAlarmX);
-    b.heroSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
+    b.playerSays({"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."});
     return;
   }
   b.walkPlayerTo(Base::kRightLockX);
-  b.heroSays({"Gesloten natuurlijk..."});
+  b.playerSays({"Gesloten natuurlijk..."});
 }
 
 void lookAtAlarm(Base& b) {
   b.walkAndFace(Base::kAlarmX, kRight);
   if (b.mirrorPlaced == 0)
-    b.heroSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
+    b.playerSays({"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."});
   else
-    b.heroSays({"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."});
+    b.playerSays({"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."});
 }
 
 // ---- the control room: the chairs and what lies on them, each found once ----------------------
 
 void leftChair(Base& b) {
   b.walkAndFace(Base::kMiddleChairX, kLeft);
-  b.heroSays({"Hmm...", "Ziet er comfortabel uit!"});
+  b.playerSays({"Hmm...", "Ziet er comfortabel uit!"});
   if (b.batteriesFound != 0) return;
-  b.heroSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
+  b.playerSays({"H\x82! Ik zie daar een paar...", "batterijtjes liggen.", "Ik zal ze meenemen."});
   b.addItem("BATTERIJEN");
   b.batteriesFound = 1;
 }
 
 void middleChair(Base& b) {
   if (b.mirrorFound != 0) {
-    b.heroSays({"Ik ben niet moe!"});
+    b.playerSays({"Ik ben niet moe!"});
     return;
   }
-  b.heroSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
+  b.playerSays({"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten."});
   b.walkAndFace(Base::kMiddleChairX, kRight);
-  b.heroSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
+  b.playerSays({"Oeps!", "Er ligt een spiegeltje...", "...op die stoel!", "Ik zal het maar meenemen zeker."});
   b.addItem("SPIEGEL");
   b.mirrorFound = 1;
 }
 
 void rightChair(Base& b) {
   if (b.lampFound != 0) {
-    b.heroSays({"Ik ben niet moe!"});
+    b.playerSays({"Ik ben niet moe!"});
     return;
   }
-  b.heroSays({"Ik zal die zetel eens...", "...uitproberen!"});
+  b.playerSays({"Ik zal die zetel eens...", "...uitproberen!"});
   b.walkAndFace(Base::kRightChairX, kRight);
-  b.heroSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
+  b.playerSays({"H\x82!", "Die mensen zouden wat...", "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.",
               "Ik zal ze maar meenemen!"});
   b.addItem("ZAKLAMP");
   b.lampFound = 1;
@@ -117,38 +118,21 @@ void outToTheCorridor(Base& b) {
 
 bool braceletWorksHere(const Base& b) { return b.sceneState == kBaseCorridor || b.sceneState >= kControlRoom; }
 
-// ---- the flashlight --------------------------------------------------------------------------
-
-void openBatteries(Base& b) {
-  b.batteriesOpened = 1;
-  b.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-}
-
-void batteriesIntoLamp(Base& b) {
-  if (b.batteriesFilled == 0) {
-    b.heroSays({"De batterijen zijn leeg."});
-    return;
-  }
-  b.removeItem("BATTERIJEN");
-  b.heroSays({"Zo. De zaklamp kan nu werken!"});
-  b.lampWorks = 1;
-}
-
 // ---- the locks: the amulet on the relay's recess opens the door -------------------------------
 
 void amuletOnRecess(Base& b) {
   if (b.sceneState == kBaseLeftLock) {
     if (b.leftDoorOpen == 0)
-      b.heroSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
+      b.playerSays({"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
                   "...aandrukken! Dan kan ik de deur...", "...opendoen!", "Even proberen..."});
     else
-      b.heroSays({"Dat heb ik toch al gedaan!"});
+      b.playerSays({"Dat heb ik toch al gedaan!"});
     b.leftDoorOpen = 1;
   } else if (b.sceneState == kBaseRightLock) {
     if (b.rightDoorOpen == 0)
-      b.heroSays({"Dezelfde truc dan maar!"});
+      b.playerSays({"Dezelfde truc dan maar!"});
     else
-      b.heroSays({"De deur is toch al open?"});
+      b.playerSays({"De deur is toch al open?"});
     b.rightDoorOpen = 1;
   } else {
     return;
@@ -157,24 +141,13 @@ void amuletOnRecess(Base& b) {
   b.leaveBaseLockCloseUp(0);
 }
 
-std::function<void(Base&)> step(int amount) {
-  return [amount](Base& b) { b.stepBaseLockNumber(amount); };
-}
-std::function<void(Base&)> unscrew(int which) {
-  return [which](Base& b) { b.takeOutScrew(which); };
-}
 bool allScrewsOut(const Base& b) { return b.allScrewsOut(); }
 
-// The three forms of a button: pressed, used (at once, without a second object) and walked to.
-#define BUTTON(name, amount) {{"DUW " name, "GEBRUIK " name " MET ", "GA NAAR " name}, step(amount)}
-#define SCREW(n, which) \
-  {{"GEBRUIK SCHROEVENDRAAIER MET SCHROEF " n, "GEBRUIK SCHROEF " n " MET SCHROEVENDRAAIER"}, unscrew(which)}
 
+// The lock's parts are the engine's rows (codeLockRows), the flashlight and the looks of what
+// the player carries the second episode's (episodeTwoSharedRows): both come after these.
 const Command<Base> kBaseCommands[] = {
-    {{"BEKIJK BATTERIJEN"},
-     heroSaysAction<Base>({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
-    {{"BEKIJK SPIEGEL"}, heroSaysAction<Base>({"Eek!"})},
-    {{"BEKIJK ZAKLAMP"}, heroSaysAction<Base>({"Ze werkt niet eens!"})},
+    {{"BEKIJK SPIEGEL"}, playerSaysAction<Base>({"Eek!"})},
     {{"BEKIJK LINKER DEURSLOT", "GEBRUIK LINKER DEURSLOT MET ", "GA NAAR LINKER DEURSLOT"}, leftLock},
     {{"BEKIJK RECHTER DEURSLOT", "GEBRUIK RECHTER DEURSLOT MET ", "GA NAAR RECHTER DEURSLOT"}, rightLock},
     {{"OPEN LINKSE DEUR"}, openLeftDoor},
@@ -185,104 +158,67 @@ const Command<Base> kBaseCommands[] = {
     {{"BEKIJK MIDDELSTE STOEL"},
      [](Base& b) {
        b.walkAndFace(Base::kMiddleChairX, kRight);
-       b.heroSays({"Allemaal dezelfde stoelen."});
+       b.playerSays({"Allemaal dezelfde stoelen."});
      }},
     {{"TREK MIDDELSTE STOEL", "GEBRUIK MIDDELSTE STOEL MET "}, middleChair},
     {{"BEKIJK RECHTSE STOEL"},
      [](Base& b) {
        b.walkAndFace(Base::kRightChairX, kRight);
-       b.heroSays({"Nog zo'n stoel."});
+       b.playerSays({"Nog zo'n stoel."});
      }},
     {{"TREK RECHTSE STOEL", "GEBRUIK RECHTSE STOEL MET "}, rightChair},
-    {{"BEKIJK SCHERMEN"}, heroSaysAction<Base>({"Daar heb ik nu geen tijd voor."})},
+    {{"BEKIJK SCHERMEN"}, playerSaysAction<Base>({"Daar heb ik nu geen tijd voor."})},
     {{"GA NAAR CENTRALE"}, intoTheLaboratory},
     {{"GA NAAR KAMER"}, intoTheControlRoom},
     {{"GA NAAR BUITEN"}, outToTheCorridor},
     {{"GA NAAR COMPUTER"}, [](Base& b) { b.leaveFor(kComputerRoom); }},
-    {{"OPEN BATTERIJEN"}, openBatteries},
     // On the screen and in the close-ups the sentence waits for a second object instead.
     {{"GEBRUIK ARMBAND MET "}, [](Base& b) { b.leaveByBracelet(); }, braceletWorksHere},
-    {{"BEKIJK ARMBAND"},
-     heroSaysAction<Base>({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
     {{"GEBRUIK AMULET MET UITSPARING", "GEBRUIK UITSPARING MET AMULET"}, amuletOnRecess},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, batteriesIntoLamp},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, heroSaysAction<Base>({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, heroSaysAction<Base>({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, heroSaysAction<Base>({"Het is nog niet helemaal leeg!"})},
-    {{"BEKIJK AMULET"}, heroSaysAction<Base>({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
-    {{"BEKIJK DEUR"}, heroSaysAction<Base>({"Het is een stevige...", "metalen deur!"})},
-    {{"OPEN DEUR"}, heroSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
-    BUTTON("DUIZEND HOGER", +1000),
-    BUTTON("DUIZEND LAGER", -1000),
-    BUTTON("HONDERD HOGER", +100),
-    BUTTON("HONDERD LAGER", -100),
-    BUTTON("TIEN HOGER", +10),
-    BUTTON("TIEN LAGER", -10),
-    BUTTON("EEN HOGER", +1),
-    BUTTON("EEN LAGER", -1),
+    {{"OPEN DEUR"}, playerSaysAction<Base>({"Ze gaat nog steeds niet open!"})},
     {{"GA NAAR DEUR", "GA NAAR MUUR"}, [](Base& b) { b.leaveBaseLockCloseUp(1); }},
     {{"BEKIJK MERKNAAM"},
-     heroSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
+     playerSaysAction<Base>({"Alles is hier blijkbaar...", "...van die Vonk. Het systeem...",
                            "...in de Q-9 was ook al van Vonk!"})},
-    SCREW("1", 0),
-    SCREW("3", 1),
-    SCREW("2", 2),
-    SCREW("4", 3),
     // With a screw still in, nothing matches and the default answer says it does not open.
     {{"OPEN DEURSLOT"}, [](Base& b) { b.openLockCover(); }, allScrewsOut},
-    {{"BEKIJK PRINTPLAAT"}, heroSaysAction<Base>({"Daar begrijp ik nu eens...", "...absoluut niets van!"})},
-    {{"BEKIJK RELAIS"}, heroSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
-    {{"GEBRUIK SCHROEVENDRAAIER MET RELAIS", "GEBRUIK RELAIS MET SCHROEVENDRAAIER"},
-     [](Base& b) { b.loosenLockRelay(); }},
-    {{"NEEM RELAIS"}, [](Base& b) { b.takeLockRelay(); }},
+    {{"BEKIJK RELAIS"}, playerSaysAction<Base>({"Weer hetzelfde ding zeker?"})},
 };
 
-#undef BUTTON
-#undef SCREW
 
-// The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb.
-struct ScreenChoice {
-  std::string_view name;
-  std::string_view page;
-};
-constexpr ScreenChoice kScreenChoices[] = {
-    {"KEUZE 1", "scherm3.dat"},
-    {"KEUZE 2", "scherm4.dat"},
-    {"KEUZE 3", "scherm3.dat"},  // the same page as the first
+// The computer screen's pages: a choice is found anywhere in the sentence, whatever its verb,
+// before any other row.
+std::function<void(Base&)> showPage(std::string_view page) {
+  return [page](Base& b) {
+    b.kit().showGif(page, 18, 10);
+    b.computerScreenStage = 2;
+  };
+}
+const Command<Base> kScreenChoices[] = {
+    {.sentences = {"KEUZE 1"}, .action = showPage("scherm3.dat"), .match = Match::Contains},
+    {.sentences = {"KEUZE 2"}, .action = showPage("scherm4.dat"), .match = Match::Contains},
+    {.sentences = {"KEUZE 3"}, .action = showPage("scherm3.dat"), .match = Match::Contains},  // the same page as the first
 };
 
 }  // namespace
 
-void Base::commandHead(const std::string& text, int& x, int y) {
-  if (!sceneShowsHero()) return;  // no one walks on the screen or in a close-up
-  PartProgram::commandHead(text, x, y);
-}
-
-bool Base::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  for (const ScreenChoice& c : kScreenChoices) {
-    if (text.find(c.name) == std::string::npos) continue;
-    kit().showGif(c.page, 18, 10);
-    computerScreenStage = 2;
-    return true;
-  }
-  return runCommandTable(*this, kBaseCommands, text);
-}
+CommandChain<Base> Base::commands() { return {kScreenChoices, kBaseCommands}; }
 
 // He crouches, sets the mirror on the alarm's beam and stands up again.
 void Base::setMirrorDown() {
   GraphicsKit& screen = kit();
   walkPlayerTo(Base::kAlarmX);
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
-  screen.getBlock(218, 83, 244, 111, actorBackgrounds[1]);
-  screen.putBlockTransparent(218, 83, crouchFrames[0]);
+  const Point crouch = kCrouchRight.at;
+  screen.getBlock(crouch.x, crouch.y, 244, 111, actorBackgrounds[1]);
+  put(kCrouchRight);
   waitSeconds(0.3);
-  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  put(kMirror);
   removeItem("SPIEGEL");
   waitSeconds(0.2);
-  screen.putBlock(218, 83, actorBackgrounds[1]);
-  putHeroStanding();
-  screen.putBlockTransparent(238, 106, roomPieces[2]);
+  screen.putBlock(crouch.x, crouch.y, actorBackgrounds[1]);
+  putPlayerStanding();
+  put(kMirror);
   mirrorPlaced = 1;
 }
 
@@ -294,18 +230,16 @@ void Base::leaveByBracelet() {
   const int x = playerX - 1, y = playerY - 1;
   screen.putBlock(playerX, playerY, actorBackgrounds[0]);
   screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(sceneState);
-  heroSays({"Hopelijk werkt m'n constructie!"});
+  playerSays({"Hopelijk werkt m'n constructie!"});
   waitSeconds(0.5);
   logTeleport(sceneState, kTeleportRoom);
-  for (int frame = 5; frame >= 0; --frame) {
-    screen.putBlock(x, y, teleportBackground);
-    screen.putBlockTransparent(x, y, heroTeleportFrames[static_cast<size_t>(frame)]);
-    redrawForeground(sceneState);
-    waitSeconds(kFrameDelay);
-  }
-  screen.putBlock(x, y, teleportBackground);
+  playFrames(kPlayerTeleport, {.at = {x, y},
+                               .backwards = true,
+                               .putBack = PutBack::BeforeEach,
+                               .under = [&] { screen.putBlock(x, y, teleportBackground); },
+                               .between = [&](int) { redrawForeground(sceneState); }});
   playerX = kShipPadX;
   leaveFor(kTeleportRoom);
 }

@@ -1,5 +1,5 @@
-// The base's frame: its buffers in their order, where the second episode starts, the main
-// loop's dispatch, and the hero's speech in the scenes that do not show him.
+// The base's frame: its buffers in their order, where the second episode starts, and the
+// dispatch of the states it does not own.
 #include "kap2_a/base.h"
 
 namespace q9 {
@@ -31,47 +31,21 @@ constexpr BufferSpec kBaseBuffers[] = {
 
 // The first episode's states go to the prison, which passes on what is not its own; the ship's
 // to the ship; the laboratory's to the laboratory.
-constexpr Route<Base> kBaseRoutes[] = {
-    {kCell, kHotChasm, nullptr, part_name::kPrison},
-    {kTeleportRoom, kComputerRoom, nullptr, "KAP2"},
-    {kComputerScreen, kComputerScreen, &Base::computerScreenScene},
-    {kBaseCorridor, kBaseCorridor, &Base::baseCorridorScene},
-    {kBaseLeftLock, kBaseRightLock, &Base::codeLockScene},
-    {kControlRoom, kControlRoom, &Base::controlRoomScene},
-    {kLaboratory, kLaboratory, nullptr, part_name::kLaboratory},
-    {kDesert, kDesert, &Base::desertScene},
+constexpr Route kBaseRoutes[] = {
+    {kCell, kHotChasm, part_name::kPrison},
+    {kTeleportRoom, kComputerRoom, part_name::kShipAsWritten},
+    {kLaboratory, kLaboratory, part_name::kLaboratory},
 };
-// A state that no program owns can only come from a damaged slot: the ship would hand it back
-// here for ever, so it goes to the start program's menu.
-constexpr std::string_view kOtherwise = "q9_1";
 
 }  // namespace
 
-void Base::allocateAllBuffers() { allocateBuffers(kBaseBuffers); }
+std::span<const BufferSpec> Base::buffers() { return kBaseBuffers; }
+
+std::span<const Route> Base::routes() { return kBaseRoutes; }
 
 // A game of the second episode starts on the ship's teleport pad, as the ship starts it.
 void Base::setStartValues() { setEpisodeTwoStartValues(); }
 
-void Base::dispatch() {
-  if (routeFor(sceneState) == kOtherwise) backToStartMenu();
-  dispatchBy(*this, kBaseRoutes, kOtherwise);
-}
-
-std::string_view Base::routeFor(int state) const { return routeOf(kBaseRoutes, state, kOtherwise); }
-
-bool Base::sceneShowsHero() const {
-  return sceneState != kComputerScreen && sceneState != kBaseLeftLock && sceneState != kBaseRightLock;
-}
-
-// Centred over the picture; the hero's place is his again afterwards, so that leaving a lock
-// finds him where he stood in the corridor.
-void Base::playerSayOffscreen(std::string_view text) {
-  const int x = playerX;
-  playerX = 160;
-  PartProgram::playerSayOffscreen(text);
-  playerX = x;
-}
-
-void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>("kap2_a"); }
+void registerBaseProgram(ProgramRegistry& registry) { registry.add<Base>(std::string(part_name::kBase)); }
 
 }  // namespace q9

@@ -1,13 +1,14 @@
-// The base's rooms other than the lock close-ups: the ship's computer screen, the corridor with
-// its locked doors and the infrared alarm, the control room behind the left door, and the desert
-// of a wrongly aimed teleport; and the foreground they put back over the hero.
-#include "kap2_a/base.h"
+// The base's rooms: the ship's computer screen, the corridor with its locked doors and the
+// infrared alarm, the two lock close-ups (lock_scene.cpp), the control room behind the left door,
+// and the desert of a wrongly aimed teleport; their rows and their arrivals.
+#include "kap2_a/pieces.h"
 
 namespace q9 {
 
 namespace {
 
 using namespace scene;
+using namespace base_pieces;
 
 bool choicesOpen(const Base& b) { return b.computerScreenStage < 2; }
 bool leftDoorShut(const Base& b) { return b.leftDoorOpen == 0; }
@@ -49,107 +50,91 @@ constexpr Hotspot<Base> kDesertHotspots[] = {
     {"WOESTIJN", kWholeScene},
 };
 
-constexpr int kMirrorX = 238, kMirrorY = 106;
-constexpr int kDoorwayX = 237, kDoorwayY = 70;
+constexpr Overlay<Base> kCorridorOverlays[] = {
+    {.piece = &kLeftDoorOpen, .flag = &Base::leftDoorOpen, .value = 1},
+    {.piece = &kRightDoorOpen, .flag = &Base::rightDoorOpen, .value = 1},
+    {.piece = &kMirror, .flag = &Base::mirrorPlaced, .value = 1},
+};
+constexpr Overlay<Base> kCorridorForeground[] = {{.piece = &kMirror, .flag = &Base::mirrorPlaced, .value = 1}};
+// The door frame from the fresh picture: it stands in front of the player.
+constexpr Overlay<Base> kControlRoomOverlays[] = {keepPiece(kControlRoomDoorway)};
+constexpr Overlay<Base> kControlRoomForeground[] = {{.piece = &kControlRoomDoorway}};
+
+// With the mirror on the alarm's beam the way to the right lock is free.
+Walk corridorWalk(const Base& b) { return {33, b.mirrorPlaced == 1 ? Base::kRightLockX : Base::kAlarmX}; }
+Walk controlRoomWalk(const Base& b) {
+  return {Base::kMiddleChairX, b.mirrorPlaced == 1 ? Base::kRightLockX : Base::kControlRoomInX};
+}
+bool teleportedIntoTheCorridor(const Base& b) { return b.playerX == Base::kCorridorArrivalX; }
+// A game loaded in the desert shows him at once; the teleport sets him down facing right.
+bool teleportedIntoTheDesert(const Base& b) { return b.playerX == Base::kShipPadX && b.playerFacing == 0; }
 
 }  // namespace
 
-void Base::computerScreenScene() {
-  GraphicsKit& screen = kit();
-  screen.showGif("c_gwp09.dat", 0, 0);
-  fadeInScene();
-  if (computerScreenStage == 0) {
-    waitSeconds(1.0);
-    screen.showGif("scherm1.dat", 18, 10);
-    waitSeconds(2.5);
-    screen.showGif("scherm2.dat", 18, 10);
-    computerScreenStage = 1;
-  }
-  runClickLoop(*this, kComputerScreenHotspots);
-  // Every visit shows the introduction again.
-  computerScreenStage = 0;
+std::span<const Room<Base>> Base::rooms() {
+  static const Room<Base> kRooms[] = {
+      {.state = kComputerScreen, .picture = "c_gwp09.dat", .tune = "R3.DAT", .showsPlayer = false, .walks = false,
+       .hotspots = kComputerScreenHotspots, .afterFadeIn = &Base::introduceTheComputerScreen,
+       .beforeFadeOut = &Base::computerScreenAgain},
+      {.state = kBaseCorridor, .picture = "c_gwp03.dat", .tune = "Q9_40.dat", .playerY = 71, .walkBy = corridorWalk,
+       .playerArrives = teleportedIntoTheCorridor, .pieces = corridorPieces(), .overlays = kCorridorOverlays,
+       .foreground = kCorridorForeground, .foregroundAtOnce = true, .hotspots = kCorridorHotspots,
+       .afterFadeIn = &Base::arriveInTheCorridor},
+      codeLockRoom<Base>(kBaseLeftLock, kLockPicture, lockHotspots()),
+      codeLockRoom<Base>(kBaseRightLock, kLockPicture, lockHotspots()),
+      {.state = kControlRoom, .picture = kControlRoomPicture, .tune = "R4.DAT", .playerY = 71,
+       .walkBy = controlRoomWalk, .overlays = kControlRoomOverlays, .foreground = kControlRoomForeground,
+       .foregroundAtOnce = true, .hotspots = kControlRoomHotspots, .afterFadeIn = &Base::walkInFromTheDoorway},
+      {.state = kDesert, .picture = "C_gwp10.dat", .tune = "q9_41.dat", .playerY = 71, .walk = {0, 303},
+       .playerArrives = teleportedIntoTheDesert, .hotspots = kDesertHotspots, .afterFadeIn = &Base::arriveInTheDesert},
+  };
+  return kRooms;
 }
 
-void Base::baseCorridorScene() {
+void Base::introduceTheComputerScreen() {
+  if (computerScreenStage != 0) return;
   GraphicsKit& screen = kit();
-  playerY = 71;
-  walkMinX = 33;
-  walkMaxX = mirrorPlaced == 1 ? kRightLockX : kAlarmX;
-  screen.showGif("c_gwp03.dat", 0, 0);
-  if (leftDoorOpen == 1) screen.putBlock(137, 59, openDoorPieces[0]);
-  if (rightDoorOpen == 1) screen.putBlock(249, 57, openDoorPieces[1]);
-  if (mirrorPlaced == 1) screen.putBlockTransparent(kMirrorX, kMirrorY, roomPieces[2]);
-  saveHeroBackground();
-  const bool teleported = playerX == kCorridorArrivalX;
-  if (!teleported) putHeroStanding();
-  redrawForeground(kBaseCorridor);
-  fadeInScene();
+  waitSeconds(1.0);
+  screen.showGif("scherm1.dat", 18, 10);
+  waitSeconds(2.5);
+  screen.showGif("scherm2.dat", 18, 10);
+  computerScreenStage = 1;
+}
 
-  if (teleported) {
-    // The frames pile up on one another until the place is put back under the standing hero.
+// Every visit shows the introduction again.
+void Base::computerScreenAgain() { computerScreenStage = 0; }
+
+void Base::arriveInTheCorridor() {
+  if (teleportedIntoTheCorridor(*this)) {
+    // The frames pile up on one another until the place is put back under the standing player.
+    GraphicsKit& screen = kit();
     playerFacing = 0;
     const int x = playerX - 1, y = playerY - 1;
     screen.getBlock(x, y, playerX + 10, playerY + 41, teleportBackground);
     logTeleport(-1, sceneState);
     waitSeconds(0.5);
-    for (const SpriteBlock& frame : heroTeleportFrames) {
-      screen.putBlockTransparent(x, y, frame);
-      waitSeconds(kFrameDelay);
-    }
-    screen.putBlock(x, y, teleportBackground);
+    playFrames(kPlayerTeleport,
+               {.at = {x, y}, .putBack = PutBack::AtTheEnd, .under = [&] { screen.putBlock(x, y, teleportBackground); }});
   }
-  putHeroStanding();
+  putPlayerStanding();
   redrawForeground(kBaseCorridor);
-  runClickLoop(*this, kCorridorHotspots);
 }
 
-void Base::controlRoomScene() {
-  GraphicsKit& screen = kit();
-  playerY = 71;
-  walkMinX = kMiddleChairX;
-  walkMaxX = mirrorPlaced == 1 ? kRightLockX : kControlRoomInX;
-  screen.showGif("c_gwp04.dat", 0, 0);
-  // The door frame from the fresh picture: it stands in front of the hero.
-  screen.getBlock(kDoorwayX, kDoorwayY, 265, 113, doorwayBlock);
-  saveHeroBackground();
-  putHeroStanding();
-  redrawForeground(kControlRoom);
-  fadeInScene();
+void Base::walkInFromTheDoorway() {
   if (playerX == kControlRoomDoorX) walkPlayerTo(kControlRoomInX);
-  runClickLoop(*this, kControlRoomHotspots);
 }
 
-void Base::desertScene() {
+void Base::arriveInTheDesert() {
+  if (!teleportedIntoTheDesert(*this)) return;
+  // Each frame flashes alone on the sand.
   GraphicsKit& screen = kit();
-  playerY = 71;
-  walkMinX = 0;
-  walkMaxX = 303;
-  screen.showGif("C_gwp10.dat", 0, 0);
-  saveHeroBackground();
-  // A game loaded in the desert shows him at once; the teleport sets him down facing right.
-  const bool teleported = playerX == kShipPadX && playerFacing == 0;
-  if (!teleported) putHeroStanding();
-  fadeInScene();
-  if (teleported) {
-    // Each frame flashes alone on the sand.
-    const int y = playerY - 1;
-    SpriteBlock& sand = actorBackgrounds[1];
-    screen.getBlock(39, y, 50, playerY + 41, sand);
-    logTeleport(-1, sceneState);
-    waitSeconds(1.0);
-    for (const SpriteBlock& frame : heroTeleportFrames) {
-      screen.putBlockTransparent(39, y, frame);
-      waitSeconds(kFrameDelay);
-      screen.putBlock(39, y, sand);
-    }
-    putHeroStanding();
-  }
-  runClickLoop(*this, kDesertHotspots);
-}
-
-void Base::redrawForeground(int scene) {
-  if (scene == kBaseCorridor && mirrorPlaced == 1) kit().putBlockTransparent(kMirrorX, kMirrorY, roomPieces[2]);
-  if (scene == kControlRoom) kit().putBlockTransparent(kDoorwayX, kDoorwayY, doorwayBlock);
+  const int y = playerY - 1;
+  SpriteBlock& sand = actorBackgrounds[1];
+  screen.getBlock(39, y, 50, playerY + 41, sand);
+  logTeleport(-1, sceneState);
+  waitSeconds(1.0);
+  playFrames(kPlayerTeleport, {.at = {39, y}, .putBack = PutBack::AfterEach, .under = [&] { screen.putBlock(39, y, sand); }});
+  putPlayerStanding();
 }
 
 void Base::logTeleport(int from, int to) { logEvent("teleport", {{"who", "hero"}, {"from", from}, {"to", to}}); }

@@ -6,7 +6,7 @@ namespace q9 {
 
 namespace two = episode_two;
 
-std::span<const StoryByte<Base>> baseStoryBytes() {
+std::span<const StoryByte<Base>> Base::storyBytes() {
   static const StoryByte<Base> kStoryBytes[] = {
       {two::kBatteriesOpened, &Base::batteriesOpened},
       {two::kLampWorks, &Base::lampWorks},
@@ -33,19 +33,11 @@ std::span<const StoryByte<Base>> baseStoryBytes() {
   return kStoryBytes;
 }
 
-void Base::writeStory(SaveSlot& slot) const { writeStoryTable(*this, baseStoryBytes(), slot); }
-
 // A relay taken in the close-up is no part of a slot: the loaded game's inventory does not hold
 // it, and leaving a lock would take a relay of the loaded game instead.
 void Base::readStory(const SaveSlot& slot) {
-  readStoryTable(*this, baseStoryBytes(), slot);
+  Part::readStory(slot);
   relayTaken = 0;
-}
-
-void Base::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storyValues(*this, baseStoryBytes());
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChanges(*this, baseStoryBytes(), before);
 }
 
 }  // namespace q9

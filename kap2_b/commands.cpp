@@ -3,34 +3,24 @@
 // weapon. Then the engine's slot menus and default answers.
 #include <vector>
 
-#include "kap2_b/lab.h"
+#include "kap2_b/pieces.h"
 #include "engine/tables.h"
 
 namespace q9 {
 
 namespace {
 
-constexpr int kCloseToTheScientist = 117;  // where the hero talks to him and threatens him
+constexpr int kCloseToTheScientist = 117;  // where the player talks to him and threatens him
 constexpr int kDoorX = 71;
-constexpr int kCorridorRightDoorX = 240;  // where the hero comes into the base corridor
+constexpr int kCorridorRightDoorX = 240;  // where the player comes into the base corridor
 constexpr int kShipPadX = 40;             // the ship's teleport pad
 constexpr int kBackedAwayX = 163;
-constexpr int kWeaponX = 117, kWeaponY = 71;
-
-void useTheBatteries(Lab& p) {
-  if (p.batteriesFilled == 0) {
-    p.heroSays({"De batterijen zijn leeg."});
-    return;
-  }
-  p.inventoryAddRemove("BATTERIJEN", 1);
-  p.heroSays({"Zo. De zaklamp kan nu werken!"});
-  p.lampWorks = 1;
-}
+using lab_pieces::kWeaponPose;
 
 void goOut(Lab& p) {
   p.walkPlayerTo(kDoorX);
   p.playerX = kCorridorRightDoorX;
-  p.playerFacing = Lab::kFacingLeft;
+  p.playerFacing = facing::kLeft;
   p.leaveFor(scene::kBaseCorridor);
 }
 
@@ -38,33 +28,21 @@ void useTheWeapon(Lab& p) {
   if (p.scientistState == Lab::Refused)
     p.threatenScientist();
   else if (p.scientistState == Lab::Threatened)
-    p.heroSays({"Dat is nu niet meer nodig!"});
+    p.playerSays({"Dat is nu niet meer nodig!"});
   else
-    p.heroSays({"Waarom zou ik dat doen?"});
+    p.playerSays({"Waarom zou ik dat doen?"});
 }
 
-constexpr auto says = &heroSaysAction<Lab>;
+constexpr auto says = &playerSaysAction<Lab>;
 
 const Command<Lab> kLabCommands[] = {
-    {{"BEKIJK BATTERIJEN"}, says({"Het zijn er wel vreemde:", "Ze lijken een soort schroefdeksel...", "...te hebben."})},
     {{"GA NAAR BUITEN"}, goOut},
-    {{"BEKIJK ZAKLAMP"}, says({"Ze werkt niet eens!"})},
-    {{"GEBRUIK BATTERIJEN MET ZAKLAMP", "GEBRUIK ZAKLAMP MET BATTERIJEN"}, useTheBatteries},
-    {{"OPEN BATTERIJEN"}, [](Lab& p) {
-       p.batteriesOpened = 1;
-       p.heroSays({"H\x82!", "Ik kan die batterijen openschroeven!"});
-     }},
     {{"BEKIJK GELEERDE"}, says({"Die ziet er vrij intelligent uit!"})},
     {{"BEKIJK MACHINE"}, says({"Wow! Ongelooflijk!", "Hypermoderne discoverlichting!", "Of zoiets..."})},
     // As soon as the bracelet is chosen: it takes no second object.
     {{"GEBRUIK ARMBAND MET "}, [](Lab& p) { p.teleportAway(); }},
     {{"PRAAT MET GELEERDE"}, [](Lab& p) { p.talkToScientist(); }},
     {{"GEBRUIK WAPEN MET GELEERDE", "GEBRUIK GELEERDE MET WAPEN"}, useTheWeapon},
-    {{"BEKIJK ARMBAND"}, says({"Blijkbaar staat die armband...", "... in verband met dat teleportatie-", "systeem."})},
-    {{"BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
-    {{"BEKIJK AMULET"}, says({"Het is een mooi afgewerkt sieraad,", "gemaakt uit een soort metaal."})},
 };
 
 // The answers to the dialogue's choices; 3 and 4 are the same question put two ways.
@@ -76,7 +54,7 @@ void answerTheChoice(Lab& p, int choice) {
     case 1:
       p.otherSays({"Energie? Dat is m'n specialiteit!", "Of het nu gaat om kernenergie,",
                        "zonne-energie, elektriciteit...", "Ik weet er alles van!"});
-      p.heroSays({"Vanwaar die bescheidenheid?"});
+      p.playerSays({"Vanwaar die bescheidenheid?"});
       p.otherSays({"Huh?"});
       break;
     case 2:
@@ -87,9 +65,9 @@ void answerTheChoice(Lab& p, int choice) {
     case 4:
       p.otherSays({"Zeg...", "Wie ben jij eigenlijk?", "Wat kom jij hier doen?", "Ik wil niet meekomen!",
                        "Jij bent toch niet die...", "...ontsnapte gevangene?"});
-      p.heroSays({"Toch wel!"});
+      p.playerSays({"Toch wel!"});
       p.otherSays({"Help!", "H\x82\x82\x82lp!!!"});
-      p.heroSays({"Hou je mond, idioot!", "Niemand hoort je!"});
+      p.playerSays({"Hou je mond, idioot!", "Niemand hoort je!"});
       p.otherSays({"Denk maar niet dat ik...", "...je zal helpen ontsnappen!"});
       p.scientistState = Lab::Refused;
       break;
@@ -100,22 +78,13 @@ void answerTheChoice(Lab& p, int choice) {
 
 }  // namespace
 
-bool Lab::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  return runCommandTable(*this, kLabCommands, text);
-}
-
-void Lab::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storyValues(*this, labStoryBytes());
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChanges(*this, labStoryBytes(), before);
-}
+CommandChain<Lab> Lab::commands() { return {kLabCommands}; }
 
 void Lab::talkToScientist() {
-  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
-  heroSays({"H\x82!"});
-  otherFacing = kFacingLeft;
-  playerPose(ScientistRedrawn);  // he turns to the hero
+  walkAndFace(kCloseToTheScientist, facing::kRight, PlayerStanding);
+  playerSays({"H\x82!"});
+  otherFacing = facing::kLeft;
+  playerPose(ScientistRedrawn);  // he turns to the player
   if (scientistState == NotMet) walkOtherTo(140);  // he comes closer
   walkMaxX = kCloseToTheScientist;
   if (scientistState == Refused) {
@@ -128,7 +97,7 @@ void Lab::talkToScientist() {
   }
   if (scientistState == NotMet) {
     otherSays({"Huh...", "Goedendag...", "Euh...", "Ken ik u?"});
-    heroSays({"Dat zou me verbazen!"});
+    playerSays({"Dat zou me verbazen!"});
     scientistState = Introduced;
   }
   otherSays({"Kan ik u helpen?"});
@@ -140,35 +109,36 @@ void Lab::talkToScientist() {
 
 void Lab::threatenScientist() {
   GraphicsKit& k = kit();
-  walkAndFace(kCloseToTheScientist, kFacingRight, HeroStanding);
-  heroSays({"Je hebt het zelf gewild!"});
-  // The hero raises the weapon.
+  walkAndFace(kCloseToTheScientist, facing::kRight, PlayerStanding);
+  playerSays({"Je hebt het zelf gewild!"});
+  // The player raises the weapon.
   k.putBlock(otherX, playerY, actorBackgrounds[4]);
-  k.getBlock(kWeaponX, kWeaponY, kWeaponX + 29, kWeaponY + 20, weaponPoseBackground);
+  const Point weapon = kWeaponPose.at;
+  k.getBlock(weapon.x, weapon.y, weapon.x + 29, weapon.y + 20, weaponPoseBackground);
   putOtherStanding();
-  k.putBlockTransparent(kWeaponX, kWeaponY, weaponPose);
+  put(kWeaponPose);
   scientistState = Threatened;
   otherSays({"Nee!"});
-  otherFacing = kFacingRight;
+  otherFacing = facing::kRight;
   playerPose(ScientistRedrawn);
   walkOtherTo(kBackedAwayX);  // he backs away
-  otherFacing = kFacingLeft;
+  otherFacing = facing::kLeft;
   playerPose(ScientistRedrawn);
   otherSays({"Alstublieft!", "Ik wil nog niet dood!"});
-  k.putBlock(kWeaponX, kWeaponY, weaponPoseBackground);  // the weapon goes down
-  heroSays({"Kom dan mee!"});
+  k.putBlock(weapon.x, weapon.y, weaponPoseBackground);  // the weapon goes down
+  playerSays({"Kom dan mee!"});
   otherSays({"Ja, goed. Ik ga al mee!"});
 }
 
 void Lab::teleportAway() {
   GraphicsKit& k = kit();
-  playerFacing = kFacingRight;
-  playerPose(HeroStanding);
+  playerFacing = facing::kRight;
+  playerPose(PlayerStanding);
   if (scientistPresent > 0) scientistState = NotMet;  // he has left already
   const bool together = scientistState == Threatened;
   if (together) {
-    heroSays({"Draai je om!"});
-    otherFacing = kFacingRight;
+    playerSays({"Draai je om!"});
+    otherFacing = facing::kRight;
     playerPose(ScientistRedrawn);
     walkPlayerTo(140);
   }
@@ -178,10 +148,10 @@ void Lab::teleportAway() {
   auto strip = [&](int x, SpriteBlock& into) { k.getBlock(x - 1, playerY - 1, x + 10, playerY + 41, into); };
   strip(playerX, teleportBackgrounds[0]);
   if (together) strip(otherX, teleportBackgrounds[1]);
-  putHeroStanding();
+  putPlayerStanding();
   if (together) putOtherStanding();
   animateMachineLights(sceneState);
-  heroSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
+  playerSays({together ? "Vooruit, we gaan!" : "Hopelijk werkt m'n constructie!"});
   // One event a figure, as the ship and the base log them: out of the laboratory, for the ship's pad.
   logEvent("teleport", {{"who", "hero"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});
   if (together) logEvent("teleport", {{"who", "scientist"}, {"from", scene::kLaboratory}, {"to", scene::kTeleportRoom}});
@@ -190,15 +160,15 @@ void Lab::teleportAway() {
     k.putBlock(playerX - 1, playerY - 1, teleportBackgrounds[0]);
     if (together) k.putBlock(otherX - 1, playerY - 1, teleportBackgrounds[1]);
   };
-  for (int frame = 5; frame >= 0; --frame) {
-    stripsBack();
-    k.putBlockTransparent(playerX - 1, playerY - 1, heroTeleportFrames[static_cast<size_t>(frame)]);
-    if (together)
-      k.putBlockTransparent(otherX - 1, playerY - 1, scientistTeleportFrames[static_cast<size_t>(frame)]);
-    animateMachineLights(sceneState);
-    waitSeconds(kFrameDelay);
-  }
-  stripsBack();  // they are gone
+  playFrames(lab_pieces::kPlayerTeleport,
+             {.at = {playerX - 1, playerY - 1},
+              .backwards = true,
+              .putBack = PutBack::BeforeEach,
+              .under = stripsBack,
+              .between = [&](int frame) {
+                if (together) put(lab_pieces::kScientistTeleport[static_cast<size_t>(frame)], {otherX - 1, playerY - 1});
+                animateMachineLights(sceneState);
+              }});  // and they are gone
   playerX = kShipPadX;
   if (together) {
     scientistArrives = 1;

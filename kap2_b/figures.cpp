@@ -1,34 +1,23 @@
-// The laboratory's forms of the figures: the scientist stays in the picture while the hero walks
-// and talks in front of him, and nobody draws him once he has left with the hero.
+// The laboratory's forms of the figures: the scientist stays in the picture while the player walks
+// and talks in front of him, and nobody draws him once he has left with the player.
 #include "kap2_b/lab.h"
 
 namespace q9 {
 
 void Lab::redrawForeground(int scene) {
-  if (heroWalking_) putOtherStanding();
+  if (playerWalking_) putOtherStanding();
   animateMachineLights(scene);
 }
 
 void Lab::walkPlayerTo(int x) {
-  heroWalking_ = true;
+  playerWalking_ = true;
   PartProgram::walkPlayerTo(x);
-  heroWalking_ = false;
-}
-
-// The lights step once before the line and once after it; the mouth frames go by without them.
-void Lab::playerSay(std::string_view text) {
-  restartTuneIfEnded();
-  animateMachineLights(sceneState);
-  PartProgram::playerSay(text);
-  animateMachineLights(sceneState);
+  playerWalking_ = false;
 }
 
 void Lab::putOtherStanding() {
   if (scientistHere()) PartProgram::putOtherStanding();
 }
-
-// The hero's background put back may have taken a piece out of the scientist beside him.
-void Lab::heroLiftedForLine() { putOtherStanding(); }
 
 void Lab::playerPose(int pose) {
   if (pose != ScientistRedrawn) {

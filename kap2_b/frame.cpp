@@ -1,6 +1,11 @@
-// The laboratory's frame: its buffers in their order, the start values, the main loop's dispatch,
-// the sheets it cuts, and the machine's lights that blink whoever draws.
+// The laboratory's frame: its buffers in their order, the start values, where the states it does
+// not own go, the pieces it cuts, and the machine's lights that blink whoever draws.
 #include "kap2_b/lab.h"
+
+#include <algorithm>
+#include <array>
+
+#include "kap2_b/pieces.h"
 
 #include "platform/machine.h"
 
@@ -34,23 +39,18 @@ constexpr BufferSpec kLabBuffers[] = {
     pb::kTextBlock,
 };
 
-// The prison's states go to the prison, the ship's to the ship; the base takes every other
-// state, the start without a slot (2012, which no program owns) included.
-constexpr Route<Lab> kLabRoutes[] = {
-    {scene::kCell, scene::kHotChasm, nullptr, part_name::kPrison},
-    {scene::kTeleportRoom, scene::kComputerRoom, nullptr, part_name::kShip},
-    {scene::kLaboratory, scene::kLaboratory, &Lab::labScene},
+// The prison's states go to the prison, the ship's to the ship.
+constexpr Route kLabRoutes[] = {
+    {scene::kCell, scene::kHotChasm, part_name::kPrison},
+    {scene::kTeleportRoom, scene::kComputerRoom, part_name::kShip},
 };
-// The base (part_name::kBase) as this program spells it.
-constexpr std::string_view kOtherwise = "KAP2_A";
 
-constexpr std::string_view kLabTune = "R1.DAT";
-constexpr int kLightsX = 179, kLightsY = 36;
-constexpr int kForegroundX = 65, kForegroundY = 71;
 
 }  // namespace
 
-void Lab::allocateAllBuffers() { allocateBuffers(kLabBuffers); }
+std::span<const BufferSpec> Lab::buffers() { return kLabBuffers; }
+
+std::span<const Route> Lab::routes() { return kLabRoutes; }
 
 // Those of the second episode's new game but for the scene state, which no program owns: a start
 // without a slot goes on to the base at once.
@@ -62,79 +62,45 @@ void Lab::setStartValues() {
   lightTickTime = 0;
 }
 
-void Lab::dispatch() { dispatchBy(*this, kLabRoutes, kOtherwise); }
-
-std::string_view Lab::routeFor(int state) const { return routeOf(kLabRoutes, state, kOtherwise); }
-
 // ---- the sheets ------------------------------------------------------------------------------
 
 namespace {
 
-constexpr int kHeroRow = 1, kScientistRow = 85;
+using namespace lab_pieces;
+using S = Piece<Lab>;
 
-// The laboratory's own pieces, sheet by sheet; the panel's slots, the item icons and the figures'
-// frames are cut as every part program cuts them.
-constexpr auto kLabCutTable = [] {
-  std::array<LabCut, kLabCutCount> cuts{};
-  size_t n = 0;
-  cuts[n++] = {"q9_1.dat", {1, 165, 88, 191}, LabStore::MachineLights, 1};
-  cuts[n++] = {"q9_1.dat", {90, 165, 177, 191}, LabStore::MachineLights, 2};
-  cuts[n++] = {"q9_31.dat", {272, 61, 294, 101}, LabStore::WeaponPose, 0};
+constexpr std::string_view kRightSheet = PartProgram::kFiguresRightSheet;
+constexpr std::string_view kLeftSheet = PartProgram::kFiguresLeftSheet;
+constexpr int kPlayerRow = 1, kScientistRow = 85;
+
+
+// Every piece, in every state: the machine's other two lights, the weapon held up, the mouths,
+// both (de)materialising, and the player's and the scientist's frames both ways.
+constexpr auto kEveryState = [] {
+  std::array<S, 7> own{{kMachineLights[1], kMachineLights[2], kWeaponPose}};
+  size_t n = 3;
   for (int facing = 0; facing < 2; ++facing) {
-    const std::string_view sheet = facing == 0 ? PartProgram::kFiguresRightSheet : PartProgram::kFiguresLeftSheet;
+    const std::string_view sheet = facing == 0 ? kRightSheet : kLeftSheet;
     const int mouthX = facing == 0 ? 300 : 189;
-    cuts[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, LabStore::PlayerMouth, facing};
-    cuts[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, LabStore::OtherMouth, facing};
+    own[n++] = {sheet, {mouthX, 1, mouthX + 9, 11}, in<&Lab::playerMouths>, facing};
+    own[n++] = {sheet, {mouthX, 25, mouthX + 9, 35}, in<&Lab::otherMouths>, facing};
   }
-  for (int i = 0; i < 6; ++i)
-    cuts[n++] = {"q9_31.dat", {67 + 13 * i, 127, 78 + 13 * i, 169}, LabStore::HeroTeleport, i};
-  for (int i = 0; i < 6; ++i)
-    cuts[n++] = {"q9_31.dat", {145 + 12 * i, 127, 155 + 12 * i, 169}, LabStore::ScientistTeleport, i};
-  return cuts;
+  return joinArrays(own, kPlayerTeleport, kScientistTeleport, figureFrames<Lab, &Lab::playerFrames, facing::kRight>(kPlayerRow),
+              figureFrames<Lab, &Lab::otherFrames, facing::kRight>(kScientistRow),
+              figureFrames<Lab, &Lab::playerFrames, facing::kLeft>(kPlayerRow),
+              figureFrames<Lab, &Lab::otherFrames, facing::kLeft>(kScientistRow));
 }();
 
 }  // namespace
 
-std::span<const LabCut> labSheetCuts() { return kLabCutTable; }
-
-SpriteBlock& Lab::store(LabStore s, int index) {
-  const size_t i = static_cast<size_t>(index);
-  switch (s) {
-    case LabStore::MachineLights: return machineLightFrames.at(i);
-    case LabStore::WeaponPose: return weaponPose;
-    case LabStore::PlayerMouth: return playerMouths.at(i);
-    case LabStore::OtherMouth: return otherMouths.at(i);
-    case LabStore::HeroTeleport: return heroTeleportFrames.at(i);
-    case LabStore::ScientistTeleport: return scientistTeleportFrames.at(i);
-  }
-  return weaponPose;
-}
-
-void Lab::loadLabSprites() {
-  GraphicsKit& k = kit();
-  k.screenOff();
-  cutInventorySlotBlanks();
-  cutItemIcons();  // leaves the item sheet on the screen
-  for (std::string_view sheet : {kItemSheet, kFiguresRightSheet, kFiguresLeftSheet}) {
-    if (sheet != kItemSheet) k.showGif(sheet, 0, 0);
-    for (const LabCut& c : labSheetCuts())
-      if (c.sheet == sheet) k.getBlock(c.rect.x1, c.rect.y1, c.rect.x2, c.rect.y2, store(c.store, c.index));
-    if (sheet != kItemSheet) {
-      const int facing = sheet == kFiguresRightSheet ? kFacingRight : kFacingLeft;
-      cutFigureFrames(facing, kHeroRow, playerFrames[static_cast<size_t>(facing)]);
-      cutFigureFrames(facing, kScientistRow, otherFrames[static_cast<size_t>(facing)]);
-    }
-  }
-  if (sceneState == kLabState) startTune(kLabTune);
-  k.screenOn();
-}
+std::span<const Piece<Lab>> Lab::pieces() { return kEveryState; }
 
 // ---- the machine's lights --------------------------------------------------------------------
 
 void Lab::animateMachineLights(int code) {
   if (code != kLabState && code != kLightsOnly) return;
   GraphicsKit& k = kit();
-  if (code == kLabState) k.putBlockTransparent(kForegroundX, kForegroundY, labForeground);
+  if (code == kLabState) put(lab_pieces::kDoorPost);
   const double now = machine().timer();
   double since = now - lightTickTime;
   // The time of day starts again at 0 at midnight: the lights go on blinking across it.
@@ -142,7 +108,7 @@ void Lab::animateMachineLights(int code) {
   if (since < kLightStepSeconds) return;
   lightTickTime = now;
   if (code == kLightsOnly) k.mouseHide();
-  k.putBlock(kLightsX, kLightsY, machineLightFrames[static_cast<size_t>(lightFrame)]);
+  put(lab_pieces::kMachineLights[static_cast<size_t>(lightFrame)]);
   if (code == kLightsOnly) k.mouseShow();
   logEvent("lights", {{"frame", lightFrame}, {"time", now}});
   lightFrame += lightStep;
@@ -155,6 +121,6 @@ void Lab::animateMachineLights(int code) {
   }
 }
 
-void registerLabProgram(ProgramRegistry& registry) { registry.add<Lab>("kap2_b"); }
+void registerLabProgram(ProgramRegistry& registry) { registry.add<Lab>(std::string(part_name::kLaboratory)); }
 
 }  // namespace q9

@@ -1,17 +1,18 @@
 // The laboratory: the door to the base corridor on the left, the scientist where his story puts
 // him, and the machine whose lights blink for as long as the player does not click.
-#include "kap2_b/lab.h"
+#include "kap2_b/pieces.h"
 
 namespace q9 {
 
 namespace {
 
-constexpr std::string_view kLabPicture = "c_gwp05.dat";
+using namespace lab_pieces;
+
 constexpr int kLabFloorY = 71;
 constexpr int kWalkMinX = 94, kWalkMaxX = 140;
-// While he stands close, facing the hero, the hero stops one step short of him.
+// While he stands close, facing the player, the player stops one step short of him.
 constexpr int kWalkMaxXBeforeTheScientist = 117;
-constexpr int kDoorX = 71;  // where the hero comes in from the base corridor
+constexpr int kDoorX = 71;  // where the player comes in from the base corridor
 
 bool standsClose(const Lab& p) { return p.scientistState == Lab::Introduced || p.scientistState == Lab::Refused; }
 bool closeAndHere(const Lab& p) { return p.scientistHere() && standsClose(p); }
@@ -30,21 +31,32 @@ struct ScientistPlace {
   int x, facing;
 };
 constexpr ScientistPlace kScientistPlaces[] = {
-    {163, Lab::kFacingRight},  // not met: busy at his machine
-    {140, Lab::kFacingLeft},   // introduced
-    {140, Lab::kFacingLeft},   // refused
-    {163, Lab::kFacingLeft},   // threatened: backed away
+    {163, facing::kRight},  // not met: busy at his machine
+    {140, facing::kLeft},   // introduced
+    {140, facing::kLeft},   // refused
+    {163, facing::kLeft},   // threatened: backed away
 };
+
+// The machine's lights as the room's picture shows them, and the door post.
+constexpr Overlay<Lab> kLabOverlays[] = {keepPiece(kMachineLights[0]), keepPiece(kDoorPost)};
+
+Walk labWalk(const Lab& p) { return {kWalkMinX, standsClose(p) ? kWalkMaxXBeforeTheScientist : kWalkMaxX}; }
 
 }  // namespace
 
-std::string Lab::labHotspotAt(int x, int y) const { return hotspotAt(kLabHotspots, *this, x, y); }
+std::span<const Room<Lab>> Lab::rooms() {
+  static const Room<Lab> kRooms[] = {
+      {.state = scene::kLaboratory, .picture = kLabPicture, .tune = "R1.DAT", .playerY = kLabFloorY,
+       .walkBy = labWalk, .other = Other::Stands, .overlays = kLabOverlays, .foregroundAtOnce = true,
+       .hotspots = kLabHotspots, .before = &Lab::placeScientist, .afterFadeIn = &Lab::walkInFromTheDoor,
+       .whileWaiting = &Lab::stepTheLights, .beforeFadeOut = &Lab::lightsAsTheRoomIsLeft},
+  };
+  return kRooms;
+}
 
 void Lab::placeScientist() {
-  walkMinX = kWalkMinX;
-  walkMaxX = standsClose(*this) ? kWalkMaxXBeforeTheScientist : kWalkMaxX;
   if (!scientistHere()) {
-    otherFacing = kFacingRight;  // his place stays as the slot had it
+    otherFacing = facing::kRight;  // his place stays as the slot had it
     return;
   }
   const auto place = kScientistPlaces[static_cast<size_t>(scientistState & 3)];
@@ -52,25 +64,12 @@ void Lab::placeScientist() {
   otherFacing = place.facing;
 }
 
-void Lab::labScene() {
-  GraphicsKit& k = kit();
-  playerY = kLabFloorY;
-  placeScientist();
-  k.showGif(kLabPicture, 0, 0);
-  k.getBlock(179, 36, 266, 62, machineLightFrames[0]);
-  k.getBlock(65, 71, 80, 111, labForeground);
-  saveOtherBackground();
-  saveHeroBackground();
-  putHeroStanding();
-  putOtherStanding();
-  animateMachineLights(sceneState);
-  fadeInScene();
+void Lab::walkInFromTheDoor() {
   if (playerX == kDoorX) walkPlayerTo(kWalkMinX);
   animateMachineLights(kLightsOnly);
-
-  clickLoop([this](int x, int y) { return labHotspotAt(x, y); }, [this] { animateMachineLights(kLightsOnly); });
-  animateMachineLights(sceneState);
-  leaveCurrentScene();
 }
+
+void Lab::stepTheLights() { animateMachineLights(kLightsOnly); }
+void Lab::lightsAsTheRoomIsLeft() { animateMachineLights(sceneState); }
 
 }  // namespace q9

@@ -7,7 +7,7 @@ namespace q9 {
 
 namespace two = episode_two;
 
-std::span<const StoryByte<Lab>> labStoryBytes() {
+std::span<const StoryByte<Lab>> Lab::storyBytes() {
   static const StoryByte<Lab> kStoryBytes[] = {
       {two::kScientistArrives, &Lab::scientistArrives},
       {two::kScientistPresent, &Lab::scientistPresent},
@@ -18,9 +18,5 @@ std::span<const StoryByte<Lab>> labStoryBytes() {
   };
   return kStoryBytes;
 }
-
-void Lab::writeStory(SaveSlot& slot) const { writeStoryTable(*this, labStoryBytes(), slot); }
-
-void Lab::readStory(const SaveSlot& slot) { readStoryTable(*this, labStoryBytes(), slot); }
 
 }  // namespace q9

@@ -16,10 +16,10 @@ constexpr const char* kEsc = "\x1b";
 constexpr const char* kEnter = "\r";
 
 // The menu's pieces on the sheet, cut once per run into the intro's zoom frames.
-struct Piece {
+struct MenuPiece {
   int x1, y1, x2, y2;
 };
-constexpr Piece kMenuPieces[10] = {
+constexpr MenuPiece kMenuPieces[10] = {
     {123, 96, 176, 146},   // 0 options box, left half
     {177, 96, 229, 146},   // 1 options box, right half
     {113, 125, 121, 134},  // 2 the tick of an option that is on
@@ -136,7 +136,7 @@ void StartProgram::runMainMenu() {
   k.screenOff();
   k.showGif("q9_8.dat", 0, 0);
   for (int i = 0; i < 10; ++i) {
-    const Piece& p = kMenuPieces[i];
+    const MenuPiece& p = kMenuPieces[i];
     k.getBlock(p.x1, p.y1, p.x2, p.y2, zoomFrames[i]);
   }
   k.fillScreen(0);

@@ -9,7 +9,7 @@
 namespace q9 {
 namespace {
 
-constexpr auto kCourtCuts = joinCuts(std::array<SheetCut, 8>{{
+constexpr auto kCourtCuts = joinArrays(std::array<SheetCut, 8>{{
                                          {"q9_27.dat", {1, 78, 80, 137}, Store::GroundStrip},
                                          {"q9_8.dat", {90, 92, 121, 123}, Store::CourtFloorTile},
                                          {"q9_8.dat", {73, 92, 88, 131}, Store::BenchPiece},

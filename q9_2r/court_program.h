@@ -75,15 +75,6 @@ enum class Store {
 // One piece of a sheet: the sheet, the rectangle (corners included) and where it goes.
 using SheetCut = SheetPiece<Store>;
 
-// Joins tables of pieces, in their order, into one.
-template <size_t... N>
-constexpr std::array<SheetCut, (N + ...)> joinCuts(const std::array<SheetCut, N>&... parts) {
-  std::array<SheetCut, (N + ...)> out{};
-  size_t i = 0;
-  ((std::ranges::copy(parts, out.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return out;
-}
-
 // The hero's mouth and eyes in his close-up, which both scenes animate.
 inline constexpr std::array<SheetCut, 7> kHeroFaceCuts{{
     {"q9_15.dat", {54, 62, 109, 84}, Store::HeroMouth, 0},

@@ -27,7 +27,7 @@ constexpr std::array<SheetCut, 10> kEscapeFramesACuts = [] {
   return cuts;
 }();
 
-constexpr auto kEscapeCuts = joinCuts(
+constexpr auto kEscapeCuts = joinArrays(
     std::array<SheetCut, 1>{{{"q9_27.dat", {1, 78, 80, 137}, Store::GroundStrip}}},
     kEscapeFramesBCuts, kEscapeFramesACuts,
     std::array<SheetCut, 4>{{

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "q9_3/commands.h"
-#include "q9_3/save_layout.h"
+#include "q9_3/pieces.h"
 
 namespace q9 {
 
@@ -13,22 +13,23 @@ using namespace compound;
 
 namespace {
 
-constexpr auto kRight = Compound::Right;
+using namespace compound_pieces;
+using facing::kRight;
 
 // A look: the lines said one after the other.
-constexpr auto says = &heroSaysAction<Compound>;
+constexpr auto says = &playerSaysAction<Compound>;
 
-// The reach picture over the hero standing at the drawers, then a wait.
+// The reach picture over the player standing at the drawers, then a wait.
 void reach(Compound& c, double seconds) {
-  c.kit().putBlockTransparent(203, 65, c.reachFrame);
+  c.put(kReach);
   c.wait(seconds);
 }
 
-// Erase the hero, put a drawer piece, and save what is now under him.
-void putDrawer(Compound& c, int piece, int x, int y) {
-  c.eraseHero();
-  c.kit().putBlockTransparent(x, y, c.roomPieces[static_cast<size_t>(piece)]);
-  c.saveHeroBackground();
+// Erase the player, put a drawer piece, and save what is now under him.
+void putDrawer(Compound& c, const Piece<Compound>& drawer) {
+  c.erasePlayer();
+  c.put(drawer);
+  c.savePlayerBackground();
 }
 
 void openUpperDrawer(Compound& c) {
@@ -39,7 +40,7 @@ void openUpperDrawer(Compound& c) {
   c.upperDrawerOpen = 1;
   c.walkPlayerTo(203);
   reach(c, 0.3);
-  putDrawer(c, 0, 210, 80);
+  putDrawer(c, kUpperDrawerOpen);
   reach(c, Compound::kFrameDelay);
   c.playerPose(Compound::kPoseStand);
 }
@@ -51,10 +52,10 @@ void openLowerDrawer(Compound& c) {
   }
   c.lowerDrawerOpen = 1;
   c.walkPlayerTo(203);
-  c.eraseHero();
-  c.kit().putBlockTransparent(204, 83, c.crouchFrames[kRight]);
+  c.erasePlayer();
+  c.put(kCrouchRight);
   c.wait(0.3);
-  putDrawer(c, 1, 210, 93);
+  putDrawer(c, kLowerDrawerOpen);
   c.playerPose(Compound::kPoseStand);
 }
 
@@ -62,7 +63,7 @@ void takeTheDynamite(Compound& c) {
   c.dynamiteTaken = 1;
   c.walkPlayerTo(203);
   reach(c, 0.3);
-  putDrawer(c, 2, 213, 80);
+  putDrawer(c, kUpperDrawerEmptied);
   reach(c, Compound::kFrameDelay);
   c.playerPose(Compound::kPoseStand);
   c.addItem("DYNAMIET");
@@ -71,27 +72,19 @@ void takeTheDynamite(Compound& c) {
 void takeTheScrewdriver(Compound& c) {
   c.screwdriverTaken = 1;
   c.walkPlayerTo(203);
-  c.eraseHero();
+  c.erasePlayer();
   reach(c, 0.3);
-  putDrawer(c, 3, 212, 93);
+  putDrawer(c, kLowerDrawerEmptied);
   c.playerPose(Compound::kPoseStand);
   c.addItem("SCHROEVENDRAAIER");
-}
-
-void joinTransmitterAndCable(Compound& c) {
-  c.removeItem("KABEL");
-  c.removeItem("ZENDER");
-  c.addItem("ZENDER & KABEL");
-  c.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
-              "Het lijkt nu wel een soort vislijn!"});
 }
 
 bool inState(const Compound& c, int state) { return c.sceneState == state; }
 
 const Command<Compound> kCompoundCommands[] = {
     {{"BEKIJK GERAAMTE"}, [](Compound& c) {
-       c.walkAndFace(185, Compound::Left, Compound::kPoseStandUnderHead);
-       c.heroSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
+       c.walkAndFace(185, facing::kLeft, Compound::kPoseStandUnderHead);
+       c.playerSays({"Zo te zien is het...", "...nog een geluk dat ik...", "...hier weg kan!"});
      }},
     {{"BEKIJK BEWAKER"}, says({"Ze zien er allemaal...", "...hetzelfde uit!", "Misschien zijn het zelfs gewoon",
                                "klonen of androides of zo?"})},
@@ -101,52 +94,32 @@ const Command<Compound> kCompoundCommands[] = {
     // The panel cuts these two at 38 characters, and only the cut forms are compared.
     {{"GEBRUIK AANSTEKER MET DYNAMIET OP GRON", "GEBRUIK DYNAMIET OP GROND MET AANSTEKE"}, useTheLighter},
     {{"BEKIJK KLOOF"}, [](Compound& c) {
-       c.walkAndFace(168, Compound::Left);
-       c.heroSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
+       c.walkAndFace(168, facing::kLeft);
+       c.playerSays({"Oei!", "Die kloof moet kilometers diep zijn!", "En ik heb last van hoogtevrees!",
                    "Ik durf er *zeker* niet over!"});
      }},
     {{"BEKIJK ARMBAND"}, [](Compound& c) {
-       c.walkAndFace(168, Compound::Left);
-       c.heroSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
+       c.walkAndFace(168, facing::kLeft);
+       c.playerSays({"Het is een soort ring.", "Ongeveer zo groot als een vuist...", "...denk ik."});
      }},
     {{"GEBRUIK ZENDER & KABEL MET ARMBAND", "GEBRUIK ARMBAND MET ZENDER & KABEL"}, fishTheBracelet},
     {{"BEKIJK BUREAU"}, says({"Zo te zien zijn er hier...", "...dus niet enkel cellen!", "De Federatie is wel bekend...",
                               "...om haar bureaucratie!"})},
     {{"BEKIJK KABEL"}, [](Compound& c) {
        if (c.prisonCableState != 0) c.walkPlayerTo(231);
-       c.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+       c.playerSays({"Het is gewoon een...", "...elektrisch snoer."});
      }},
     {{"GA NAAR GANG"}, leaveForTheCorridor},
     {{"OPEN BOVENSTE SCHUIF"}, openUpperDrawer, [](const Compound& c) { return inState(c, scene::kUpperOffice); }},
     {{"OPEN ONDERSTE SCHUIF"}, openLowerDrawer, [](const Compound& c) { return inState(c, scene::kLowerOffice); }},
     {{"NEEM DYNAMIET"}, takeTheDynamite},
     {{"NEEM SCHROEVENDRAAIER"}, takeTheScrewdriver},
-    {{"BEKIJK RELAIS"}, says({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
-                              "een kleine stroomstoot krijgen...", "...om te schakelen!"})},
-    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, says({"Het is een deel van...", "...de Federale uitrusting."})},
-    {{"BEKIJK AANSTEKER"}, says({"Ik veronderstel dat...", "...die bewaker rookte."})},
-    {{"BEKIJK BLUSAPPARAAT"}, says({"Het is nog niet helemaal leeg!"})},
-    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, joinTransmitterAndCable},
-    {{"BEKIJK ZENDER & KABEL"}, says({"Het lijkt een beetje op een vislijn!"})},
     {{"PRAAT MET BEWAKER"}, talkToTheGuard},
     {{"GEEF KEPI AAN BEWAKER"}, giveTheKepi},
 };
 
 }  // namespace
 
-bool Compound::runCommands(const std::string& text, int& x, int& y) {
-  (void)x, (void)y;
-  return runCommandTable(*this, kCompoundCommands, text);
-}
-
-std::vector<int> Compound::storyNow() const { return storyValues(*this, compoundStory()); }
-
-void Compound::logStoryChangesSince(const std::vector<int>& before) { logStoryChanges(*this, compoundStory(), before); }
-
-void Compound::handleCommand(std::string text, int& x, int& y) {
-  const std::vector<int> before = storyNow();
-  PartProgram::handleCommand(std::move(text), x, y);
-  logStoryChangesSince(before);
-}
+CommandChain<Compound> Compound::commands() { return {kCompoundCommands}; }
 
 }  // namespace q9

@@ -6,10 +6,12 @@
 // bracelet fished out of the chasm goes to the start program's interlude.
 //
 // The folder, as a table of contents:
-//   frame.cpp        buffers, the main loop's dispatch, hand-overs, the registration
-//   sprites.cpp      the sheets and tunes of each state, and where each piece is cut
+//   frame.cpp        buffers, the dispatch of other programs' states, the registration
+//   pieces.h         the pieces that have one place, by name
+//   sprites.cpp      the pieces cut in every state and in each room
 //   save_layout.cpp  the story flags in the first episode's slot layout
-//   rooms.cpp        the four rooms: pictures, overlays, hotspots, entry sequences, foreground
+//   rooms.cpp        the four rooms' rows: pictures, tunes, overlays, foreground, hotspots, and
+//                    their set pieces (the gate's questioning, the chasm's first sight)
 //   commands.cpp     the command handler: its chain, the drawers, the joined fishing line
 //   gate.cpp         the guard's dialogues, the kepi, the dynamite, and both endings
 
@@ -18,18 +20,24 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 
 namespace q9 {
 
-class Compound : public PartProgram {
+class Compound : public Part<Compound> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route> routes();
+  static std::span<const StoryByte<Compound>> storyBytes();
+  static CommandChain<Compound> commands();
   static constexpr int kGuardAtPost = 68;   // where the prison program left the gate guard
   static constexpr int kGuardGone = 229;    // where he walks off to and stays
-  // The second episode's program, spelled as this program names it.
-  static constexpr std::string_view kSecondEpisode = "KAP2";
-
-  static constexpr int Right = facing::kRight, Left = facing::kLeft;
+  // The second episode's program, spelled as this program names it: every state no row names
+  // goes there.
+  static constexpr std::string_view kSecondEpisode = part_name::kShipAsWritten;
+  static constexpr std::string_view kOtherwise = kSecondEpisode;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int chasmVisited = 0;
@@ -50,48 +58,37 @@ class Compound : public PartProgram {
   std::array<SpriteBlock, 6> fishingFrames;
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
-  void loadSprites() override { loadCompoundSprites(); }
-  void loadCompoundSprites();
-  // The stores the sheets' pieces are cut into, and the pieces of each state (sprites.cpp).
-  enum class Store { RoomPiece, Doorway, PlayerMouth, OtherMouth, Reach, Crouch, OtherFrame, Fishing };
-  SpriteBlock& store(Store which, int frame);
-  static std::vector<SheetPiece<Store>> sheetPieces(int state);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  void chasmEntry();
+  // The rooms (rooms.cpp) and the sheets the loader shows; the pieces it cuts in every state
+  // and in each room (sprites.cpp).
+  static std::span<const Room<Compound>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}, {"q9_32.dat"}};
+  static std::span<const Piece<Compound>> pieces();
+  static std::span<const Piece<Compound>> skeletonCellPieces();
+  static std::span<const Piece<Compound>> officePieces();
+  static std::span<const Piece<Compound>> gatePieces();
+  static std::span<const Piece<Compound>> chasmPieces();
   bool writesAutoSaveFor(std::string_view program) const override { return program != kSecondEpisode; }
   // The program outside the game that state 12 names is not there: the ship takes the game.
   std::string_view programInsteadOf(std::string_view missing) const override {
     return missing == part_name::kOutside ? kSecondEpisode : std::string_view{};
   }
   void startUpLoadFailed() override { backToStartMenu(); }
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
 
-  // ---- rooms (rooms.cpp) ----
-  void officeScene();
-  void skeletonCellScene();
-  void gateScene();
-  void hotChasmScene();
-  void redrawForeground(int scene) override;
+  // ---- the rooms' set pieces (rooms.cpp) ----
+  void guardAtHisPost();
+  void guardQuestionsThePlayer();
+  void enterTheChasm();
+  void firstSightOfTheChasm();
 
   // ---- figures and speech: the engine's, with the hooks this program needs ----
-  // The guard passes in front of the hero when he leaves his post.
-  void walkOtherTo(int x) override { walkOtherWith(x, {.startStanding = true, .liftHeroOnSteps = false}); }
-  bool speechRestartsTune() const override { return false; }
-  bool sceneShowsHero() const override { return true; }  // every line above the hero, in every room
-
-  // ---- the command handler (commands.cpp, gate.cpp) ----
-  void handleCommand(std::string text, int& x, int& y) override;
-  // The story flags now, to log those that changed since.
-  std::vector<int> storyNow() const;
-  void logStoryChangesSince(const std::vector<int>& before);
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  // The guard passes in front of the player when he leaves his post.
+  static constexpr OtherWalk kOtherWalk{.startStanding = true, .liftPlayerOnSteps = false};
+  // The player's lines start no ended tune again: only the click loop does.
+  static constexpr Speaker<Compound> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                            .mouth = Speaker<Compound>::Mouth::Player};
 
   // ---- steps the commands share ----
-  void eraseHero() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
+  void erasePlayer() { kit().putBlock(playerX, playerY, actorBackgrounds[0]); }
   // How many of the five things the blast needs are carried, each name once.
   int blastItemCount() const;
 };

@@ -1,5 +1,5 @@
-// The compound's frame: its buffers in their order, the main loop's dispatch of the scene
-// states, and the registration. The program has no starting values of its own: the game comes
+// The compound's frame: its buffers in their order, where the states it does not own go, and
+// the registration. The program has no starting values of its own: the game comes
 // from the slot that the hand-over line names.
 #include "q9_3/compound.h"
 
@@ -34,31 +34,19 @@ constexpr BufferSpec kCompoundBuffers[] = {
 // after the bracelet names a program outside the game, as it always did. A state of the second
 // episode can only come from a slot of that episode: it goes on to the second episode as it
 // came, by its slot's digit, and is not written back in this episode's layout.
-constexpr Route<Compound> kCompoundRoutes[] = {
-    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
-    {scene::kOwnCellLock, scene::kRoomDoorLock, nullptr, part_name::kDoorLock},
-    {scene::kUpperOffice, scene::kUpperOffice, &Compound::officeScene},
-    {scene::kSkeletonCell, scene::kSkeletonCell, &Compound::skeletonCellScene},
-    {scene::kLowerOffice, scene::kLowerOffice, &Compound::officeScene},
-    {scene::kGate, scene::kGate, &Compound::gateScene},
-    {scene::kHotChasm, scene::kHotChasm, &Compound::chasmEntry},
-    {scene::kTeleportRoom, scene::kTeleportRoom, nullptr, part_name::kOutside},
-    {scene::kBaseLeftLock, scene::kBaseRightLock, nullptr, part_name::kDoorLock},
+constexpr Route kCompoundRoutes[] = {
+    {scene::kCell, scene::kPrisonCorridor, part_name::kPrison},
+    {scene::kOwnCellLock, scene::kRoomDoorLock, part_name::kDoorLock},
+    {scene::kTeleportRoom, scene::kTeleportRoom, part_name::kOutside},
+    {scene::kBaseLeftLock, scene::kBaseRightLock, part_name::kDoorLock},
 };
 
 }  // namespace
 
-void Compound::allocateAllBuffers() { allocateBuffers(kCompoundBuffers); }
+std::span<const BufferSpec> Compound::buffers() { return kCompoundBuffers; }
 
-void Compound::dispatch() { dispatchBy(*this, kCompoundRoutes, kSecondEpisode); }
+std::span<const Route> Compound::routes() { return kCompoundRoutes; }
 
-std::string_view Compound::routeFor(int state) const { return routeOf(kCompoundRoutes, state, kSecondEpisode); }
-
-void Compound::chasmEntry() {
-  entryCode = entry_code::kNewGame;
-  hotChasmScene();
-}
-
-void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>("q9_3"); }
+void registerCompoundProgram(ProgramRegistry& registry) { registry.add<Compound>(std::string(part_name::kCompound)); }
 
 }  // namespace q9

@@ -1,32 +1,32 @@
 // The gate and the ends of the compound: the guard's three dialogues, the kepi that makes him
-// take the hero for a colleague, the dynamite laid at the gate, the blast that goes to the
+// take the player for a colleague, the dynamite laid at the gate, the blast that goes to the
 // escape, the bracelet fished out of the chasm that goes to the interlude, and the way back to
 // the corridor.
 #include <array>
 #include <cstdlib>
 
 #include "q9_3/commands.h"
+#include "q9_3/pieces.h"
 
 namespace q9::compound {
 
 namespace {
 
-constexpr auto kLeft = Compound::Left;
+using namespace compound_pieces;
+using facing::kLeft;
 constexpr int kAtTheGate = 91;
-constexpr int kCrouchX = 73, kCrouchY = 83;
-constexpr int kDynamiteX = 69, kDynamiteY = 103;
 
-// The hero crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
+// The player crouches at the foot of the gate, facing it; the box behind him is kept in AB 1.
 void crouchAtTheGate(Compound& c) {
-  GraphicsKit& k = c.kit();
-  c.eraseHero();
-  k.getBlock(kCrouchX, kCrouchY, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
-  k.putBlockTransparent(kCrouchX, kCrouchY, c.crouchFrames[kLeft]);
+  c.erasePlayer();
+  c.kit().getBlock(kCrouchLeft.at.x, kCrouchLeft.at.y, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  c.put(kCrouchLeft);
   c.wait(0.2);
 }
+void standUpFromTheGate(Compound& c) { c.kit().putBlock(kCrouchLeft.at.x, kCrouchLeft.at.y, c.actorBackgrounds[1]); }
 
 void standUpAgain(Compound& c) {
-  c.saveHeroBackground();
+  c.savePlayerBackground();
   c.playerPose(Compound::kPoseStand);
 }
 
@@ -106,7 +106,7 @@ void thirdMenu(Compound& c) {
   switch (choose(c, kThirdMenu)) {
     case 2:
       c.otherSays({"Waar?"});
-      c.heroSays({"In het achterste cellenblok!"});
+      c.playerSays({"In het achterste cellenblok!"});
       c.otherSays({"Hou even de poort in de gaten.", "Ik ga zien of ik kan helpen!"});
       // He walks off to the right and stays away.
       c.walkOtherTo(Compound::kGuardGone);
@@ -124,7 +124,7 @@ void thirdMenu(Compound& c) {
 }  // namespace
 
 void talkToTheGuard(Compound& c) {
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   if (c.kepiGiven == 0)
     firstMenu(c);
   else
@@ -133,14 +133,15 @@ void talkToTheGuard(Compound& c) {
 
 void giveTheKepi(Compound& c) {
   GraphicsKit& k = c.kit();
-  c.walkAndFace(kAtTheGate, Compound::Left);
-  k.getBlock(85, 65, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
-  k.putBlockTransparent(85, 65, c.reachFrame);  // here the reach to the left
+  const Point at = kReachLeft.at;
+  c.walkAndFace(kAtTheGate, facing::kLeft);
+  k.getBlock(at.x, at.y, c.playerX + 32, c.playerY + 40, c.actorBackgrounds[1]);
+  c.put(kReachLeft);
   c.wait(0.3);
-  k.putBlock(85, 65, c.actorBackgrounds[1]);
-  c.heroSays({"Kijk, hier is m'n kepi!"});
+  k.putBlock(at.x, at.y, c.actorBackgrounds[1]);
+  c.playerSays({"Kijk, hier is m'n kepi!"});
   c.otherSays({"Oeps!", "Je bent dus toch...", "...m'n collega!", "Het spijt me van daarnet!"});
-  c.heroSays({"'t Is niets!"});
+  c.playerSays({"'t Is niets!"});
   c.kepiGiven = 1;
   c.removeItem("KEPI");
 }
@@ -150,13 +151,12 @@ void layTheDynamite(Compound& c) {
     c.playerSay("Die man zou dat toch zien!");
     return;
   }
-  GraphicsKit& k = c.kit();
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
-  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  c.put(kDynamite, Put::Transparent);
   c.wait();
-  k.putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
-  k.putBlockTransparent(kDynamiteX, kDynamiteY, c.roomPieces[0]);
+  standUpFromTheGate(c);
+  c.put(kDynamite, Put::Transparent);
   standUpAgain(c);
   c.dynamiteAtGate = 1;
   c.removeItem("DYNAMIET");
@@ -164,55 +164,45 @@ void layTheDynamite(Compound& c) {
 
 void useTheLighter(Compound& c) {
   if (c.blastItemCount() != 4) {
-    c.heroSays({"Waarschijnlijk kom ik hier", "...nooit meer terug.", "Misschien moet ik eerst",
+    c.playerSays({"Waarschijnlijk kom ik hier", "...nooit meer terug.", "Misschien moet ik eerst",
                 "...nog wat rondkijken!"});
     return;
   }
-  c.walkAndFace(kAtTheGate, Compound::Left);
+  c.walkAndFace(kAtTheGate, facing::kLeft);
   crouchAtTheGate(c);
-  c.kit().putBlock(kCrouchX, kCrouchY, c.actorBackgrounds[1]);
+  standUpFromTheGate(c);
   standUpAgain(c);
-  c.walkAndFace(137, Compound::Left);
+  c.walkAndFace(137, facing::kLeft);
   // Nothing of the blast is drawn here: the escape shows it.
   endTheEpisodeIn(c, scene::kHotChasm, 283, part_name::kCourt);
 }
 
 void fishTheBracelet(Compound& c) {
-  GraphicsKit& k = c.kit();
-  c.walkAndFace(168, Compound::Left);
+  c.walkAndFace(168, facing::kLeft);
   c.wait(0.3);
-  c.eraseHero();
-  for (const SpriteBlock& frame : c.fishingFrames) {
-    k.putBlock(111, 93, frame);
-    c.wait();
-  }
-  k.putBlock(111, 93, c.doorwayBlock);
+  c.erasePlayer();
+  c.playFrames(kFishing, {.putBack = PutBack::AtTheEnd, .under = [&] { c.put(kChasmStrip); }});
   c.playerPose(Compound::kPoseStand);
   c.addItem("ARMBAND");
-  c.heroSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
+  c.playerSays({"Wat is dat voor een...", "...vreemd ding?", "Een soort armband of zo?"});
   c.wait(1.0);
-  c.heroSays({"H\x82... Wat gebeurt er met me?"});
+  c.playerSays({"H\x82... Wat gebeurt er met me?"});
   // The bracelet takes him away.
-  c.eraseHero();
-  k.getBlock(167, 70, 178, 112, c.doorwayBlock);
-  for (int f = 0; f < 6; ++f) {
-    k.putBlock(167, 70, c.doorwayBlock);
-    k.putBlockTransparent(167, 70, c.otherFrames[0][static_cast<size_t>(f)]);
-    c.wait();
-  }
-  k.putBlock(167, 70, c.doorwayBlock);
+  c.erasePlayer();
+  c.keep(kTeleportStrip);
+  c.playFrames(kBraceletTeleport, {.putBack = PutBack::BeforeEach, .under = [&] { c.put(kTeleportStrip); }});
   c.wait(1.0);
   // The start program plays the interlude; no automatic save is written for it.
   endTheEpisodeIn(c, scene::kTeleportRoom, 306, c.startProgramName());
 }
 
 void leaveForTheCorridor(Compound& c) {
-  // The hero's x in the corridor tells the prison where he comes in.
+  // The player's x in the corridor tells the prison where he comes in.
   switch (c.sceneState) {
     case scene::kSkeletonCell:
       c.walkPlayerTo(254);
       c.playerX = 1;
-      c.playerFacing = Compound::Right;
+      c.playerFacing = facing::kRight;
       break;
     case scene::kUpperOffice:
       c.walkPlayerTo(65);
@@ -224,7 +214,7 @@ void leaveForTheCorridor(Compound& c) {
       c.playerX = 2;
       break;
     case scene::kGate:
-      c.walkAndFace(206, Compound::Right);
+      c.walkAndFace(206, facing::kRight);
       c.redrawForeground(scene::kGate);
       c.playerX = 0;
       break;

@@ -1,13 +1,13 @@
-// The four rooms of the compound. Each sets its walk bounds, shows its picture, cuts the piece
-// of the picture that stands in front of the figures, draws what the story changed, puts the
-// hero where the exit that led here left him, and then waits for clicks.
-#include "q9_3/compound.h"
+// The four rooms of the compound: each a row with its picture, its tune, its walk bounds, the
+// piece of its picture that stands in front of the figures, what the story changed in it, and
+// its hotspots; the gate's questioning and the chasm's first visit are their set pieces.
+#include "q9_3/pieces.h"
 
 namespace q9 {
 
 namespace {
 
-size_t at(int i) { return static_cast<size_t>(i); }
+using namespace compound_pieces;
 
 template <int Compound::*flag, int value>
 bool is(const Compound& c) {
@@ -47,135 +47,91 @@ constexpr Hotspot<Compound> kChasmHotspots[] = {
 };
 
 // The drawers as the story left them; each office shows only its own drawer.
-struct OfficeOverlay {
-  int state;
-  int Compound::*flag;
-  int piece, x, y;
+constexpr Overlay<Compound> kOfficeOverlays[] = {
+    keepPiece(kOfficeDoorway),
+    {.piece = &kUpperDrawerOpen, .flag = &Compound::upperDrawerOpen, .value = 1, .state = scene::kUpperOffice},
+    {.piece = &kLowerDrawerOpen, .flag = &Compound::lowerDrawerOpen, .value = 1, .state = scene::kLowerOffice},
+    {.piece = &kLowerDrawerEmptied, .flag = &Compound::screwdriverTaken, .value = 1, .state = scene::kLowerOffice},
+    {.piece = &kUpperDrawerEmptied, .flag = &Compound::dynamiteTaken, .value = 1, .state = scene::kUpperOffice},
 };
-constexpr OfficeOverlay kOfficeOverlays[] = {
-    {scene::kUpperOffice, &Compound::upperDrawerOpen, 0, 210, 80},
-    {scene::kLowerOffice, &Compound::lowerDrawerOpen, 1, 210, 93},
-    {scene::kLowerOffice, &Compound::screwdriverTaken, 3, 212, 93},
-    {scene::kUpperOffice, &Compound::dynamiteTaken, 2, 213, 80},
+constexpr Overlay<Compound> kOfficeForeground[] = {{.piece = &kOfficeDoorway}};
+
+// The open cell door first, then the doorway with the door in it: kept the other way round,
+// the door would never be drawn.
+constexpr Overlay<Compound> kSkeletonCellOverlays[] = {
+    {.piece = &kOpenCellDoor},
+    keepPiece(kCellDoorway),
+    {.piece = &kCellFloorPatch},
+    {.piece = &kSkeleton},
+};
+constexpr Overlay<Compound> kSkeletonCellForeground[] = {{.piece = &kCellDoorway}, {.piece = &kSkeleton}};
+
+constexpr Overlay<Compound> kGateOverlays[] = {
+    keepPiece(kGateDoorway),
+    {.piece = &kDynamite, .flag = &Compound::dynamiteAtGate},
+};
+constexpr Overlay<Compound> kGateForeground[] = {{.piece = &kGateDoorway}};
+
+constexpr Overlay<Compound> kChasmOverlays[] = {
+    keepPiece(kChasmStrip),
+    {.piece = &kGlitter[6], .flag = &Compound::chasmVisited, .value = 1},
 };
 
-// Where each room's foreground is cut from its picture, and put back over the figures.
-constexpr Rect kOfficeDoorway{65, 71, 82, 111};
-constexpr Rect kCellDoorway{237, 70, 265, 113};
-constexpr Rect kGateDoorway{213, 69, 240, 111};
-constexpr Rect kChasmStrip{111, 93, 180, 115};  // a background save for the fishing
-constexpr int kGlitterX = 110, kGlitterY = 107, kGlitterFrames = 7;
+// Once the guard has left his post the player can walk up to the gate.
+Walk gateWalk(const Compound& c) { return {c.otherX == Compound::kGuardGone ? Compound::kGuardAtPost : 91, 206}; }
 
 }  // namespace
 
-void Compound::redrawForeground(int scene) {
-  GraphicsKit& k = kit();
-  switch (scene) {
-    case scene::kSkeletonCell:
-      k.putBlockTransparent(kCellDoorway.x1, kCellDoorway.y1, doorwayBlock);
-      k.putBlockTransparent(168, 111, roomPieces[1]);
-      break;
-    case scene::kUpperOffice:
-    case scene::kLowerOffice:
-      k.putBlockTransparent(kOfficeDoorway.x1, kOfficeDoorway.y1, doorwayBlock);
-      break;
-    case scene::kGate:
-      k.putBlock(kGateDoorway.x1, kGateDoorway.y1, doorwayBlock);
-      break;
-    default:
-      break;
-  }
+std::span<const Room<Compound>> Compound::rooms() {
+  static const Room<Compound> kRooms[] = {
+      {.state = scene::kUpperOffice, .picture = kOfficePicture, .tune = "q9_38.dat", .walk = {88, 203},
+       .pieces = officePieces(), .overlays = kOfficeOverlays, .foreground = kOfficeForeground,
+       .hotspots = kOfficeHotspots},
+      {.state = scene::kSkeletonCell, .picture = kSkeletonCellPicture, .tune = "q9_13.dat", .walk = {70, 231},
+       .pieces = skeletonCellPieces(), .overlays = kSkeletonCellOverlays, .foreground = kSkeletonCellForeground,
+       .hotspots = kSkeletonCellHotspots},
+      {.state = scene::kLowerOffice, .picture = kOfficePicture, .tune = "q9_38.dat", .walk = {88, 203},
+       .pieces = officePieces(), .overlays = kOfficeOverlays, .foreground = kOfficeForeground,
+       .hotspots = kOfficeHotspots},
+      {.state = scene::kGate, .picture = kGatePicture, .tune = "q9_39.dat", .playerY = 71, .walkBy = gateWalk,
+       .pieces = gatePieces(), .overlays = kGateOverlays, .foreground = kGateForeground, .foregroundAtOnce = true,
+       .hotspots = kGateHotspots, .beforeFadeIn = &Compound::guardAtHisPost,
+       .afterFadeIn = &Compound::guardQuestionsThePlayer},
+      // A walk click at the right edge is one step from 283: the bound lies beyond the screen.
+      {.state = scene::kHotChasm, .picture = kChasmPicture, .tune = "q9_41.dat", .playerY = 71, .walk = {168, 329},
+       .pieces = chasmPieces(), .overlays = kChasmOverlays, .hotspots = kChasmHotspots,
+       .before = &Compound::enterTheChasm, .afterFadeIn = &Compound::firstSightOfTheChasm},
+  };
+  return kRooms;
 }
 
-namespace {
-
-void cut(GraphicsKit& k, Rect r, SpriteBlock& block) { k.getBlock(r.x1, r.y1, r.x2, r.y2, block); }
-
-}  // namespace
-
-void Compound::officeScene() {
-  GraphicsKit& k = kit();
-  walkMinX = 88;
-  walkMaxX = 203;
-  k.showGif("q9_18.dat", 0, 0);
-  cut(k, kOfficeDoorway, doorwayBlock);
-  for (const OfficeOverlay& o : kOfficeOverlays)
-    if (this->*o.flag == 1 && sceneState == o.state) k.putBlockTransparent(o.x, o.y, roomPieces[at(o.piece)]);
-  saveHeroBackground();
-  putHeroStanding();
-  fadeInScene();
-  runClickLoop(*this, kOfficeHotspots);
-}
-
-void Compound::skeletonCellScene() {
-  GraphicsKit& k = kit();
-  walkMinX = 70;
-  walkMaxX = 231;
-  k.showGif("q9_14.dat", 0, 0);
-  // The open cell door first, then the doorway with the door in it: cut the other way round,
-  // the door would never be drawn.
-  k.putBlockTransparent(237, 54, doorwayBlock);
-  cut(k, kCellDoorway, doorwayBlock);
-  k.putBlock(74, 106, roomPieces[0]);
-  k.putBlockTransparent(168, 111, roomPieces[1]);
-  saveHeroBackground();
-  putHeroStanding();
-  fadeInScene();
-  runClickLoop(*this, kSkeletonCellHotspots);
-}
-
-void Compound::gateScene() {
-  GraphicsKit& k = kit();
-  walkMinX = otherX == kGuardGone ? kGuardAtPost : 91;
-  walkMaxX = 206;
-  playerY = 71;
-  k.showGif("q9_25.dat", 0, 0);
-  cut(k, kGateDoorway, doorwayBlock);
-  if (dynamiteAtGate != 0) k.putBlock(69, 103, roomPieces[0]);
-  saveHeroBackground();
-  putHeroStanding();
-  redrawForeground(scene::kGate);
+// His background is kept with the player and the doorway already drawn.
+void Compound::guardAtHisPost() {
   saveOtherBackground();
   if (otherX == kGuardAtPost) putOtherStanding();
-  fadeInScene();
-  if (kepiGiven == 0) {
-    // Until he takes the hero for a colleague, the guard calls him over and questions him.
-    otherSays({"Wat doe jij hier?", "Kom eens hier!"});
-    for (std::string_view forced : {"GA NAAR BEWAKER", "PRAAT MET BEWAKER"}) {
-      sentence = forced;
-      sentenceComplete = 1;
-      int x = kGuardAtPost, y = 0;
-      callCommandHandler(sentence, x, y);
-    }
-  }
-  if (leaveScene == 0) runClickLoop(*this, kGateHotspots);
-  else leaveCurrentScene();
 }
 
-void Compound::hotChasmScene() {
-  GraphicsKit& k = kit();
-  walkMinX = 168;
-  walkMaxX = 329;  // beyond the screen: a click at the right edge is one step from 283
-  playerY = 71;
-  k.showGif("q9_24.dat", 0, 0);
-  cut(k, kChasmStrip, doorwayBlock);
-  if (chasmVisited == 1) k.putBlock(kGlitterX, kGlitterY, roomPieces[kGlitterFrames - 1]);
-  saveHeroBackground();
-  putHeroStanding();
-  fadeInScene();
-  if (chasmVisited == 0) {
-    const std::vector<int> before = storyNow();
-    chasmVisited = 1;
-    logStoryChangesSince(before);
-    heroSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
-    // The bracelet glitters once.
-    for (int f = 0; f < kGlitterFrames; ++f) {
-      k.putBlock(kGlitterX, kGlitterY, roomPieces[at(f)]);
-      wait();
-    }
-    heroSays({"H\x82...", "Wat is dat daar?"});
+// Until he takes the player for a colleague, the guard calls him over and questions him.
+void Compound::guardQuestionsThePlayer() {
+  if (kepiGiven != 0) return;
+  otherSays({"Wat doe jij hier?", "Kom eens hier!"});
+  for (std::string_view forced : {"GA NAAR BEWAKER", "PRAAT MET BEWAKER"}) {
+    sentence = forced;
+    sentenceComplete = 1;
+    callCommandHandler({sentence, kGuardAtPost, 0});
   }
-  runClickLoop(*this, kChasmHotspots);
+}
+
+// The chasm is where the escape comes back to: the next hand-over starts afresh.
+void Compound::enterTheChasm() { entryCode = entry_code::kNewGame; }
+
+void Compound::firstSightOfTheChasm() {
+  if (chasmVisited != 0) return;
+  changeStory([this] { chasmVisited = 1; });
+  playerSays({"Pff...", "Zo warm!", "Dat hou ik nooit vol!"});
+  // The bracelet glitters once.
+  playFrames(kGlitter, {});
+  playerSays({"H\x82...", "Wat is dat daar?"});
 }
 
 }  // namespace q9

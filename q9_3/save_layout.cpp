@@ -1,13 +1,13 @@
 // The compound's story in the first episode's slot layout. Every other byte of the slot belongs
 // to the prison or the door-lock program and travels on as it was read: the engine writes the
 // slot over the one it read.
-#include "q9_3/save_layout.h"
+#include "q9_3/compound.h"
 
 namespace q9 {
 
 namespace one = episode_one;
 
-std::span<const StoryByte<Compound>> compoundStory() {
+std::span<const StoryByte<Compound>> Compound::storyBytes() {
   static const StoryByte<Compound> kStory[] = {
       {one::kChasmVisited, &Compound::chasmVisited},
       {one::kLowerDrawerOpen, &Compound::lowerDrawerOpen},
@@ -16,16 +16,10 @@ std::span<const StoryByte<Compound>> compoundStory() {
       {one::kScrewdriverTaken, &Compound::screwdriverTaken},
       {one::kDynamiteAtGate, &Compound::dynamiteAtGate},
       {one::kKepiGiven, &Compound::kepiGiven},
+      // The prison's, which "BEKIJK KABEL" looks at: read only, the prison writes it.
+      {.field = one::kCableState, .flag = &Compound::prisonCableState, .logged = false, .written = false},
   };
   return kStory;
-}
-
-void Compound::writeStory(SaveSlot& slot) const { writeStoryTable(*this, compoundStory(), slot); }
-
-void Compound::readStory(const SaveSlot& slot) {
-  readStoryTable(*this, compoundStory(), slot);
-  // The prison's; "BEKIJK KABEL" looks at it.
-  prisonCableState = one::kCableState.read(slot);
 }
 
 }  // namespace q9

@@ -1,12 +1,11 @@
 #pragma once
 // The door-lock program: the close-ups of the five door locks of the prison corridor (scene
-// states 2 to 6). No figure is ever drawn here: every line of the hero is spoken offscreen,
+// states 2 to 6). No figure is ever drawn here: every line of the player is spoken offscreen,
 // centred at the top of the close-up.
 //
 // The program's table of contents:
-//   frame.cpp        buffers, the main loop's dispatch, the sprite loader, registration
-//   panel.cpp        the offscreen speech (the panel keeps whole sentences)
-//   lock_scene.cpp   the close-up: hotspots, set-up, counter, leaving
+//   frame.cpp        buffers, the dispatch of other programs' states, registration
+//   lock_scene.cpp   the close-ups' rows: pictures, hotspots; the counter, leaving
 //   commands.cpp     every command of the close-up, in the order they are tested
 //   save_layout.cpp  the story bytes of the first episode's save layout that are this program's
 
@@ -16,12 +15,26 @@
 #include <string_view>
 
 #include "engine/code_lock.h"
+#include "engine/part.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class DoorLock : public CodeLockProgram {
+class DoorLock : public Part<DoorLock, CodeLockProgram> {
  public:
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route> routes();
+  // Every state of neither episode-one program goes to the ship, which passes on what is not
+  // its own: a game saved at one of the base's locks goes on in the base.
+  static constexpr std::string_view kOtherwise = part_name::kShip;
+  static std::span<const StoryByte<DoorLock>> storyBytes();
+  static CommandChain<DoorLock> commands();
+  // The screws of the cover by their places: top left, top right, bottom left, bottom right.
+  static constexpr std::string_view kLockScrewNames[kScrewCount] = {
+      "SCHROEF LINKSBOVEN", "SCHROEF RECHTSBOVEN", "SCHROEF LINKSONDER", "SCHROEF RECHTSONDER"};
+
   static constexpr int kDoorCode = episode_one::kDoorCode;  // the same for every corridor door
   static constexpr int kFirstLockRoom = scene::kOwnCellLock;
   static constexpr int kLastLockRoom = scene::kRoomDoorLock;
@@ -35,29 +48,30 @@ class DoorLock : public CodeLockProgram {
   // The counters of the lock rooms 2 to 6, each 0 to 9999.
   std::array<int, 5> lockCounters{};
 
-  // The lock's state and its pieces (lockSprites) are the engine's, one set for every lock:
-  // leaving a lock puts all of it back but the taken relay.
-  enum class LockSprite { ScrewHole, LooseRelay, EmptySocket };
-  SpriteBlock& store(LockSprite which, int) { return lockSprites.at(static_cast<size_t>(which)); }
-  // The pieces the close-up cuts from the item sheet.
-  static std::span<const SheetPiece<LockSprite>> sheetPieces();
+  // The lock's state and its pieces are the engine's, one set for every lock: leaving a lock
+  // puts all of it back but the taken relay.
 
   // ---- the frame ----
-  void allocateAllBuffers() override;
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  void loadSprites() override { loadLockSprites(); }
-  void loadLockSprites();
+  // The five close-ups (lock_scene.cpp), from the item sheet alone.
+  static std::span<const Room<DoorLock>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}};
   // The program has no game of its own to fall back on.
   void startUpLoadFailed() override { backToStartMenu(); }
 
   // ---- the panel: several commands of the close-up are longer than the panel's 38
-  // characters; they reach the handler whole ----
-  bool keepsWholeSentence() const override { return true; }
+  // characters (a screw is 47); they reach the handler whole while the panel shows their first
+  // 38, and a long line of the film arrives whole the same way ----
+  static constexpr bool kKeepsWholeSentences = true;
 
-  // ---- speech: every line is offscreen, and no line starts an ended tune again ----
-  void playerSay(std::string_view text) override { playerSayOffscreen(text); }
-  void playerSayOffscreen(std::string_view text) override;
+  // ---- speech: the close-up shows no player, so every line is offscreen, centred over the top
+  // of the lock (the player's x stays there); no line starts an ended tune again ----
+  static constexpr Speaker<DoorLock> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                                    .mouth = Speaker<DoorLock>::Mouth::Player};
+  static constexpr Speaker<DoorLock> kOffscreenSpeaker{.logName = speaker::kOffscreen,
+                                                       .colour = speaker::kPlayerColour,
+                                                       .mouth = Speaker<DoorLock>::Mouth::None,
+                                                       .centreX = 160,
+                                                       .keepsCentre = true};
 
   // ---- the close-up ----
   static bool isLockRoom(int state) { return state >= kFirstLockRoom && state <= kLastLockRoom; }
@@ -65,34 +79,9 @@ class DoorLock : public CodeLockProgram {
   bool doorOnTheRight() const { return sceneState >= scene::kOwnCellLock && sceneState <= scene::kRearDoorLock; }
   // The counter of the lock in view; null outside a lock room.
   int* counterInView();
-  void codeLockScene();
   void stepLockCounter(int step);
   void stepLockNumber(int step) override { stepLockCounter(step); }
   void leaveLockCloseUp();
-
-  // ---- the commands ----
-  void commandHead(const std::string& text, int& x, int y) override;  // no one walks here
-  bool runCommands(const std::string& text, int& x, int& y) override;
-
-  // ---- saved games ----
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
-
-};
-
-// The four screws of the cover: the hotspot that names one, its flag, and where its empty hole
-// is drawn once it is out.
-struct LockScrew {
-  std::string_view name;
-  int DoorLock::*out;
-  int holeX, holeY;
-};
-inline constexpr LockScrew kLockScrews[] = {
-    {"SCHROEF LINKSBOVEN", &DoorLock::screwOutTopLeft, 112, 5},
-    {"SCHROEF RECHTSBOVEN", &DoorLock::screwOutTopRight, 198, 5},
-    {"SCHROEF LINKSONDER", &DoorLock::screwOutBottomLeft, 112, 111},
-    {"SCHROEF RECHTSONDER", &DoorLock::screwOutBottomRight, 198, 111},
 };
 
 void registerDoorLockProgram(ProgramRegistry& registry);

@@ -1,5 +1,5 @@
-// The door-lock program's frame: its buffers, the dispatch of the main loop, and the sprite
-// loader. Everything else of the start order and the main loop is the engine's.
+// The door-lock program's frame: its buffers and the dispatch of the states it does not own.
+// Everything else of the start order, the main loop and the sprite loader is the engine's.
 #include "engine/tables.h"
 #include "q9_5/door_lock.h"
 
@@ -21,47 +21,18 @@ constexpr BufferSpec kLockBuffers[] = {
     part_buffers::kTextBlock,
 };
 
-// The prison's states go back to the prison, the compound's to the compound, and every other
-// state to the ship, which passes on what is not its own: a game saved at one of the base's
-// locks goes on in the base.
-constexpr Route<DoorLock> kLockRoutes[] = {
-    {scene::kCell, scene::kPrisonCorridor, nullptr, part_name::kPrison},
-    {scene::kOwnCellLock, scene::kRoomDoorLock, &DoorLock::codeLockScene},
-    {scene::kUpperOffice, scene::kHotChasm, nullptr, part_name::kCompound},
+// The prison's states go back to the prison, the compound's to the compound.
+constexpr Route kLockRoutes[] = {
+    {scene::kCell, scene::kPrisonCorridor, part_name::kPrison},
+    {scene::kUpperOffice, scene::kHotChasm, part_name::kCompound},
 };
-constexpr std::string_view kOtherwise = part_name::kShip;
-
-constexpr std::string_view kLockTune = "q9_37.dat";
 
 }  // namespace
 
-std::span<const SheetPiece<DoorLock::LockSprite>> DoorLock::sheetPieces() {
-  static constexpr SheetPiece<LockSprite> kPieces[] = {
-      {kItemSheet, {123, 111, 133, 119}, LockSprite::ScrewHole},
-      {kItemSheet, {135, 111, 139, 115}, LockSprite::LooseRelay},
-      {kItemSheet, {189, 98, 212, 108}, LockSprite::EmptySocket},
-  };
-  return kPieces;
-}
+std::span<const BufferSpec> DoorLock::buffers() { return kLockBuffers; }
 
-void DoorLock::allocateAllBuffers() { allocateBuffers(kLockBuffers); }
+std::span<const Route> DoorLock::routes() { return kLockRoutes; }
 
-void DoorLock::dispatch() { dispatchBy(*this, kLockRoutes, kOtherwise); }
-
-std::string_view DoorLock::routeFor(int state) const { return routeOf(kLockRoutes, state, kOtherwise); }
-
-void DoorLock::loadLockSprites() {
-  GraphicsKit& k = kit();
-  k.screenOff();
-  cutInventorySlotBlanks();
-  cutItemIcons();  // the lock's pieces come from the same sheet
-  if (isLockRoom(sceneState)) {
-    cutSheetPieces(*this, sheetPieces(), kItemSheet);
-    startTune(kLockTune);
-  }
-  k.screenOn();
-}
-
-void registerDoorLockProgram(ProgramRegistry& registry) { registry.add<DoorLock>("q9_5"); }
+void registerDoorLockProgram(ProgramRegistry& registry) { registry.add<DoorLock>(std::string(part_name::kDoorLock)); }
 
 }  // namespace q9

@@ -10,36 +10,19 @@ namespace {
 
 using CL = CodeLockProgram;
 
-template <int which>
-bool screwIn(const DoorLock& d) {
-  return d.screwIn(which) && d.coverClosed();
-}
-bool coverClosed(const DoorLock& d) { return d.coverClosed(); }
-bool coverOpen(const DoorLock& d) { return d.lockCoverOpen == 1; }
-bool relayInItsSocket(const DoorLock& d) { return d.lockCoverOpen == 1 && d.relayTaken == 0; }
 bool doorOnTheRight(const DoorLock& d) { return d.doorOnTheRight(); }
 
-constexpr Hotspot<DoorLock> button(int k) { return {kLockButtons[k].name, kLockButtons[k].rect}; }
-
-// Tested in this order, bounds included. The door and the wall swap sides between the locks of
-// rooms 2 to 4 and the others; a click on none of them names nothing ("DIT").
-constexpr Hotspot<DoorLock> kLockHotspots[] = {
-    button(0), button(1), button(2), button(3), button(4), button(5), button(6), button(7),
+// Tested in this order, bounds included, before the lock's own parts (codeLockHotspots). The
+// door and the wall swap sides between the locks of rooms 2 to 4 and the others; a click on
+// none of them names nothing ("DIT").
+constexpr Hotspot<DoorLock> kLockSides[] = {
     {"MUUR", CL::kDoorSide, doorOnTheRight},
     {"DEUR", CL::kDoorSide},
     {"DEUR", CL::kWallSide, doorOnTheRight},
     {"MUUR", CL::kWallSide},
-    {kLockScrews[0].name, CL::kScrewRects[0], screwIn<0>},
-    {kLockScrews[1].name, CL::kScrewRects[1], screwIn<1>},
-    {kLockScrews[2].name, CL::kScrewRects[2], screwIn<2>},
-    {kLockScrews[3].name, CL::kScrewRects[3], screwIn<3>},
-    {"MERKNAAM", CL::kNamePlate, coverClosed},
-    {"RELAIS", CL::kRelay, relayInItsSocket},
-    {"PRINTPLAAT", CL::kBoard, coverOpen},
-    {"DEURSLOT", CL::kLockBody, coverClosed},
 };
 
-// Where the prison's corridor takes the hero up again when he leaves a lock. 0, 1 and 2 are
+// Where the prison's corridor takes the player up again when he leaves a lock. 0, 1 and 2 are
 // no positions but the doorways he steps out of (the rear door, the other cell, the back room).
 struct CorridorReturn {
   int room;
@@ -51,21 +34,26 @@ constexpr CorridorReturn kCorridorReturns[] = {
     {scene::kBackRoomLock, 0, 2},  {scene::kRoomDoorLock, 0, 201},
 };
 
-std::string_view roomPicture(int room) { return room <= scene::kRearDoorLock ? "q9_28.dat" : "q9_29.dat"; }
+constexpr std::string_view kDoorRightPicture = "q9_28.dat", kDoorLeftPicture = "q9_29.dat";
 
 }  // namespace
+
+std::span<const Room<DoorLock>> DoorLock::rooms() {
+  static const auto kHotspots = joinRows<Hotspot<DoorLock>>({kLockSides, codeLockHotspots<DoorLock>()});
+  static const Room<DoorLock> kRooms[] = {
+      codeLockRoom<DoorLock>(scene::kOwnCellLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kLeftDoorLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kRearDoorLock, kDoorRightPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kBackRoomLock, kDoorLeftPicture, kHotspots),
+      codeLockRoom<DoorLock>(scene::kRoomDoorLock, kDoorLeftPicture, kHotspots),
+  };
+  return kRooms;
+}
 
 int* DoorLock::counterInView() {
   if (sceneState >= kFirstLockRoom && sceneState <= kLastLockRoom)
     return &lockCounters[static_cast<size_t>(sceneState - kFirstLockRoom)];
   return nullptr;
-}
-
-void DoorLock::codeLockScene() {
-  setUpLockCloseUp(roomPicture(sceneState));
-  stepLockCounter(0);
-  fadeInScene();
-  runClickLoop(*this, kLockHotspots);
 }
 
 void DoorLock::stepLockCounter(int step) {

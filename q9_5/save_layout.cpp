@@ -11,29 +11,29 @@ namespace {
 
 namespace one = episode_one;
 
+// None of them is logged as a `flag`: the close-up logs its counters by `counter`, the lock by
+// `lock` and a door it opens by `door`.
 const StoryByte<DoorLock> kStoryBytes[] = {
-    {one::kRearDoorClosed, &DoorLock::rearDoorClosed},
-    {one::kOtherCellDoorClosed, &DoorLock::otherCellDoorClosed},
-    {one::kBackRoomDoorClosed, &DoorLock::backRoomDoorClosed},
-    {one::kRoomDoorClosed, &DoorLock::roomDoorClosed},
-    {one::kLockCounters[0], nullptr, true, &DoorLock::lockCounters, 0},
-    {one::kLockCounters[1], nullptr, true, &DoorLock::lockCounters, 1},
-    {one::kLockCounters[2], nullptr, true, &DoorLock::lockCounters, 2},
-    {one::kLockCounters[3], nullptr, true, &DoorLock::lockCounters, 3},
-    {one::kLockCounters[4], nullptr, true, &DoorLock::lockCounters, 4},
-    {one::kScrewOutTopLeft, &DoorLock::screwOutTopLeft},
-    {one::kScrewOutTopRight, &DoorLock::screwOutTopRight},
-    {one::kScrewOutBottomLeft, &DoorLock::screwOutBottomLeft},
-    {one::kScrewOutBottomRight, &DoorLock::screwOutBottomRight},
-    {one::kRelayLoosened, &DoorLock::relayLoosened},
-    {one::kRelayTaken, &DoorLock::relayTaken},
-    {one::kLockCoverOpen, &DoorLock::lockCoverOpen},
+    {one::kRearDoorClosed, &DoorLock::rearDoorClosed, false},
+    {one::kOtherCellDoorClosed, &DoorLock::otherCellDoorClosed, false},
+    {one::kBackRoomDoorClosed, &DoorLock::backRoomDoorClosed, false},
+    {one::kRoomDoorClosed, &DoorLock::roomDoorClosed, false},
+    {.field = one::kLockCounters[0], .logged = false, .numbers = &DoorLock::lockCounters, .index = 0},
+    {.field = one::kLockCounters[1], .logged = false, .numbers = &DoorLock::lockCounters, .index = 1},
+    {.field = one::kLockCounters[2], .logged = false, .numbers = &DoorLock::lockCounters, .index = 2},
+    {.field = one::kLockCounters[3], .logged = false, .numbers = &DoorLock::lockCounters, .index = 3},
+    {.field = one::kLockCounters[4], .logged = false, .numbers = &DoorLock::lockCounters, .index = 4},
+    {one::kScrewOutTopLeft, &DoorLock::screwOutTopLeft, false},
+    {one::kScrewOutTopRight, &DoorLock::screwOutTopRight, false},
+    {one::kScrewOutBottomLeft, &DoorLock::screwOutBottomLeft, false},
+    {one::kScrewOutBottomRight, &DoorLock::screwOutBottomRight, false},
+    {one::kRelayLoosened, &DoorLock::relayLoosened, false},
+    {one::kRelayTaken, &DoorLock::relayTaken, false},
+    {one::kLockCoverOpen, &DoorLock::lockCoverOpen, false},
 };
 
 }  // namespace
 
-void DoorLock::writeStory(SaveSlot& slot) const { writeStoryTable(*this, kStoryBytes, slot); }
-
-void DoorLock::readStory(const SaveSlot& slot) { readStoryTable(*this, kStoryBytes, slot); }
+std::span<const StoryByte<DoorLock>> DoorLock::storyBytes() { return kStoryBytes; }
 
 }  // namespace q9

@@ -1,14 +1,13 @@
-// The hero's cell: a window, a door, a lamp on a cable that runs along the ceiling and down the
+// The player's cell: a window, a door, a lamp on a cable that runs along the ceiling and down the
 // right wall, a stone on the floor and a spot of sunlight. Drawn as the story flags leave it.
-#include "q9_6/prison.h"
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
-constexpr std::string_view kCellPicture = "q9_14.dat";
-// The doorway that the door frame is put back from after every frame of a walk or a line.
-constexpr Rect kDoorway{237, 70, 265, 113};
+using namespace prison_pieces;
+
 constexpr int kCellWallColour = 248;  // paints out the cable's lower end once it is taken
 
 bool doorClosed(const Prison& p) { return p.cellDoorClosed == 1; }
@@ -32,37 +31,44 @@ constexpr Hotspot<Prison> kCellHotspots[] = {
     {"GROND", {35, 95, 283, 124}},
 };
 
+// The floor under the shards is kept before they are drawn, so that taking them leaves bare
+// floor.
+constexpr Overlay<Prison> kCellOverlays[] = {
+    {.piece = &kBrokenLamp, .flag = &Prison::lampIntact, .value = 0},
+    {.piece = &kOpenCellDoor, .flag = &Prison::cellDoorClosed, .value = 0},
+    {.piece = &kBareFloor, .flag = &Prison::stoneInCell, .value = 0},
+    keepPiece(kFloorUnderShards),
+    {.piece = &kShards, .flag = &Prison::shardsInCell, .value = 1},
+    {.piece = &kAshes, .flag = &Prison::ashesInCell, .value = 1},
+};
+
 }  // namespace
 
-std::string Prison::cellHotspotAt(int x, int y) const { return hotspotAt(kCellHotspots, *this, x, y); }
-
-void Prison::cellScene() {
-  GraphicsKit& screen = kit();
-  walkMinX = 70;
-  walkMaxX = 231;
-  screen.showGif(kCellPicture, 0, 0);
-  if (lampIntact == 0) screen.putBlock(169, 58, roomPieces[0]);
-  if (cellDoorClosed == 0) screen.putBlockTransparent(237, 54, cellDoorPiece);
-  if (stoneInCell == 0) screen.putBlock(74, 106, roomPieces[3]);
-  // The floor under the shards, before they are drawn, so that taking them leaves bare floor.
-  screen.getBlock(168, 106, 174, 111, roomPieces[5]);
-  if (shardsInCell == 1) screen.putBlockTransparent(168, 106, roomPieces[2]);
-  if (cableState == 0) screen.drawLine(266, 81, 266, 103, kCellWallColour);
-  if (ashesInCell == 1) screen.putBlock(109, 77, smokeFrames[6]);
-  // The guard is not drawn here; the place is kept for his walk in.
-  saveHeroBackground();
-  saveOtherBackground();
-  putHeroStanding();
-  fadeInScene();
-
-  // The doorway is taken again before every click, so that figures walking in it pass behind
-  // the door frame as the last command left it (the guard standing there, for one). Nothing in
-  // the cell moves while it waits, so taking it at each reading of the mouse takes it once.
-  auto grabDoorway = [this] {
-    if (cellDoorClosed == 0) kit().getBlock(kDoorway.x1, kDoorway.y1, kDoorway.x2, kDoorway.y2, cellDoorPiece);
+// The guard is not drawn here: his background is kept for his walk in.
+Room<Prison> Prison::cellRoom() {
+  return {
+      .state = scene::kCell,
+      .picture = kCellPicture,
+      .tune = "q9_13.dat",
+      .walk = {70, 231},
+      .other = Other::Kept,
+      .pieces = cellPieces(),
+      .overlays = kCellOverlays,
+      .hotspots = kCellHotspots,
+      .onPicture = &Prison::paintOutTheTakenCable,
+      .whileWaiting = &Prison::keepTheDoorway,
   };
-  clickLoop([this](int x, int y) { return cellHotspotAt(x, y); }, grabDoorway);
-  leaveCurrentScene();
+}
+
+void Prison::paintOutTheTakenCable() {
+  if (cableState == 0) kit().drawLine(266, 81, 266, 103, kCellWallColour);
+}
+
+// The doorway is taken again before every click, so that figures walking in it pass behind the
+// door frame as the last command left it (the guard standing there, for one). Nothing in the
+// cell moves while it waits, so taking it at each reading of the mouse takes it once.
+void Prison::keepTheDoorway() {
+  if (cellDoorClosed == 0) keep(kCellDoorway);
 }
 
 }  // namespace q9

@@ -1,12 +1,14 @@
 // The cell's share of the prison's chain: the window, the door, the lamp and its cable, the
 // stone, the shards, the light spot, the fire that brings the guard in, and the way out.
-// Waits are 0.1 seconds unless given; AB is the hero's and the guard's saved backgrounds.
+// Waits are 0.1 seconds unless given; AB is the player's and the guard's saved backgrounds.
 #include "q9_6/commands.h"
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
+using namespace prison_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -18,60 +20,58 @@ void lookAtTheLightSpot(Prison& p) {
   if (p.playerX <= 77) p.face(kRight);
   else if (p.playerX >= 157) p.face(kLeft);
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
+  p.playerSays({"Het is zonlicht dat door...", "...het raam naar binnen valt."});
 }
 
 void lookAtTheCorridor(Prison& p) {
   p.walkPlayerTo(208);
   if (p.guardPresent == 1)
-    p.heroSays({"De bewaker staat er nog steeds."});
+    p.playerSays({"De bewaker staat er nog steeds."});
   else
-    p.heroSays({"De deur staat open en...", "...er is geen bewaker meer.", "Waar wacht ik dan nog op?"});
+    p.playerSays({"De deur staat open en...", "...er is geen bewaker meer.", "Waar wacht ik dan nog op?"});
 }
 
 void lookAtTheShards(Prison& p) {
   if (p.shardsInCell != 0) {
     p.walkAndFace(162, kRight, Prison::kPoseStandUnderHead);
   }
-  p.heroSays({"Ze zien er scherp uit."});
+  p.playerSays({"Ze zien er scherp uit."});
 }
 
 void lookAtTheAshes(Prison& p) {
   if (p.playerX <= 110) p.face(kRight);
   else if (p.playerX >= 143) p.face(kLeft);
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
+  p.playerSays({"Zie je wel dat...", "...spelen met vuur...", "...gevaarlijk is?"});
 }
 
 void lookAtTheFloor(Prison& p) {
   if (p.ashesInCell != 0)
-    p.heroSays({"Ik dacht wel dat die...", "...kunststof vloer niet...", "...brandveilig was!"});
+    p.playerSays({"Ik dacht wel dat die...", "...kunststof vloer niet...", "...brandveilig was!"});
   else
-    p.heroSays({"Het is kunststof of zo.", "Ik weet wel niet of dat...", "...erg brandveilig is!"});
+    p.playerSays({"Het is kunststof of zo.", "Ik weet wel niet of dat...", "...erg brandveilig is!"});
 }
 
 // ---- the lamp, the stone and the cable -----------------------------------------------------
 
-// A picture of the swinging lamp: a frame at x, or the lamp at rest (frame -1, kept in AB 2).
-struct LampPicture {
-  int frame, x;
-};
-constexpr LampPicture kLampWhileTheArmDrops[4] = {{-1, 158}, {2, 169}, {3, 170}, {2, 169}};  // by arm step
-constexpr LampPicture kLampSwingsOut[8] = {{1, 146}, {0, 146}, {1, 146}, {-1, 158},
-                                           {2, 169}, {-1, 158}, {1, 146}, {-1, 158}};
+// A picture of the swinging lamp, each at its place: a frame, or the lamp at rest (-1, kept in
+// AB 2).
+constexpr int kAtRest = -1;
+constexpr int kLampWhileTheArmDrops[4] = {kAtRest, 2, 3, 2};  // by arm step
+constexpr int kLampSwingsOut[8] = {1, 0, 1, kAtRest, 2, kAtRest, 1, kAtRest};
 
 void swingTheLamp(Prison& p) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& lampAtRest = p.actorBackgrounds[2];
-  auto show = [&](LampPicture l) {
-    if (l.frame < 0)
+  auto show = [&](int frame) {
+    if (frame == kAtRest)
       screen.putBlock(158, 16, lampAtRest);
     else
-      screen.putBlock(l.x, 16, p.lampSwingFrames[at(l.frame)]);
+      p.put(kLampSwing[at(frame)]);
   };
   p.walkAndFace(162, kRight, Prison::kPoseReach);
   screen.getBlock(158, 16, 184, 61, lampAtRest);
-  show({2, 169});
+  show(2);
   p.wait();
   for (int k = 3; k >= 0; --k) {
     p.armStep(k);
@@ -79,11 +79,11 @@ void swingTheLamp(Prison& p) {
     p.wait();
   }
   p.playerPose(Prison::kPoseStand);
-  for (LampPicture l : kLampSwingsOut) {
-    show(l);
+  for (int frame : kLampSwingsOut) {
+    show(frame);
     p.wait();
   }
-  p.heroSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
+  p.playerSays({"Het is gewoon een gloeilampje.", "Een kapotte zelfs!"});
 }
 
 void takeTheLamp(Prison& p) {
@@ -94,28 +94,27 @@ void takeTheLamp(Prison& p) {
     p.wait();
   }
   p.playerPose(Prison::kPoseStand);
-  p.heroSays({"Die lamp is vastgeroest!"});
+  p.playerSays({"Die lamp is vastgeroest!"});
 }
 
-// The hero stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
-void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const SpriteBlock& floor, int floorX,
-                    int floorY) {
+// The player stoops at (x, 83) over what he picks up: the floor comes back, he stands up.
+void stoopAndPickUp(Prison& p, int boxX, int stoopX, int facing, const Piece<Prison>& floor) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& underStoop = p.actorBackgrounds[1];
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.getBlock(boxX, 83, p.playerX + 32, p.playerY + 40, underStoop);
   screen.putBlockTransparent(stoopX, 83, p.stoopFrames[at(facing)]);
   p.wait(0.3);
-  screen.putBlock(floorX, floorY, floor);
+  p.put(floor);
   p.wait(0.2);
   screen.putBlock(boxX, 83, underStoop);
-  screen.putBlock(floorX, floorY, floor);
+  p.put(floor);
 }
 
 void takeTheStone(Prison& p) {
   p.walkAndFace(93, kLeft);
   p.wait();
-  stoopAndPickUp(p, 75, 75, kLeft, p.roomPieces[3], 74, 106);
+  stoopAndPickUp(p, 75, 75, kLeft, kBareFloor);
   p.standAgain();
   p.addItem("STEEN");
   p.stoneInCell = 0;
@@ -124,7 +123,7 @@ void takeTheStone(Prison& p) {
 void takeTheShards(Prison& p) {
   p.walkAndFace(139, kRight);
   p.wait();
-  stoopAndPickUp(p, 139, 141, kRight, p.roomPieces[5], 168, 106);
+  stoopAndPickUp(p, 139, 141, kRight, kFloorUnderShards);
   p.reSave();
   p.standAgain();
   p.addItem("SCHERVEN");
@@ -145,21 +144,20 @@ void flyPast(Prison& p, const SpriteBlock& piece, const std::pair<int, int> (&po
 
 void throwTheStoneAtTheLamp(Prison& p) {
   if (p.stoneInCell != 0) {
-    p.heroSays({"Maar ik heb geen steen!"});
+    p.playerSays({"Maar ik heb geen steen!"});
     return;
   }
-  GraphicsKit& screen = p.kit();
   p.walkAndFace(116, kRight, Prison::kPoseStandUnderHead);
   for (int k : {0, 1}) {
     p.armStep(k);
     p.wait();
   }
   p.wait();
-  flyPast(p, p.roomPieces[4], {{130, 69}, {143, 64}, {156, 59}}, 5, 4);
-  screen.putBlock(169, 58, p.roomPieces[0]);
+  flyPast(p, p.block(kFlyingStone), {{130, 69}, {143, 64}, {156, 59}}, 5, 4);
+  p.put(kBrokenLamp);
   p.playVoiceFile("q9_7.dat");  // the crash
-  flyPast(p, p.roomPieces[1], {{169, 63}, {169, 75}, {169, 94}}, 4, 5);
-  screen.putBlockTransparent(168, 106, p.roomPieces[2]);
+  flyPast(p, p.block(kFallingShard), {{169, 63}, {169, 75}, {169, 94}}, 4, 5);
+  p.put(kShards);
   for (int k : {1, 0}) {
     p.armStep(k);
     p.wait();
@@ -181,11 +179,11 @@ void reachForTheCable(Prison& p, double seconds) {
 
 void cutTheCable(Prison& p) {
   if (p.shardsInCell != 0) {
-    p.heroSays({"Welke scherven?"});
+    p.playerSays({"Welke scherven?"});
     return;
   }
   if (p.cableState != 1) {
-    p.heroSays({"Dat heb ik toch al gedaan!"});
+    p.playerSays({"Dat heb ik toch al gedaan!"});
     return;
   }
   GraphicsKit& screen = p.kit();
@@ -198,7 +196,7 @@ void cutTheCable(Prison& p) {
   screen.putBlock(240, 85, p.actorBackgrounds[1]);
   p.standAgain();
   p.walkPlayerTo(231);
-  p.heroSays({"Nu kan die lamp...", "zeker niet meer branden!"});
+  p.playerSays({"Nu kan die lamp...", "zeker niet meer branden!"});
   p.cableState = 2;
 }
 
@@ -218,12 +216,14 @@ void takeTheCable(Prison& p) {
   p.standAgain();
   p.walkPlayerTo(231);
   if (p.cableState == 1)
-    p.heroSays({"Ik krijg die kabel...", "...niet los!"});
+    p.playerSays({"Ik krijg die kabel...", "...niet los!"});
   else
     p.cableState = 0;
 }
 
 // ---- the fire ------------------------------------------------------------------------------
+
+constexpr Point kShardsInTheSun{117, 107};
 
 void layTheShardsInTheSun(Prison& p) {
   GraphicsKit& screen = p.kit();
@@ -236,16 +236,14 @@ void layTheShardsInTheSun(Prison& p) {
   screen.putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
   screen.putBlockTransparent(94, 83, p.stoopFrames[0]);
   p.wait(0.3);
-  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.put(kShards, kShardsInTheSun);
   p.wait(0.2);
   screen.putBlock(94, 83, p.actorBackgrounds[1]);
-  screen.putBlockTransparent(117, 107, p.roomPieces[2]);
+  p.put(kShards, kShardsInTheSun);
   p.reSave();
   p.standAgain();
   p.removeItem("SCHERVEN");
 }
-
-constexpr int kFoamX[5] = {134, 133, 127, 121, 121};
 
 void theFire(Prison& p) {
   GraphicsKit& screen = p.kit();
@@ -256,48 +254,48 @@ void theFire(Prison& p) {
   layTheShardsInTheSun(p);
   p.walkAndFace(70, kRight);
   p.wait(2.0);
-  p.heroSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
+  p.playerSays({"Ik heb de indruk...", "...dat er niets gebeurt."});
   p.wait(1.0);
-  p.heroSays({"Wacht eens..."});
+  p.playerSays({"Wacht eens..."});
   p.wait(0.5);
-  p.heroSays({"Ik zie daar precies iets...", "...smeulen!"});
+  p.playerSays({"Ik zie daar precies iets...", "...smeulen!"});
 
   // The floor smoulders: eleven rounds of the six smoke pictures.
   p.smokeOn = 1;
   for (int frame = 0; frame < 11 * 6; ++frame) {
-    p.redrawForeground(0);
+    p.redrawForeground(scene::kCell);
     p.wait();
   }
 
   // The door opens and the guard comes in.
-  screen.putBlockTransparent(237, 54, p.cellDoorPiece);
+  p.put(kOpenCellDoor);
   p.cellDoorClosed = 0;
-  screen.getBlock(237, 70, 265, 113, p.cellDoorPiece);
+  p.keep(kCellDoorway);
   p.walkGuardTo(162);
-  screen.putBlockTransparent(237, 70, p.cellDoorPiece);
+  p.put(kCellDoorway);
 
   // He sprays the extinguisher; in the sixth round of foam the fire is out.
   screen.getBlock(150, 71, 171, 111, underSpray);
-  screen.putBlockTransparent(150, 71, p.guardSprayPiece);
-  p.redrawForeground(0);
+  p.put(kGuardSpray);
+  p.redrawForeground(scene::kCell);
   p.wait();
   grabUnderFoam();
   for (int round = 1; round <= 8; ++round) {
     for (int f = 0; f < 5; ++f) {
       screen.putBlock(121, 75, underFoam);
-      p.redrawForeground(0);
-      screen.putBlockTransparent(kFoamX[f], 75, p.foamFrames[at(f)]);
+      p.redrawForeground(scene::kCell);
+      p.put(kFoam[at(f)]);
       p.wait();
       if (round == 6) {
         p.ashesInCell = 1;
         p.smokeOn = 0;
         screen.putBlock(121, 75, underFoam);
-        screen.putBlock(109, 77, p.smokeFrames[6]);
+        p.put(kAshes);
         grabUnderFoam();
       }
     }
   }
-  screen.putBlock(109, 77, p.smokeFrames[6]);
+  p.put(kAshes);
   p.wait(0.5);
   screen.putBlock(150, 71, underSpray);  // the guard stands again
 
@@ -311,10 +309,10 @@ void theFire(Prison& p) {
 void useTheShardsOnTheLightSpot(Prison& p) {
   switch (p.cableState) {
     case 1:
-      p.heroSays({"Ha nee!", "Ik heb die scherven nog nodig!"});
+      p.playerSays({"Ha nee!", "Ik heb die scherven nog nodig!"});
       break;
     case 2:
-      p.heroSays({"Jamaar!", "Leg eerst eens uit waarom ik...", "...die kabel moest doorsnijden!"});
+      p.playerSays({"Jamaar!", "Leg eerst eens uit waarom ik...", "...die kabel moest doorsnijden!"});
       break;
     case 0:
       theFire(p);
@@ -336,23 +334,23 @@ void goIntoTheCorridor(Prison& p) {
 const Command<Prison> kCellCommands[] = {
     {{"BEKIJK RAAM"}, [](Prison& p) {
        p.walkPlayerTo(70);
-       p.heroSays({"Langs hier zal ik...", "...nooit buiten geraken!"});
+       p.playerSays({"Langs hier zal ik...", "...nooit buiten geraken!"});
      }},
     {{"BEKIJK LICHTVLEK"}, lookAtTheLightSpot},
     {{"BEKIJK DEUR"}, [](Prison& p) {
        p.walkPlayerTo(231);
-       p.heroSays({"Wat een stevige deur!", "H\x82, er zijn wel kieren...", "...tussen de deur en de muur."});
+       p.playerSays({"Wat een stevige deur!", "H\x82, er zijn wel kieren...", "...tussen de deur en de muur."});
      }},
     {{"BEKIJK KABEL"}, [](Prison& p) {
        if (p.cableState != 0) p.walkPlayerTo(231);
-       p.heroSays({"Het is gewoon een...", "...elektrisch snoer."});
+       p.playerSays({"Het is gewoon een...", "...elektrisch snoer."});
      }},
     {{"BEKIJK GANG"}, lookAtTheCorridor},
     // "GEBRUIK LAMP MET " swings the lamp as soon as it is clicked after the verb.
     {{"BEKIJK LAMP", "DUW LAMP", "TREK LAMP", "GEBRUIK LAMP MET "}, swingTheLamp},
     {{"BEKIJK STEEN"}, [](Prison& p) {
        if (p.stoneInCell != 0) p.walkPlayerTo(93);
-       p.heroSays({"Het is een gewone steen."});
+       p.playerSays({"Het is een gewone steen."});
      }},
     {{"BEKIJK SCHERVEN"}, lookAtTheShards},
     {{"BEKIJK ASSEN"}, lookAtTheAshes},

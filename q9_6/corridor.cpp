@@ -1,18 +1,19 @@
-// The prison corridor seen from the front: the hero's cell door on the left with its lock, the
+// The prison corridor seen from the front: the player's cell door on the left with its lock, the
 // door of another cell further back, two doors on the right, the rear door in the depth, and two
-// tube lamps on the ceiling. The guard stands before the hero's cell until he is knocked down.
-#include "q9_6/prison.h"
+// tube lamps on the ceiling. The guard stands before the player's cell until he is knocked down.
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
-constexpr std::string_view kCorridorPicture = "q9_9.dat";
+using namespace prison_pieces;
 
 template <int Prison::*flag, int value>
 bool is(const Prison& p) {
   return p.*flag == value;
 }
+bool guardDown(const Prison& p) { return p.guardPresent == 0; }
 
 // Tested in this order; bounds included; the first that holds names the click. A door takes its
 // room's name once it is open. The locks with a full stop belong to the two doors further back.
@@ -41,77 +42,71 @@ constexpr Hotspot<Prison> kCorridorHotspots[] = {
     {"BUISLAMP", {132, 7, 188, 11}},
 };
 
-// The floor patches put over the lying guard where an object was taken.
-struct FloorPatch {
-  int Prison::*flag;
-  size_t piece;
-  int x, y;
-};
-constexpr FloorPatch kFloorPatches[] = {
-    {&Prison::aanstekerInCorridor, 6, 133, 112},
-    {&Prison::zenderInCorridor, 9, 113, 107},
-    {&Prison::blusapparaatInCorridor, 8, 108, 113},
-    {&Prison::kepiInCorridor, 5, 124, 113},
-    {&Prison::wapenInCorridor, 7, 133, 110},
-};
-
-// The open doors: the flag, the picture (the corridor's second-figure frames facing left) and
-// where it goes.
-struct OpenDoor {
-  int Prison::*closed;
-  size_t picture;
-  int x, y;
-};
-constexpr OpenDoor kOpenDoors[] = {
-    {&Prison::rearDoorClosed, 3, 152, 61},
-    {&Prison::otherCellDoorClosed, 1, 131, 60},
-    {&Prison::backRoomDoorClosed, 2, 183, 60},
-    {&Prison::roomDoorClosed, 0, 203, 57},
+// The guard standing, or lying with his things: they are part of his picture, and a patch of
+// floor hides each one taken. Then the open doors, and the tube lamps lit as the picture shows
+// them.
+constexpr Overlay<Prison> kCorridorOverlays[] = {
+    {.piece = &kStandingGuard, .flag = &Prison::guardPresent},
+    {.piece = &kLyingGuard, .flag = &Prison::guardPresent, .value = 0},
+    {.piece = &kLighterFloor, .flag = &Prison::aanstekerInCorridor, .value = 0, .when = guardDown},
+    {.piece = &kTransmitterFloor, .flag = &Prison::zenderInCorridor, .value = 0, .when = guardDown},
+    {.piece = &kExtinguisherFloor, .flag = &Prison::blusapparaatInCorridor, .value = 0, .when = guardDown},
+    {.piece = &kKepiFloor, .flag = &Prison::kepiInCorridor, .value = 0, .when = guardDown},
+    {.piece = &kWeaponFloor, .flag = &Prison::wapenInCorridor, .value = 0, .when = guardDown},
+    {.piece = &kRearDoorOpen, .flag = &Prison::rearDoorClosed, .value = 0, .when = guardDown},
+    {.piece = &kOtherCellDoorOpen, .flag = &Prison::otherCellDoorClosed, .value = 0, .when = guardDown},
+    {.piece = &kBackRoomDoorOpen, .flag = &Prison::backRoomDoorClosed, .value = 0, .when = guardDown},
+    {.piece = &kRoomDoorOpen, .flag = &Prison::roomDoorClosed, .value = 0, .when = guardDown},
+    keepPiece(kLitUpperLamp),
+    keepPiece(kLitLowerLamp),
 };
 
-// What the hero's x on arrival means: these come through a door, any x above 10 stands there.
+// What the player's x on arrival means: these come through a door, any x above 10 stands there.
 constexpr int kFromRearDoor = 0, kFromLeftDoor = 1, kFromBackRoom = 2, kLastEntryCode = 10;
+
+// The sentences of the locks and the side doors walk or animate the player themselves.
+constexpr std::string_view kWalkingSentences[] = {"GA NAAR RECHTE", "GA NAAR LINKER"};
+
+// While the guard stands the player cannot leave his cell door.
+Walk corridorWalk(const Prison& p) { return {109, p.guardPresent != 0 ? 109 : 201}; }
+bool comesThroughADoor(const Prison& p) { return p.playerX <= kLastEntryCode; }
 
 }  // namespace
 
-std::string Prison::corridorHotspotAt(int x, int y) const {
-  return hotspotAt(kCorridorHotspots, *this, x, y);
+Room<Prison> Prison::corridorRoom() {
+  return {
+      .state = scene::kPrisonCorridor,
+      .picture = kCorridorPicture,
+      .tune = "q9_10.dat",
+      .walkBy = corridorWalk,
+      .walkingSentences = kWalkingSentences,
+      .playerArrives = comesThroughADoor,
+      .pieces = corridorPieces(),
+      .overlays = kCorridorOverlays,
+      .hotspots = kCorridorHotspots,
+      .beforeFadeIn = &Prison::showTheArrivalInTheDepth,
+      .afterFadeIn = &Prison::walkInFromTheDepth,
+      .whileWaiting = &Prison::flickerTheTubeLamps,
+  };
 }
 
-void Prison::prisonCorridorScene() {
+// The player small in the doorway he comes through.
+void Prison::showTheArrivalInTheDepth() {
+  GraphicsKit& screen = kit();
+  if (playerX == kFromRearDoor) {
+    screen.getBlock(152, 66, 168, 111, actorBackgrounds[1]);
+    screen.putBlockTransparent(158, 66, depthFrames[0][0]);
+  } else if (playerX == kFromLeftDoor || playerX == kFromBackRoom) {
+    screen.getBlock(137, 68, 183, 89, actorBackgrounds[2]);
+    screen.putBlockTransparent(playerX == kFromLeftDoor ? 137 : 177, 68, depthFrames[0][6]);
+  }
+}
+
+// The walk in, from the depth to the middle of the corridor and round to the front.
+void Prison::walkInFromTheDepth() {
   GraphicsKit& screen = kit();
   SpriteBlock& doorway = actorBackgrounds[1];
   SpriteBlock& depthStrip = actorBackgrounds[2];
-  walkMinX = 109;
-  // While the guard stands the hero cannot leave his cell door.
-  walkMaxX = guardPresent != 0 ? 109 : 201;
-  screen.showGif(kCorridorPicture, 0, 0);
-  if (guardPresent != 0) {
-    screen.putBlockTransparent(129, 71, roomPieces[0]);
-  } else {
-    // The objects are part of the lying guard's picture; a patch of floor hides each one taken.
-    screen.putBlock(108, 62, guardFallFrames[13]);
-    for (const FloorPatch& f : kFloorPatches)
-      if (this->*f.flag == 0) screen.putBlockTransparent(f.x, f.y, roomPieces[f.piece]);
-    for (const OpenDoor& d : kOpenDoors)
-      if (this->*d.closed == 0) screen.putBlock(d.x, d.y, otherFrames[1][d.picture]);
-  }
-  // The tube lamps lit, as the picture shows them.
-  screen.getBlock(132, 7, 187, 11, roomPieces[1]);
-  screen.getBlock(140, 22, 179, 26, roomPieces[2]);
-  saveHeroBackground();
-  if (playerX > kLastEntryCode) {
-    putHeroStanding();
-  } else if (playerX == kFromRearDoor) {
-    screen.getBlock(152, 66, 168, 111, doorway);
-    screen.putBlockTransparent(158, 66, depthFrames[0][0]);
-  } else if (playerX == kFromLeftDoor || playerX == kFromBackRoom) {
-    screen.getBlock(137, 68, 183, 89, depthStrip);
-    screen.putBlockTransparent(playerX == kFromLeftDoor ? 137 : 177, 68, depthFrames[0][6]);
-  }
-  fadeInScene();
-
-  // The walk in, from the depth to the middle of the corridor and round to the front.
   switch (playerX) {
     case kFromRearDoor:
       playerX = 155;
@@ -141,33 +136,25 @@ void Prison::prisonCorridorScene() {
     default:
       break;
   }
-
-  clickLoop([this](int x, int y) { return corridorHotspotAt(x, y); },
-            [this] { redrawForeground(sceneState); });
-  leaveCurrentScene();
 }
 
+void Prison::flickerTheTubeLamps() { redrawForeground(sceneState); }
+
 void Prison::redrawForeground(int scene) {
-  GraphicsKit& screen = kit();
   if (scene == scene::kCell) {
-    if (cellDoorClosed == 0) screen.putBlockTransparent(237, 70, cellDoorPiece);
+    if (cellDoorClosed == 0) put(kCellDoorway);
     if (smokeOn == 1) {
       smokeFrame = smokeFrame + 1 == 6 ? 0 : smokeFrame + 1;
-      screen.putBlock(109, 77, smokeFrames[static_cast<size_t>(smokeFrame)]);
+      put(kSmoke[static_cast<size_t>(smokeFrame)]);
     }
   } else if (scene == scene::kPrisonCorridor) {
     // One chance in 1001 at each call; each lamp then keeps its look until the next time.
     if (randomBetween(0, 1000) != 1) return;
+    GraphicsKit& screen = kit();
     screen.mouseHide();
     const int upper = randomBetween(0, 1), lower = randomBetween(0, 1);
-    if (upper == 1)
-      screen.putBlockTransparent(132, 7, roomPieces[1]);
-    else
-      screen.putBlockTransparent(133, 8, roomPieces[3]);
-    if (lower == 1)
-      screen.putBlockTransparent(140, 22, roomPieces[2]);
-    else
-      screen.putBlockTransparent(141, 23, roomPieces[4]);
+    put(upper == 1 ? kLitUpperLamp : kDarkUpperLamp);
+    put(lower == 1 ? kLitLowerLamp : kDarkLowerLamp);
     screen.mouseShow();
     logEvent("lamps", {{"upper", upper}, {"lower", lower}});
   }

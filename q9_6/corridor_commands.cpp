@@ -3,11 +3,13 @@
 // doors that open with the door code, the exits, and the looks of the items from here and from
 // the locks. Waits are 0.1 seconds unless given; all puts of the open doors are opaque.
 #include "q9_6/commands.h"
+#include "q9_6/pieces.h"
 
 namespace q9 {
 
 namespace {
 
+using namespace prison_pieces;
 using facing::kLeft;
 using facing::kRight;
 
@@ -34,13 +36,12 @@ void toTheBackRoomDoor(Prison& p) {
 
 void putRearDoorway(Prison& p) { p.kit().putBlock(152, 66, p.actorBackgrounds[1]); }
 void putDepthStrip(Prison& p) { p.kit().putBlock(137, 68, p.actorBackgrounds[2]); }
-void putOpenDoor(Prison& p, size_t picture, int x, int y) { p.kit().putBlock(x, y, p.otherFrames[1][picture]); }
 
 // ---- the locks: each names its close-up, whether looked at, used or walked to --------------
 
 void rearLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Ik durf niet!"});
+    p.playerSays({"Ik durf niet!"});
     return;
   }
   intoTheRearDoorway(p);
@@ -56,7 +57,7 @@ void leftLock(Prison& p) {
 
 void ownCellLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Ik wordt nog steeds...", "...in het oog gehouden!"});
+    p.playerSays({"Ik wordt nog steeds...", "...in het oog gehouden!"});
     return;
   }
   p.walkPlayerTo(109);
@@ -65,7 +66,7 @@ void ownCellLock(Prison& p) {
 
 void backRoomLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Maar ik kan hier toch...", "...niet weg!"});
+    p.playerSays({"Maar ik kan hier toch...", "...niet weg!"});
     return;
   }
   toTheBackRoomDoor(p);
@@ -74,7 +75,7 @@ void backRoomLock(Prison& p) {
 
 void roomLock(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Eerst moet ik zorgen dat...", "...ik hier weg kan!"});
+    p.playerSays({"Eerst moet ik zorgen dat...", "...ik hier weg kan!"});
     return;
   }
   p.walkPlayerTo(201);
@@ -87,14 +88,14 @@ bool unlocked(const Prison& p, int closeUp) { return p.lockCounter(closeUp) == P
 
 void rearDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"En de bewaker?"});
+    p.playerSays({"En de bewaker?"});
     return;
   }
   intoTheRearDoorway(p);
   putRearDoorway(p);
   const bool opens = unlocked(p, kRearLock);
   if (opens) {
-    putOpenDoor(p, 3, 152, 61);
+    p.put(kRearDoorOpen);
     p.reSave();
   }
   p.playerPose(Prison::kPoseOutOfRearDoorway);
@@ -103,18 +104,18 @@ void rearDoor(Prison& p) {
   if (opens)
     p.rearDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void leftDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Eerst die bewaker wegkrijgen!"});
+    p.playerSays({"Eerst die bewaker wegkrijgen!"});
     return;
   }
   toTheLeftDoor(p);
   const bool opens = unlocked(p, kLeftLock);
   if (opens) {
-    putOpenDoor(p, 1, 131, 60);
+    p.put(kOtherCellDoorOpen);
     p.reSave();
   }
   putDepthStrip(p);
@@ -124,19 +125,19 @@ void leftDoor(Prison& p) {
   if (opens)
     p.otherCellDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void backRoomDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Als die bewaker hier staat...", "...kan ik niet veel doen!"});
+    p.playerSays({"Als die bewaker hier staat...", "...kan ik niet veel doen!"});
     return;
   }
   toTheBackRoomDoor(p);
   putDepthStrip(p);
   const bool opens = unlocked(p, kBackRoomLock);
   if (opens) {
-    putOpenDoor(p, 2, 183, 60);
+    p.put(kBackRoomDoorOpen);
     p.reSave();
   }
   p.playerPose(Prison::kPoseBackFromBackRoomDoor);
@@ -145,21 +146,21 @@ void backRoomDoor(Prison& p) {
   if (opens)
     p.backRoomDoorClosed = 0;
   else
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
 }
 
 void roomDoor(Prison& p) {
   if (p.guardPresent != 0) {
-    p.heroSays({"Zolang deze man...", "...mij hier tegenhoudt...", "...kan ik niets doen!"});
+    p.playerSays({"Zolang deze man...", "...mij hier tegenhoudt...", "...kan ik niets doen!"});
     return;
   }
   p.walkPlayerTo(201);
   if (!unlocked(p, kRoomLock)) {
-    p.heroSays({"Die deur is op slot!"});
+    p.playerSays({"Die deur is op slot!"});
     return;
   }
   p.kit().putBlock(p.playerX, p.playerY, p.actorBackgrounds[0]);
-  putOpenDoor(p, 0, 203, 57);
+  p.put(kRoomDoorOpen);
   p.reSave();
   p.playerPose(Prison::kPoseStand);
   p.roomDoorClosed = 0;
@@ -204,25 +205,18 @@ void backIntoTheCell(Prison& p) {
 // ---- the guard's fall --------------------------------------------------------------------------
 
 void knockTheGuardDown(Prison& p) {
-  GraphicsKit& screen = p.kit();
-  auto fall = [&](int frame, int y) {
-    screen.putBlock(108, y, p.guardFallFrames[static_cast<size_t>(frame)]);
-    p.wait();
-  };
-  fall(0, 71);
-  fall(1, 69);
-  for (int frame = 2; frame <= 6; ++frame) fall(frame, 62);
+  const std::span<const Piece<Prison>> fall = kGuardFall;
+  p.playFrames(fall.first(7), {});
   p.playVoiceFile("q9_6.dat");  // the blow
-  fall(7, 62);
-  fall(8, 62);
+  p.playFrames(fall.subspan(7, 2), {});
   // His cry is drawn where he falls, in his colour.
   p.logSay("other", "Aargh...");
   p.drawOutlinedText("Aargh...", 108, p.playerY, 9);
   p.wait(3.5);
   p.eraseText("Aargh...", 108, p.playerY);
-  for (int frame = 9; frame <= 12; ++frame) fall(frame, 62);
+  p.playFrames(fall.subspan(9, 4), {});
   p.guardPresent = 0;
-  screen.putBlock(108, 62, p.guardFallFrames[13]);
+  p.put(kLyingGuard);
   p.reSave();
   p.playerPose(Prison::kPoseStand);
   // The corridor is free, and what he carried lies about him.
@@ -235,7 +229,7 @@ void knockTheGuardDown(Prison& p) {
 
 // ---- the objects he dropped ----------------------------------------------------------------------
 
-void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, size_t patch, int x, int y) {
+void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, const Piece<Prison>& floor) {
   GraphicsKit& screen = p.kit();
   SpriteBlock& underStoop = p.actorBackgrounds[1];
   p.walkAndFace(155, kLeft);
@@ -244,26 +238,13 @@ void takeFromTheFloor(Prison& p, std::string_view object, int Prison::*lying, si
   screen.getBlock(137, 83, p.playerX + 32, p.playerY + 40, underStoop);
   screen.putBlockTransparent(137, 83, p.stoopFrames[kLeft]);
   p.wait(0.3);
-  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.put(floor);
   p.wait(0.2);
   screen.putBlock(137, 83, underStoop);
-  screen.putBlockTransparent(x, y, p.roomPieces[patch]);
+  p.put(floor);
   p.standAgain();
   p.addItem(object);
   p.*lying = 0;
-}
-
-void tieTheCableToTheTransmitter(Prison& p) {
-  if (p.zenderInCorridor != 0) {
-    p.heroSays({"Welke zender?"});
-    return;
-  }
-  // The new icon is on the panel while he speaks.
-  p.removeItem("KABEL");
-  p.removeItem("ZENDER");
-  p.addItem("ZENDER & KABEL");
-  p.heroSays({"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
-              "Het lijkt nu wel een soort vislijn!"});
 }
 
 // The corridor's sentences, in the order of the chain.
@@ -271,11 +252,7 @@ const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK BEWAKER"}, [](Prison& p) {
        p.face(kRight);
        p.playerPose(Prison::kPoseStand);
-       p.heroSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
-     }},
-    {{"BEKIJK RELAIS"}, [](Prison& p) {
-       p.heroSays({"Dat is een relais.", "Een soort automatische...", "schakelaar. Die moet maar...",
-                   "een kleine stroomstoot krijgen...", "...om te schakelen!"});
+       p.playerSays({"Tja...", "Die mens moet ook...", "...z'n brood verdienen!"});
      }},
     {{"BEKIJK ACHTERSTE DEURSLOT", "GEBRUIK ACHTERSTE DEURSLOT MET ", "GA NAAR ACHTERSTE DEURSLOT"},
      rearLock},
@@ -297,23 +274,16 @@ const Command<Prison> kCorridorCommands[] = {
     {{"BEKIJK RECHTER DEUR", "GA NAAR RECHTER DEUR", "OPEN RECHTER DEUR"}, roomDoor},
     {{"GA NAAR KAMER"}, intoTheRoom},
     {{"BEKIJK BUISLAMP"}, [](Prison& p) {
-       p.heroSays({"Tja...", "Kwaliteitslampen kennen ze...", "...hier blijkbaar niet."});
+       p.playerSays({"Tja...", "Kwaliteitslampen kennen ze...", "...hier blijkbaar niet."});
      }},
     {{"GA NAAR CEL"}, backIntoTheCell},
     {{"GEBRUIK KABEL MET BEWAKER", "GEBRUIK BEWAKER MET KABEL"}, knockTheGuardDown},
-    {{"BEKIJK KEPI", "BEKIJK WAPEN", "BEKIJK ZENDER"}, [](Prison& p) {
-       p.heroSays({"Het is een deel van...", "...de Federale uitrusting."});
-     }},
-    {{"BEKIJK AANSTEKER"}, [](Prison& p) { p.heroSays({"Ik veronderstel dat...", "...die bewaker rookte."}); }},
-    {{"BEKIJK BLUSAPPARAAT"}, [](Prison& p) { p.heroSays({"Het is nog niet helemaal leeg!"}); }},
-    {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, 5, 124, 113); }},
-    {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, 6, 133, 112); }},
-    {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, 7, 133, 110); }},
+    {{"NEEM KEPI"}, [](Prison& p) { takeFromTheFloor(p, "KEPI", &Prison::kepiInCorridor, kKepiFloor); }},
+    {{"NEEM AANSTEKER"}, [](Prison& p) { takeFromTheFloor(p, "AANSTEKER", &Prison::aanstekerInCorridor, kLighterFloor); }},
+    {{"NEEM WAPEN"}, [](Prison& p) { takeFromTheFloor(p, "WAPEN", &Prison::wapenInCorridor, kWeaponFloor); }},
     {{"NEEM BLUSAPPARAAT"},
-     [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, 8, 108, 113); }},
-    {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, 9, 113, 107); }},
-    {{"GEBRUIK ZENDER MET KABEL", "GEBRUIK KABEL MET ZENDER"}, tieTheCableToTheTransmitter},
-    {{"BEKIJK ZENDER & KABEL"}, [](Prison& p) { p.heroSays({"Het lijkt een beetje op een vislijn!"}); }},
+     [](Prison& p) { takeFromTheFloor(p, "BLUSAPPARAAT", &Prison::blusapparaatInCorridor, kExtinguisherFloor); }},
+    {{"NEEM ZENDER"}, [](Prison& p) { takeFromTheFloor(p, "ZENDER", &Prison::zenderInCorridor, kTransmitterFloor); }},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The prison's figures: the guard's walk, the hero's poses with the small animations in which he
-// turns into the corridor's depth and steps to its side doors. The hero's speech is the engine's.
+// The prison's figures: the guard's walk, the player's poses with the small animations in which he
+// turns into the corridor's depth and steps to its side doors. The player's speech is the engine's.
 #include "q9_6/prison.h"
 
 namespace q9 {
@@ -18,12 +18,12 @@ struct Place {
 
 }  // namespace
 
-// The guard starts from where he stands and passes in front of the hero.
-void Prison::walkGuardTo(int target) { walkOtherWith(target, {.startStanding = false, .liftHeroOnSteps = false}); }
+// The guard starts from where he stands and passes in front of the player.
+void Prison::walkGuardTo(int target) { walkOtherWith(target, {.startStanding = false, .liftPlayerOnSteps = false}); }
 
 void Prison::playerPose(int code) {
   GraphicsKit& screen = kit();
-  SpriteBlock& underHero = actorBackgrounds[0];
+  SpriteBlock& underPlayer = actorBackgrounds[0];
   SpriteBlock& doorway = actorBackgrounds[1];
   SpriteBlock& strip = actorBackgrounds[2];
   auto wait = [&] { waitSeconds(kFrameDelay); };
@@ -56,12 +56,12 @@ void Prison::playerPose(int code) {
         wait();
       }
       // The arm stays up.
-      screen.putBlock(playerX, playerY, underHero);
+      screen.putBlock(playerX, playerY, underPlayer);
       screen.putBlockTransparent(playerX, playerY - 8, reachFrames[4]);
       break;
-    case kPoseTurnToRearDoor: {  // turn to the rear door; the hero is not drawn afterwards
+    case kPoseTurnToRearDoor: {  // turn to the rear door; the player is not drawn afterwards
       walkPlayerTo(155);
-      screen.putBlock(playerX, playerY, underHero);
+      screen.putBlock(playerX, playerY, underPlayer);
       saveDoorway();
       constexpr std::pair<int, Place> kTurn[] = {{14, {152, 71}}, {12, {154, 70}}, {10, {155, 69}}, {8, {156, 69}}};
       for (auto [k, p] : kTurn) {
@@ -78,7 +78,7 @@ void Prison::playerPose(int code) {
       break;
     }
     case kPoseTurnFromRearDoor: {  // turn from the rear door to the front, and stand
-      screen.putBlock(playerX, playerY, underHero);
+      screen.putBlock(playerX, playerY, underPlayer);
       saveDoorway();
       constexpr std::pair<int, Place> kTurn[] = {{8, {156, 69}}, {10, {155, 69}}, {12, {154, 70}}, {14, {152, 71}}};
       for (auto [k, p] : kTurn) {
@@ -92,7 +92,7 @@ void Prison::playerPose(int code) {
       depth(0, 13, {152, 71});
       wait();
       clearDoorway();
-      putHeroStanding();
+      putPlayerStanding();
       break;
     }
     case kPoseIntoRearDoorway: {  // into the rear doorway; the smallest figure stays

@@ -1,5 +1,5 @@
-// The prison's frame: its buffers in their order, where a new game starts, and the main loop's
-// dispatch of the scene states.
+// The prison's frame: its buffers in their order, where a new game starts, its rooms and the
+// dispatch of the other scene states.
 #include "q9_6/prison.h"
 
 namespace q9 {
@@ -34,18 +34,19 @@ constexpr BufferSpec kPrisonBuffers[] = {
     pb::kTextBlock,
 };
 
-// The cell and the corridor are the prison's; the door-lock program takes every other state
-// and passes on what is not its own.
-constexpr Route<Prison> kPrisonRoutes[] = {
-    {scene::kCell, scene::kCell, &Prison::cellScene},
-    {scene::kPrisonCorridor, scene::kPrisonCorridor, &Prison::prisonCorridorScene},
-};
-
 }  // namespace
 
-void Prison::allocateAllBuffers() { allocateBuffers(kPrisonBuffers); }
+std::span<const BufferSpec> Prison::buffers() { return kPrisonBuffers; }
 
-// A new game starts in the cell, the hero at the window side of the door facing left; the
+// The cell and the corridor are the prison's; every other state goes to the door locks.
+std::span<const Route> Prison::routes() { return {}; }
+
+std::span<const Room<Prison>> Prison::rooms() {
+  static const Room<Prison> kRooms[] = {cellRoom(), corridorRoom()};
+  return kRooms;
+}
+
+// A new game starts in the cell, the player at the window side of the door facing left; the
 // guard waits outside (his place is kept for his walk in). The story flags start as declared.
 void Prison::setStartValues() {
   sceneState = scene::kCell;
@@ -59,10 +60,6 @@ void Prison::setStartValues() {
   for (auto& item : inventoryItems) item.clear();
 }
 
-void Prison::dispatch() { dispatchBy(*this, kPrisonRoutes, kLockProgram); }
-
-std::string_view Prison::routeFor(int state) const { return routeOf(kPrisonRoutes, state, kLockProgram); }
-
 void Prison::armStep(int k) {
   GraphicsKit& screen = kit();
   screen.putBlock(playerX, playerY - 8, actorBackgrounds[1]);
@@ -70,6 +67,6 @@ void Prison::armStep(int k) {
   screen.putBlockTransparent(playerX, playerY - 6, reachFrames[static_cast<size_t>(k)]);
 }
 
-void registerPrisonProgram(ProgramRegistry& registry) { registry.add<Prison>("q9_6"); }
+void registerPrisonProgram(ProgramRegistry& registry) { registry.add<Prison>(std::string(part_name::kPrison)); }
 
 }  // namespace q9

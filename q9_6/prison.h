@@ -1,16 +1,17 @@
 #pragma once
-// Q9_6, the prison: the hero's cell (scene state 0) and the corridor with the guard (state 1).
+// Q9_6, the prison: the player's cell (scene state 0) and the corridor with the guard (state 1).
 // Every other scene state goes on to the door-lock program, which passes on what it does not own.
 //
 // The folder, as a table of contents:
-//   frame.cpp              buffers, start values, the main loop's dispatch, the registration
-//   sprites.cpp            the sheets and tunes of each scene, and where each piece is cut
+//   frame.cpp              buffers, start values, the dispatch and the rooms, the registration
+//   pieces.h               the pieces that have one place, by name
+//   sprites.cpp            the pieces cut in every state and in each room
 //   save_layout.cpp        the story flags in the first episode's slot layout
-//   figures.cpp            the guard's walk and the hero's poses
-//   cell.cpp               the cell: its picture, overlays and hotspots
-//   corridor.cpp           the corridor: its picture, the hero's way in, hotspots; and the
-//                          foreground of both scenes (the doorway and smoke, the tube lamps)
-//   commands.cpp           the command handler: the walk, the chain, the flags it changed
+//   figures.cpp            the guard's walk and the player's poses
+//   cell.cpp               the cell's row: its picture, overlays and hotspots
+//   corridor.cpp           the corridor's row: its picture, the player's way in, hotspots; and
+//                          the foreground of both rooms (the doorway and smoke, the tube lamps)
+//   commands.cpp           the chain: the cell's rows, then the corridor's
 //   cell_commands.cpp      the window, the lamp, the stone, the shards, the cable, the fire
 //   corridor_commands.cpp  the guard, his objects, the locks, the doors and the exits
 
@@ -21,17 +22,27 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "engine/slot_layout.h"
 
 namespace q9 {
 
-class Prison : public PartProgram {
+class Prison : public Part<Prison> {
  public:
-  // A corridor door opens when the counter of its lock shows this number; the hero's own cell
+  // ---- the tables the engine runs (frame.cpp, save_layout.cpp, commands.cpp) ----
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  static std::span<const BufferSpec> buffers();
+  static std::span<const Route> routes();
+  // The door-lock program takes every other state and passes on what is not its own.
+  static constexpr std::string_view kOtherwise = part_name::kDoorLock;
+  // Head bytes 4 to 12 and 15, tail bytes 1 to 28, in the order of the record.
+  static std::span<const StoryByte<Prison>> storyBytes();
+  // The cell's rows, then the corridor's.
+  static CommandChain<Prison> commands();
+
+  // A corridor door opens when the counter of its lock shows this number; the player's own cell
   // lock shows it from the start.
   static constexpr int kDoorCode = episode_one::kDoorCode;
-  static constexpr std::string_view kLockProgram = part_name::kDoorLock;
 
   // ---- story flags (saved as save_layout.cpp gives them) ----
   int smokeOn = 0;        // the smouldering floor of the cell smokes
@@ -71,38 +82,35 @@ class Prison : public PartProgram {
   std::array<SpriteBlock, 2> stoopFrames;       // by facing
 
   // ---- the frame (frame.cpp, sprites.cpp, save_layout.cpp) ----
-  void allocateAllBuffers() override;
   void setStartValues() override;
-  std::string_view startProgramName() const override { return "Q9_1"; }
-  void loadSprites() override { loadPrisonSprites(); }
-  void loadPrisonSprites();
-  // The prison's own sprite stores, for its tables of sheet pieces (sprites.cpp).
-  enum class Store {
-    RoomPiece, LampSwing, Smoke, CellDoor, Foam, OpenDoor, HeroMouth, Reach, Stoop, GuardMouth,
-    GuardSpray, GuardFall, DepthComingBack, DepthGoingAway,
-  };
-  SpriteBlock& store(Store which, int frame);
-  // Every piece the loader cuts from the sheets for a scene state, beyond the engine's slots,
-  // icons and figure frames.
-  static std::vector<SheetPiece<Store>> sheetPieces(int scene);
-  void dispatch() override;
-  std::string_view routeFor(int state) const override;
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  static constexpr std::string_view kStartProgram = part_name::kStartAsWritten;
+  // The cell and the corridor (cell.cpp, corridor.cpp), and the sheets the loader shows: the
+  // corridor's sheet in every state.
+  static std::span<const Room<Prison>> rooms();
+  static constexpr Sheet kSheets[] = {{kItemSheet}, {kFiguresRightSheet}, {kFiguresLeftSheet}, {"q9_32.dat", true}};
+  // The pieces cut in every state, and in each room (sprites.cpp).
+  static std::span<const Piece<Prison>> pieces();
+  static std::span<const Piece<Prison>> cellPieces();
+  static std::span<const Piece<Prison>> corridorPieces();
+  // The door-lock and compound programs' bytes travel with the prison's story.
   void writeStory(SaveSlot& slot) const override;
   void readStory(const SaveSlot& slot) override;
 
-  // ---- scenes (cell.cpp, corridor.cpp) ----
-  void cellScene();
-  void prisonCorridorScene();
+  // ---- the rooms (cell.cpp, corridor.cpp) ----
+  static Room<Prison> cellRoom();
+  static Room<Prison> corridorRoom();
+  void paintOutTheTakenCable();
+  void keepTheDoorway();
+  void showTheArrivalInTheDepth();
+  void walkInFromTheDepth();
+  void flickerTheTubeLamps();
+  // The doorway and the smoke of the cell, the flickering tube lamps of the corridor.
   void redrawForeground(int scene) override;
-  // The name of the hotspot at a point of each scene ("" for none).
-  std::string cellHotspotAt(int x, int y) const;
-  std::string corridorHotspotAt(int x, int y) const;
 
   // ---- figures (figures.cpp) and speech ----
   void walkGuardTo(int target);
   // The prison's own poses after the engine's two: the arm raised, and the small pictures in
-  // which the hero turns into the corridor's depth and steps to its side doors.
+  // which the player turns into the corridor's depth and steps to its side doors.
   enum PrisonPose : int {
     kPoseReach = kFirstOwnPose,  // the arm raised in four steps, and held up
     kPoseTurnToRearDoor,         // walks to the middle and turns to the rear door; not drawn after
@@ -115,21 +123,17 @@ class Prison : public PartProgram {
     kPoseBackFromBackRoomDoor,
   };
   void playerPose(int code) override;
-  // A tune that ended starts again only while a scene waits for a click.
-  bool speechRestartsTune() const override { return false; }
-
-  // ---- the command handler (commands.cpp) ----
-  // The prison's command handler: the walk, the chain of the cell and the corridor, the slot
-  // menus and the default answers; then it logs the story flags that the sentence changed.
-  void handleCommand(std::string text, int& x, int& y) override;
-  void commandHead(const std::string& text, int& x, int y) override;
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  // The player's lines start no ended tune again: only the click loop does.
+  static constexpr Speaker<Prison> kPlayerSpeaker{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                            .mouth = Speaker<Prison>::Mouth::Player};
 
   // ---- steps the commands share ----
-  // Raised-arm picture k over the hero, who stands where AB 0 and AB 1 were saved.
+  // Raised-arm picture k over the player, who stands where AB 0 and AB 1 were saved.
   void armStep(int k);
-  void standAgain() { putHeroStanding(); }
-  void reSave() { saveHeroBackground(); }
+  void standAgain() { putPlayerStanding(); }
+  void reSave() { savePlayerBackground(); }
+  // The transmitter still lies on the corridor floor: it cannot be tied to the cable.
+  bool transmitterOutOfReach() const { return zenderInCorridor != 0; }
   int lockCounter(int closeUp) const { return lockCounters[static_cast<size_t>(closeUp - 2)]; }
 };
 

@@ -43,7 +43,7 @@ struct Look {
   std::vector<std::string> hotspotNames;  // what each hotspot of the scene is called, by number
   std::vector<uint8_t> named;           // 320 x 125: 1 + the number of the name a click gives, 0 none
   int playerX = 0, playerY = 0, otherX = 0;
-  bool showsHero = false;
+  bool showsPlayer = false;
   const std::string* nameAt(int x, int y) const {
     uint8_t k = named[size_t(y) * 320 + size_t(x)];
     return k == 0 ? nullptr : &hotspotNames[k - 1u];
@@ -74,7 +74,7 @@ class LookAtScene : public P {
     l.playerX = this->playerX;
     l.playerY = this->playerY;
     l.otherX = this->otherX;
-    l.showsHero = this->sceneShowsHero();
+    l.showsPlayer = this->sceneShowsPlayer();
     GraphicsKit& k = this->kit();
     l.screen.resize(320 * 200);
     for (int y = 0; y < 200; ++y)
@@ -380,7 +380,7 @@ std::vector<std::string> faultsIn(const SceneRow& row, const Look& look) {
   std::vector<std::string> faults;
   std::vector<Rect> figures = row.moreFigures;
   std::vector<int> lineTops = row.moreLineTops;
-  if (look.showsHero && !row.closeUp) {
+  if (look.showsPlayer && !row.closeUp) {
     figures.push_back({look.playerX, look.playerY, look.playerX + 32, look.playerY + 40});
     figures.push_back({look.otherX, look.playerY, look.otherX + 32, look.playerY + 40});
     lineTops.push_back(look.playerY - 15);  // the hero's lines and the second figure's

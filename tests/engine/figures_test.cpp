@@ -21,11 +21,11 @@ class FigureTest : public ::testing::Test {
     p.playerY = 71;
   }
   GraphicsKit& kit() { return run.h.machine().kit(); }
-  void placeHero(int x, int facing) {
+  void placePlayer(int x, int facing) {
     p.playerX = x;
     p.playerFacing = facing;
-    p.saveHeroBackground();
-    p.putHeroStanding();
+    p.savePlayerBackground();
+    p.putPlayerStanding();
   }
   void placeOther(int x, int facing) {
     p.otherX = x;
@@ -80,7 +80,7 @@ TEST_F(FigureTest, AWalkStopsShortOfItsTargetAndAShortOneOnlyTurns) {
   };
   for (const auto& c : cases) {
     kit().fillScreen(1);
-    placeHero(c.from, c.facing);
+    placePlayer(c.from, c.facing);
     p.walkPlayerTo(c.to);
     EXPECT_EQ(p.playerX, c.endsAt) << c.from << " to " << c.to;
     EXPECT_EQ(p.playerFacing, c.facesAfter) << c.from << " to " << c.to;
@@ -92,7 +92,7 @@ TEST_F(FigureTest, AWalkStopsShortOfItsTargetAndAShortOneOnlyTurns) {
 }
 
 TEST_F(FigureTest, EveryWalkStartsWithTheFirstFourLegFrames) {
-  placeHero(40, 1);
+  placePlayer(40, 1);
   p.recordRedraws = true;
   p.walkPlayerTo(100);
   EXPECT_EQ(p.redraws, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 10}));
@@ -106,7 +106,7 @@ TEST_F(FigureTest, EveryWalkStartsWithTheFirstFourLegFrames) {
 
 TEST_F(FigureTest, AWalkTakesFourFramesOfATenthASecondAStep) {
   Clock& clock = run.h.machine().clock();
-  placeHero(40, 0);
+  placePlayer(40, 0);
   double before = clock.elapsed();
   p.walkPlayerTo(224);  // 8 steps and the turn: 33 frames
   EXPECT_EQ(p.playerX, 224);
@@ -117,7 +117,7 @@ TEST_F(FigureTest, AWalkTakesFourFramesOfATenthASecondAStep) {
 }
 
 TEST_F(FigureTest, TheSecondFigureWalksOnTheHerosLineAndKeepsHimOutOfItsBackground) {
-  placeHero(100, 0);
+  placePlayer(100, 0);
   placeOther(231, 1);
   p.walkOtherTo(162);
   EXPECT_EQ(p.otherX, 162);  // 208, 185, 162
@@ -129,7 +129,7 @@ TEST_F(FigureTest, TheSecondFigureWalksOnTheHerosLineAndKeepsHimOutOfItsBackgrou
   // Walking right up to the hero: the background saved at the new place does not hold him,
   // and he is still seen.
   kit().fillScreen(1);
-  placeHero(100, 0);
+  placePlayer(100, 0);
   placeOther(40, 0);
   p.walkOtherTo(110);
   EXPECT_EQ(p.otherX, 109);
@@ -137,7 +137,7 @@ TEST_F(FigureTest, TheSecondFigureWalksOnTheHerosLineAndKeepsHimOutOfItsBackgrou
   EXPECT_EQ(kit().getPixel(105, 90), 10);
   // Walking left onto him: the saved background holds his picture.
   kit().fillScreen(1);
-  placeHero(100, 0);
+  placePlayer(100, 0);
   placeOther(200, 1);
   p.walkOtherTo(110);
   EXPECT_EQ(p.otherX, 131);
@@ -167,7 +167,7 @@ TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
       {"Kapot", {60, 10, 60, 10, 60, 10, 10}},
   };
   for (const auto& [text, redraws] : cases) {
-    placeHero(40, 0);
+    placePlayer(40, 0);
     p.recordRedraws = true;
     p.redraws.clear();
     p.playerSay(text);
@@ -175,7 +175,7 @@ TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
   }
   // While it is said, a line of 10 at PlayerX 40 is drawn from x 10, at PlayerY - 15, in colour
   // 14 with an outline of 254; afterwards nothing of it is left.
-  placeHero(40, 0);
+  placePlayer(40, 0);
   p.recordRedraws = false;
   std::array<int, 4> text{}, outline{};
   p.onRedraw = [&] {
@@ -202,7 +202,7 @@ TEST_F(FigureTest, TheHerosMouthMovesForEveryCycleAndTheLineIsErased) {
 // cell's door frame from row 70) is put back after every mouth frame: the line stands whole
 // over it until it is erased.
 TEST_F(FigureTest, TheForegroundPutBackDuringALineLeavesTheLineWhole) {
-  placeHero(40, 0);
+  placePlayer(40, 0);
   auto pixelsOf = [&](int colour) {
     int n = 0;
     for (int y = 0; y < 200; ++y)
@@ -226,6 +226,47 @@ TEST_F(FigureTest, TheForegroundPutBackDuringALineLeavesTheLineWhole) {
   EXPECT_EQ(pixelsOf(14), 0);
 }
 
+// A program's own forms of the player's lines and the offscreen voice, as rows: the foreground
+// once before the line and once after it instead of with each mouth frame; the second figure
+// beside the player put back when the player's background is (his standing frame lets it show
+// through); a line offscreen centred elsewhere that keeps the player's x there, or gives it back.
+TEST_F(FigureTest, AProgramsSpeakerRowsGiveItsOwnFormsOfALine) {
+  using Mouth = Speaker<TestPart>::Mouth;
+  constexpr Speaker<TestPart> kAround{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                      .mouth = Mouth::Player, .foregroundAroundTheLine = true};
+  constexpr Speaker<TestPart> kBesideTheOther{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                              .mouth = Mouth::Player, .putsOtherBack = true};
+  constexpr Speaker<TestPart> kCentred{.logName = speaker::kOffscreen, .colour = speaker::kPlayerColour,
+                                       .mouth = Mouth::None, .centreX = 160};
+  constexpr Speaker<TestPart> kCentredKept{.logName = speaker::kOffscreen, .colour = speaker::kPlayerColour,
+                                           .mouth = Mouth::None, .centreX = 160, .keepsCentre = true};
+  placePlayer(40, 0);
+  p.recordRedraws = true;
+  say(p, kAround, "Kapot");
+  EXPECT_EQ(p.redraws, (std::vector<int>{10, 10}));  // before the mouth opens, and after the line
+  p.recordRedraws = false;
+
+  // The player's right half lets what stands behind him show through.
+  for (auto& facing : p.playerFrames)
+    for (size_t x = 20; x < 33; ++x)
+      for (size_t y = 0; y < 41; ++y) facing[0].pixels[y * 33 + x] = 0;
+  for (const bool back : {false, true}) {
+    kit().fillScreen(1);
+    placePlayer(100, 0);
+    placeOther(110, 0);
+    say(p, back ? kBesideTheOther : kEnginePlayerSpeaker<TestPart>, "Hallo");
+    EXPECT_EQ(kit().getPixel(125, 90), back ? 70 : 1) << back;
+  }
+
+  for (const auto& [row, x] : {std::pair{kCentred, 40}, std::pair{kCentredKept, 160}}) {
+    p.playerX = 40;
+    say(p, row, "Een slot.");
+    EXPECT_EQ(p.playerX, x);
+  }
+  EXPECT_EQ(run.lines(), (std::vector<std::string>{"hero: Kapot", "hero: Hallo", "hero: Hallo", "offscreen: Een slot.",
+                                                   "offscreen: Een slot."}));
+}
+
 // The same figures, with the script taking a screenshot a quarter of a second into the run's
 // first wait: the screen as it stands in the middle of a line.
 class FigureShotTest : public FigureTest {
@@ -243,7 +284,7 @@ class FigureShotTest : public FigureTest {
 };
 
 TEST_F(FigureShotTest, TheSecondFigureSpeaksInNineWithoutTheHook) {
-  placeHero(100, 0);
+  placePlayer(100, 0);
   placeOther(200, 1);
   p.recordRedraws = true;
   p.otherSay("Wie is daar?");
@@ -383,7 +424,7 @@ TEST_F(FigureTest, EverySlotOfTheInventoryShowsItsItemsIcon) {
 // The second figure walks like the hero: the turn, legs 1 to 4 on one step and 5 to 8 on the
 // next, in the frames of the way it faces, drawn at each new place; then it stands.
 TEST_F(FigureTest, TheSecondFiguresLegFramesBothWays) {
-  placeHero(20, 0);
+  placePlayer(20, 0);
   placeOther(200, 1);
   std::vector<int> seen;
   p.onRedraw = [&] { seen.push_back(kit().getPixel(p.otherX + 5, p.playerY + 5)); };
@@ -399,7 +440,7 @@ TEST_F(FigureTest, TheSecondFiguresLegFramesBothWays) {
 // The hero's line as it stands: at PlayerX 40 a line of 10 starts at x 10 (40 - 40 is below
 // 8), its top at PlayerY - 15, in 14 with an outline of 254 a pixel around every letter.
 TEST_F(FigureShotTest, TheHerosLineStandsInFourteenWithItsOutline) {
-  placeHero(40, 0);
+  placePlayer(40, 0);
   p.playerSay("Een lampje");
   Shot shot = during();
   ASSERT_EQ(shot.width, 320);

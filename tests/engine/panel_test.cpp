@@ -180,8 +180,7 @@ TEST_F(PanelTest, DefaultAnswersByTheFirstThreeLetters) {
     run.h.log.clear();
     p.sentence = c.sentence;
     p.sentenceComplete = c.complete;
-    int x = 100, y = 150;
-    p.handleCommand(c.sentence, x, y);
+    p.handleCommand({c.sentence, 100, 150});
     EXPECT_EQ(run.lines(), c.lines) << c.sentence;
     EXPECT_EQ(p.sentence, c.after) << c.sentence;
   }
@@ -190,9 +189,8 @@ TEST_F(PanelTest, DefaultAnswersByTheFirstThreeLetters) {
 TEST_F(PanelTest, TalkingToNoOneWaitsASecondBetweenItsLines) {
   Clock& clock = run.h.machine().clock();
   p.sentenceComplete = 1;
-  int x = 100, y = 150;
   double before = clock.elapsed();
-  p.handleCommand("PRAAT MET LAMP", x, y);
+  p.handleCommand({"PRAAT MET LAMP", 100, 150});
   // Two lines of 9 and 23 characters: 2 x (5 + 1) and 2 x (12 + 1) frames of 0.1 s, and the
   // second between them.
   EXPECT_GE(clock.elapsed() - before, 1.2 + 2.6 + 1.0);
@@ -205,15 +203,13 @@ TEST_F(PanelTest, AWalkClickIsHeldInsideTheWalkBounds) {
   p.playerX = 100;
   const std::pair<int, int> cases[] = {{10, 40}, {260, 200}, {150, 150}};
   for (auto [clicked, held] : cases) {
-    int x = clicked, y = 100;
     p.sentenceComplete = 1;
-    p.handleCommand("GA NAAR DIT", x, y);
-    EXPECT_EQ(x, held) << clicked;
+    p.handleCommand({"GA NAAR DIT", clicked, 100});
+    EXPECT_EQ(p.commandInHand.x, held) << clicked;
   }
   // A panel click does not walk.
-  int x = 10, y = 130;
-  p.handleCommand("GA NAAR DIT", x, y);
-  EXPECT_EQ(x, 10);
+  p.handleCommand({"GA NAAR DIT", 10, 130});
+  EXPECT_EQ(p.commandInHand.x, 10);
 }
 
 // A sentence longer than the panel's 38 characters reaches the command handler whole in a

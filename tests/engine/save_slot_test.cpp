@@ -3,7 +3,7 @@
 
 #include "engine/save_slot.h"
 #include "engine/slot_layout.h"
-#include "engine/part_program.h"
+#include "engine/part.h"
 
 #include <span>
 #include <tuple>
@@ -195,13 +195,15 @@ TEST(SlotLayouts, EveryStoryByteHasOneName) {
 
 // A program of the second episode that owns only the teleport's crosshairs: a new game gives
 // it their start values, and every other byte of its first save is the start's.
-class TeleportOwner : public PartProgram {
+class TeleportOwner : public Part<TeleportOwner> {
  public:
   int teleportX = 0, teleportY = 0, teleportZ = 0;
-  void dispatch() override {}
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeTwo; }
-  void readStory(const SaveSlot& slot) override { readStoryTable(*this, table(), slot); }
-  static std::span<const StoryByte<TeleportOwner>> table() {
+  // The flashlight's bytes, which every program of the episode keeps for the rows it shares.
+  int batteriesOpened = 0, lampWorks = 0, batteriesFilled = 0;
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeTwo;
+  static std::span<const Route> routes() { return {}; }
+  static constexpr std::string_view kOtherwise = part_name::kStart;
+  static std::span<const StoryByte<TeleportOwner>> storyBytes() {
     static const StoryByte<TeleportOwner> kTable[] = {{episode_two::kTeleportX, &TeleportOwner::teleportX},
                                                       {episode_two::kTeleportY, &TeleportOwner::teleportY},
                                                       {episode_two::kTeleportZ, &TeleportOwner::teleportZ}};

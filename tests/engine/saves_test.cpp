@@ -363,7 +363,7 @@ TEST(SaveGame, ASaveThatFailsAtAnyChangeLeavesBothFilesAsTheyWereAndTheGameGoesO
   EXPECT_FALSE(s.temporaryFileLeft());
 }
 
-TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
+TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerIsToldAndPlaysOn) {
   PartRun r;
   fs::create_directory(r.h.config.currentDirectory / "1.BEW");  // where the second slot's file should be
   r.h.script(player({
@@ -380,6 +380,7 @@ TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
   EXPECT_EQ(r.run(), 0);
   EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
   EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
+  EXPECT_EQ(r.lines(), std::vector<std::string>{"hero: Het spel kon niet bewaard worden!"});
   EXPECT_EQ(r.h.readFile("Q9.INI"), Settings{}.bytes());
   EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
 }
@@ -453,6 +454,64 @@ TEST(MenuInput, AKeyTypedInTheSceneChoosesNoSlot) {
 
 namespace q9::test {
 namespace {
+
+// Every command of the test program (but the talk, whose menu waits for the player, and the door
+// that hands the game over from inside its command), from the start values with a stone carried: the story rows it leaves changed are the `flag` events the
+// handler logs once it is done, in the order of the slot's layout, and a row it changes and puts
+// back is no event.
+TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
+  for (const Command<TestPart>& command : TestPart::roomCommands()) {
+    for (std::string_view sentence : command.sentences) {
+      if (sentence == "PRAAT MET KAST" || sentence == "OPEN DEUR") continue;
+      PartRun run;
+      TestPart p;
+      p.attach(run.h.machine());
+      p.setStartValues();
+      p.addItem("STEEN");
+      p.lampOn = 1;
+      const std::vector<int> before = storyValues(p, TestPart::storyBytes());
+      run.h.log.clear();
+      p.sentenceComplete = 1;
+      p.handleCommand({std::string(sentence), 100, 199});
+      std::vector<std::string> want;
+      size_t i = 0;
+      for (const auto& row : TestPart::storyBytes()) {
+        if (row.get(p) != before[i++]) want.push_back(std::string(row.name()) + "=" + std::to_string(row.get(p)));
+      }
+      std::vector<std::string> logged;
+      const auto names = run.h.field("flag", "name"), values = run.h.field("flag", "value");
+      for (size_t k = 0; k < names.size(); ++k) logged.push_back(names[k] + "=" + values[k]);
+      EXPECT_EQ(logged, want) << sentence;
+    }
+  }
+  // The two that change the story: the stone breaks the lamp; the push moves the counter before
+  // it switches the lamp, and the log still has the lamp first.
+  PartRun run;
+  TestPart p;
+  p.attach(run.h.machine());
+  p.setStartValues();
+  p.sentenceComplete = 1;
+  p.handleCommand({"DUW LUIK", 100, 199});
+  EXPECT_EQ(run.h.field("flag", "name"), (std::vector<std::string>{"lampOn", "counter"}));
+  EXPECT_EQ(run.h.field("flag", "value"), (std::vector<std::string>{"0", "4386"}));
+}
+
+// A command that hands the game over from inside (the door) never comes back to its handler's
+// log: what it changed of the story is logged before the hand-over, once.
+TEST(StoryLog, ACommandThatHandsTheGameOverLogsItsChangesBeforeTheHandOver) {
+  PartRun r;
+  r.h.script("click 20 175\nwait 0.05\nclick 230 60\n");  // OPEN DEUR: the lamp off, then the hall
+  r.handOver();
+  EXPECT_EQ(r.run(), 0);
+  std::vector<std::string> order;
+  for (const std::string& line : r.h.log)
+    for (const char* ev : {"\"ev\":\"flag\"", "\"ev\":\"handover\""})
+      if (line.find(ev) != std::string::npos) order.push_back(line.substr(line.find("\"ev\"")));
+  ASSERT_GE(order.size(), 2u) << [&] { std::string a; for (auto& l : r.h.log) a += l + "\n"; return a; }();
+  EXPECT_EQ(order[0], "\"ev\":\"flag\",\"name\":\"lampOn\",\"value\":0}");
+  EXPECT_EQ(order[1].rfind("\"ev\":\"handover\"", 0), 0u) << order[1];
+  EXPECT_EQ(r.field("flag", "name"), std::vector<std::string>{"lampOn"});
+}
 
 const std::vector<std::string> kCannotLeave = {"hero: Het spel kon niet bewaard worden:",
                                                "hero: ik blijf nog even hier!"};

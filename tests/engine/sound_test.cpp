@@ -40,6 +40,16 @@ std::vector<std::string> plays(const PartRun& r) {
   return out;
 }
 
+// The test program started up on the run's machine with its tune buffer, and `file` started as
+// the scene's tune.
+void startWithTune(PartRun& r, TestPart& p, const std::string& file) {
+  r.handOver();
+  p.attach(r.h.machine());
+  p.allocateBuffer(part_buffers::kMusicBuffer);
+  p.startUpFromHandOver();
+  p.startTune(file);
+}
+
 TEST(Tunes, TheGateAndTheClockDivisor) {
   struct Case {
     const char* profile;
@@ -60,12 +70,8 @@ TEST(Tunes, TheGateAndTheClockDivisor) {
     s.musicOn = c.musicOn;
     r.h.writeFile("Q9.INI", s.bytes());
     r.h.writeFile("tune.dat", tune(140, 10));
-    r.handOver();
     TestPart p;
-    p.attach(r.h.machine());
-    p.allocateBuffer(part_buffers::kMusicBuffer);
-    p.startUpFromHandOver();
-    p.startTune("tune.dat");
+    startWithTune(r, p, "tune.dat");
     auto played = plays(r);
     ASSERT_EQ(played.size(), c.plays ? 1u : 0u) << c.profile << " music " << c.musicOn;
     if (c.plays) {
@@ -136,17 +142,35 @@ TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
     r.h.writeFile("Q9.INI", Settings{}.bytes());
     r.h.writeFile("een.dat", tune(140, 10));
     if (file) r.h.writeFile("twee.dat", *file);
-    r.handOver();
     TestPart p;
-    p.attach(r.h.machine());
-    p.allocateBuffer(part_buffers::kMusicBuffer);
-    p.startUpFromHandOver();
-    p.startTune("een.dat");
+    startWithTune(r, p, "een.dat");
     ASSERT_EQ(plays(r).size(), 1u);
     p.sound().fmStop();
     p.startTune("twee.dat");
     p.restartTuneIfEnded();
     EXPECT_EQ(plays(r).size(), 1u) << what;
+  }
+}
+
+// A line starts an ended tune again before it is shown when its speaker row says so: the
+// engine's player does, a program's quiet form of him (the click loop alone restarts the tune)
+// and the second figure and the offscreen voice do not.
+TEST(Tunes, ALineStartsAnEndedTuneAgainAsItsSpeakerSays) {
+  constexpr Speaker<TestPart> kQuietPlayer{.logName = speaker::kPlayer, .colour = speaker::kPlayerColour,
+                                           .mouth = Speaker<TestPart>::Mouth::Player};
+  const std::pair<const Speaker<TestPart>*, size_t> cases[] = {{&kEnginePlayerSpeaker<TestPart>, 2},
+                                                               {&kQuietPlayer, 1},
+                                                               {&kEngineOtherSpeaker<TestPart>, 1},
+                                                               {&kEngineOffscreenSpeaker<TestPart>, 1}};
+  for (const auto& [row, played] : cases) {
+    PartRun r;
+    r.h.writeFile("Q9.INI", Settings{}.bytes());
+    r.h.writeFile("een.dat", tune(140, 10));
+    TestPart p;
+    startWithTune(r, p, "een.dat");
+    p.sound().fmStop();
+    say(p, *row, "Hallo");
+    EXPECT_EQ(plays(r).size(), played) << row->logName;
   }
 }
 

@@ -15,9 +15,6 @@ constexpr Hotspot<TestPart> kRoomHotspots[4] = {
 
 namespace {
 
-constexpr Route<TestPart> kTestaRoutes[] = {{0, 0, &TestPart::room}};
-constexpr Route<TestPart> kTestbRoutes[] = {{5, 5, &TestPart::hall}};
-
 void useStoneOnLamp(TestPart& p) {
   if (!p.carries("STEEN")) {
     p.playerSay("Welke steen?");
@@ -58,6 +55,20 @@ void backFromTheHall(TestPart& p) {
   p.leaveScene = 1;
 }
 
+// The counter one up and the lamp switched, the counter first: the log still gives the lamp
+// first, as the slot's layout has them.
+void pushTheHatch(TestPart& p) {
+  p.counter += 1;
+  p.lampOn = 1 - p.lampOn;
+}
+
+// The lamp out and on again: nothing of the story changed.
+void pullTheHatch(TestPart& p) {
+  p.lampOn = 1 - p.lampOn;
+  p.playerSay("Flits.");
+  p.lampOn = 1 - p.lampOn;
+}
+
 const Command<TestPart> kRoomCommands[] = {
     {{"BEKIJK LAMP"}, [](TestPart& p) { p.playerSay("Een lamp aan het plafond."); }},
     {{"GEBRUIK STEEN MET LAMP", "GEBRUIK LAMP MET STEEN"}, useStoneOnLamp},
@@ -71,6 +82,13 @@ const Command<TestPart> kRoomCommands[] = {
     {{"OPEN DEUR"}, openTheDoor},
     {{"GA NAAR LUIK"}, [](TestPart& p) { p.playerSay("Het luik."); },
      [](const TestPart& p) { return p.lampOn == 0; }},
+    {{"DUW LUIK"}, pushTheHatch},
+    {{"TREK LUIK"}, pullTheHatch},
+};
+
+const StoryByte<TestPart> kStoryBytes[] = {
+    {headByte(4, "lampOn"), &TestPart::lampOn},
+    {tailNumber(9, "counter"), &TestPart::counter},
 };
 
 const Command<TestPart> kHallCommands[] = {
@@ -87,26 +105,30 @@ void TestPart::setStartValues() {
   otherFacing = 1;
 }
 
+// testa runs the room and hands every other state to testb; testb runs the hall and hands every
+// other state back.
 void TestPart::dispatch() {
-  if (name_ == "testa")
-    dispatchBy(*this, kTestaRoutes, "testb");
-  else
-    dispatchBy(*this, kTestbRoutes, "testa");
+  const int own = name_ == "testa" ? 0 : 5;
+  if (sceneState != own) handOverTo(name_ == "testa" ? "testb" : "testa");
+  logScene();
+  enterRoom(*roomOf(own));
 }
 
-bool TestPart::runCommands(const std::string& text, int&, int&) {
-  return sceneState == 5 ? runCommandTable(*this, kHallCommands, text)
-                         : runCommandTable(*this, kRoomCommands, text);
+std::span<const Room<TestPart>> TestPart::rooms() {
+  static const Room<TestPart> kRooms[] = {
+      {.state = 0, .picture = "room.gif", .walk = {10, 280}, .other = Other::Stands, .hotspots = kRoomHotspots,
+       .before = &TestPart::noteTheScene},
+      // The hall has no picture and no hotspots: every click there names "DIT".
+      {.state = 5, .picture = {}, .walk = {0, 300}, .before = &TestPart::noteTheScene},
+  };
+  return kRooms;
 }
+std::span<const StoryByte<TestPart>> TestPart::storyBytes() { return kStoryBytes; }
+std::span<const Command<TestPart>> TestPart::roomCommands() { return kRoomCommands; }
+std::span<const Command<TestPart>> TestPart::hallCommands() { return kHallCommands; }
 
-void TestPart::writeStory(SaveSlot& slot) const {
-  slot.setHead(4, lampOn);
-  slot.setTailNumber(9, counter);
-}
-
-void TestPart::readStory(const SaveSlot& slot) {
-  lampOn = slot.head(4);
-  counter = slot.tailNumber(9);
+bool TestPart::runCommands(const ClickedSentence& said) {
+  return runCommandTable(*this, sceneState == 5 ? hallCommands() : roomCommands(), said.text);
 }
 
 Snapshot TestPart::snapshot() const {
@@ -129,28 +151,8 @@ Snapshot TestPart::snapshot() const {
   return s;
 }
 
-void TestPart::room() {
-  walkMinX = 10;
-  walkMaxX = 280;
+void TestPart::noteTheScene() {
   if (observer_) observer_->scenes.push_back(snapshot());
-  kit().showGif("room.gif", 0, 0);
-  saveHeroBackground();
-  saveOtherBackground();
-  putHeroStanding();
-  putOtherStanding();
-  fadeInScene();
-  runClickLoop(*this, kRoomHotspots);
-}
-
-void TestPart::hall() {
-  walkMinX = 0;
-  walkMaxX = 300;
-  if (observer_) observer_->scenes.push_back(snapshot());
-  saveHeroBackground();
-  putHeroStanding();
-  fadeInScene();
-  clickLoop([](int, int) { return std::string(); });
-  leaveCurrentScene();
 }
 
 void TestPart::redrawForeground(int) {

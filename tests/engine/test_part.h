@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/part_program.h"
+#include "engine/part.h"
 #include "platform/program.h"
 
 namespace q9::test {
@@ -36,7 +36,7 @@ struct Observer {
   std::vector<std::string> startLines;  // the hand-over rows the stand-in found (columns 1-32)
 };
 
-class TestPart : public PartProgram {
+class TestPart : public Part<TestPart> {
  public:
   explicit TestPart(Observer* observer = nullptr, std::string name = "testa")
       : observer_(observer), name_(std::move(name)) {}
@@ -45,18 +45,28 @@ class TestPart : public PartProgram {
   int lampOn = 1;
   int counter = 4385;
 
-  SlotLayout slotLayout() const override { return SlotLayout::EpisodeOne; }
+  static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
+  // testa runs the room (0) and hands the hall (5) to testb, which hands everything else back
+  // (dispatch); a slot of either state is read whole by both.
+  static std::span<const Room<TestPart>> rooms();
+  static std::span<const Route> routes() { return {}; }
+  static constexpr std::string_view kOtherwise = "testb";
+  std::string_view routeFor(int) const override { return {}; }
+  static std::span<const StoryByte<TestPart>> storyBytes();
+  // The room's rows and the hall's.
+  static std::span<const Command<TestPart>> roomCommands();
+  static std::span<const Command<TestPart>> hallCommands();
+
   void setStartValues() override;
   void dispatch() override;
   // The room's tune, when the data has one.
   void loadSprites() override { startTune("q9_13.dat"); }
-  bool runCommands(const std::string& text, int& x, int& y) override;
+  // The hall's rows in the hall, the room's elsewhere; no rows of the episode's.
+  bool runCommands(const ClickedSentence& said) override;
   bool keepsWholeSentence() const override { return observer_ && observer_->keepWholeSentences; }
-  void writeStory(SaveSlot& slot) const override;
-  void readStory(const SaveSlot& slot) override;
 
-  void room();
-  void hall();
+  // The state each room is entered with, for the observer.
+  void noteTheScene();
   Snapshot snapshot() const;
 
   // With `recordRedraws`, every call of the foreground hook notes the colour at the hero's

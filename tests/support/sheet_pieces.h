@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -65,8 +66,8 @@ void expectPinnedPieces(const Table& table, std::initializer_list<PinnedPiece<St
     const auto* found = static_cast<decltype(&*std::begin(table))>(nullptr);
     for (const auto& row : table)
       if (row.store == pin.store && elementOf(row) == pin.frame) found = &row;
-    const std::string name = std::string(what) + ": store " + std::to_string(static_cast<int>(pin.store)) + " " +
-                             std::to_string(pin.frame);
+    std::string name = std::string(what) + ": element " + std::to_string(pin.frame);
+    if constexpr (std::is_enum_v<Store>) name += " of store " + std::to_string(static_cast<int>(pin.store));
     if (found == nullptr) {
       ADD_FAILURE() << name << " is never cut";
       continue;

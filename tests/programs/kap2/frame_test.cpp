@@ -5,8 +5,8 @@
 
 #include "data/inventory.h"
 #include "engine/save_slot.h"
-#include "kap2/save_layout.h"
-#include "kap2/sprites.h"
+#include "kap2/ship.h"
+#include "kap2/pieces.h"
 #include "tests/programs/kap2/ship_run.h"
 #include "tests/support/story_bytes.h"
 #include "tests/support/sheet_pieces.h"
@@ -160,7 +160,7 @@ TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot
 
 TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
   for (int scene : {scene::kTeleportRoom, scene::kComputerRoom}) {
-    const std::set<std::string> cut = dataPiecesCut(shipSheetPieces(scene));
+    const std::set<std::string> cut = dataPiecesCut(Ship::piecesOf(scene));
     for (const data::Cut& d : data::cuts()) {
       const std::string id(d.id);
       if (id.starts_with("ship.smallHero") && scene != scene::kComputerRoom) continue;
@@ -170,24 +170,25 @@ TEST(ShipSprites, TheShipCutsThePiecesOfTheDataSetThatAreItsOwn) {
     }
   }
   // The small figure's first image is a frame of the prison corridor's depth.
-  EXPECT_TRUE(dataPiecesCut(shipSheetPieces(scene::kComputerRoom)).count("depth0.6"));
+  EXPECT_TRUE(dataPiecesCut(Ship::piecesOf(scene::kComputerRoom)).count("depth0.6"));
 }
 
 // A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
 // copied wrong into the program and the data set alike shows.
 TEST(ShipSprites, PiecesStandWhereTheirSheetsHoldThem) {
-  using S = ShipStore;
-  expectPinnedPieces<std::vector<ShipPiece>, S>(shipSheetPieces(scene::kTeleportRoom),
-                                                {{S::ShipBackgrounds, 1, "q9_1.dat", {233, 1, 297, 39}},
-                                                 {S::ShipPieces, 1, "q9_1.dat", {189, 86, 213, 96}},
-                                                 {S::ScientistKneeling, 0, "q9_31.dat", {272, 31, 298, 59}},
-                                                 {S::ReachFrame, 0, "q9_33.dat", {189, 67, 204, 113}},
-                                                 {S::OsnaImages, 2, "q9_32.dat", {143, 120, 180, 136}}},
-                                                "the teleport room");
+  using ship_pieces::in;
+  using S = PieceStore<Ship>;
+  using Table = std::vector<Piece<Ship>>;
+  expectPinnedPieces<Table, S>(Ship::piecesOf(scene::kTeleportRoom),
+                               {{in<&Ship::shipBackgrounds>, 1, "q9_1.dat", {233, 1, 297, 39}},
+                                {in<&Ship::shipPieces>, 1, "q9_1.dat", {189, 86, 213, 96}},
+                                {in<&Ship::scientistKneeling>, 0, "q9_31.dat", {272, 31, 298, 59}},
+                                {in<&Ship::reachFrame>, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                {in<&Ship::osnaImages>, 2, "q9_32.dat", {143, 120, 180, 136}}},
+                               "the teleport room");
   // In the computer room the small figure's second image takes the relay's place.
-  expectPinnedPieces<std::vector<ShipPiece>, S>(shipSheetPieces(scene::kComputerRoom),
-                                                {{S::ShipPieces, 1, "q9_32.dat", {266, 151, 273, 171}}},
-                                                "the computer room");
+  expectPinnedPieces<Table, S>(Ship::piecesOf(scene::kComputerRoom),
+                               {{in<&Ship::shipPieces>, 1, "q9_32.dat", {266, 151, 273, 171}}}, "the computer room");
 }
 
 }  // namespace

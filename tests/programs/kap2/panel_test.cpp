@@ -87,12 +87,12 @@ TEST(ControlPanel, FourScrewsOpenTheCoverAndTheRelayAndCableMakeTheBraceletARemo
   EXPECT_EQ(r.field("gif", "name").back(), "c_gwp07.dat");
 
   // The recess names what sits in it.
-  EXPECT_EQ(s.controlPanelHotspotAt(230, 55), "UITSPARING");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 230, 55), "UITSPARING");
   ShipRun::command(s, "GEBRUIK RELAIS MET UITSPARING");
-  EXPECT_EQ(s.controlPanelHotspotAt(230, 55), "GEINSTALLEERDE RELAIS");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 230, 55), "GEINSTALLEERDE RELAIS");
   // The sentence as the panel cuts it to 38 characters.
   ShipRun::command(s, "GEBRUIK KABEL MET GEINSTALLEERDE RELAI");
-  EXPECT_EQ(s.controlPanelHotspotAt(230, 55), "");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 230, 55), "");
   EXPECT_EQ(r.newItems(), (Lines{"-RELAIS", "-KABEL"}));
   EXPECT_EQ(r.newFlags(), (Lines{"relayInstalled=1", "cableConnected=1"}));
   const Lines said = r.newLines();
@@ -108,9 +108,9 @@ TEST(ControlPanel, FourScrewsOpenTheCoverAndTheRelayAndCableMakeTheBraceletARemo
   EXPECT_EQ(s.panelOpen, 0);
   EXPECT_EQ(s.relayInstalled + s.cableConnected, 2);
 
-  EXPECT_EQ(s.controlPanelHotspotAt(20, 30), "SCHERM");
-  EXPECT_EQ(s.controlPanelHotspotAt(30, 30), "X/Y-ROOSTER");
-  EXPECT_EQ(s.controlPanelHotspotAt(300, 60), "BEDIENINGSPANEEL");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 20, 30), "SCHERM");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 30, 30), "X/Y-ROOSTER");
+  EXPECT_EQ(s.roomHotspotAt(scene::kControlPanel, 300, 60), "BEDIENINGSPANEEL");
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(TeleportRoom, TheHeroArrivesByTeleportOnlyOnThePadAndTheScientistWithHimWhe
   struct Case {
     int x, scientistArrives;
     Lines teleported, flags;
-    int heroAt, scientistAt, stillDue;
+    int playerAt, scientistAt, stillDue;
   };
   const Case cases[] = {
       {40, 0, {"hero"}, {}, 132, 0, 0},
@@ -134,7 +134,7 @@ TEST(TeleportRoom, TheHeroArrivesByTeleportOnlyOnThePadAndTheScientistWithHimWhe
     EXPECT_EQ(r.newFlags(), c.flags) << c.x;
     EXPECT_TRUE(r.lines().empty()) << c.x;  // no greeting from the dead
     ASSERT_TRUE(r.last.has_value());
-    EXPECT_EQ(r.last->playerX, c.heroAt) << c.x;
+    EXPECT_EQ(r.last->playerX, c.playerAt) << c.x;
     EXPECT_EQ(r.last->otherX, c.scientistAt) << c.x;
     EXPECT_EQ(r.last->scientistArrives, c.stillDue) << c.x;
     EXPECT_EQ(r.last->walkMinX, 63);
@@ -161,7 +161,7 @@ class TextWatch : public Ship {
 TEST(Osna, HisLinesStandOverHisMouthInsideTheScreenWhileItMovesHalfTheirLengthAndOnceMore) {
   // Centred on x 187 at 8 pixels a character; a line that would end past 311 ends there.
   const std::pair<int, int> places[] = {{1, 183}, {7, 159}, {30, 67}, {31, 63}, {32, 55}, {38, 7}};
-  for (auto [length, x] : places) EXPECT_EQ(Ship::osnaSpeechX(length), x) << length;
+  for (auto [length, x] : places) EXPECT_EQ(PartProgram::speechX(187, length), x) << length;
 
   struct Case {
     const char* line;
@@ -184,7 +184,7 @@ TEST(Osna, HisLinesStandOverHisMouthInsideTheScreenWhileItMovesHalfTheirLengthAn
     TextWatch& s = r.ship<TextWatch>(scene::kTeleportRoom);
     s.kit().fillScreen(0);
     s.osnaSays(line);
-    const int x = Ship::osnaSpeechX(static_cast<int>(std::string_view(line).size()));
+    const int x = PartProgram::speechX(187, static_cast<int>(std::string_view(line).size()));
     EXPECT_GE(s.leftmost, x) << line;
     EXPECT_LT(s.leftmost, x + 8) << line;
     EXPECT_GT(s.rightmost, x + 8 * (static_cast<int>(std::string_view(line).size()) - 1)) << line;

@@ -28,7 +28,7 @@ void ShipRun::prepare(Ship& s, int scene) {
   s.setStartValues();
   s.playerY = 63;
   s.sceneState = scene;
-  s.loadShipSprites();
+  s.loadSprites();
 }
 
 void ShipRun::arriveWith(Ship& s) {
@@ -39,7 +39,7 @@ void ShipRun::arriveWith(Ship& s) {
 void ShipRun::command(Ship& s, const std::string& sentence, int x, int y) {
   s.sentence = sentence;
   s.sentenceComplete = sentence.ends_with(" MET ") || sentence.ends_with(" AAN ") ? 0 : 1;
-  s.handleCommand(sentence, x, y);
+  s.handleCommand({sentence, x, y});
 }
 
 Lines ShipRun::since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint,

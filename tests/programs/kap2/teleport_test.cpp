@@ -92,8 +92,7 @@ TEST(Teleport, TheBodyGoesFirstAndTheHeroAfterIt) {
   // Elsewhere than the teleport room the bracelet waits for its second object.
   Ship& panel = r.ship(scene::kControlPanel);
   panel.sentence = "GEBRUIK ARMBAND MET ";
-  int x = 160, y = 199;
-  panel.handleCommand(panel.sentence, x, y);
+  panel.handleCommand({panel.sentence, 160, 199});
   EXPECT_EQ(panel.sentence, "GEBRUIK ARMBAND MET ");
 }
 

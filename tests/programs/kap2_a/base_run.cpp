@@ -78,18 +78,24 @@ Base& BaseRun::base(int scene) {
   b.removeItem("RELAIS");
   b.addItem("AMULET");
   b.sceneState = scene;
-  b.loadBaseSprites();
+  b.loadSprites();
   b.playerX = 148;
   b.playerY = 71;
   b.walkMinX = 33;
   b.walkMaxX = 217;
   if (scene == scene::kBaseLeftLock || scene == scene::kBaseRightLock)
-    b.setUpLockCloseUp("c_gwp08.dat");
+  {
+    // The close-up as its overlays leave it, the number not yet drawn.
+    const Room<Base>& room = *Base::roomOf(scene);
+    b.kit().showGif(room.picture, 0, 0);
+    for (const Overlay<Base>& o : room.overlays)
+      if (o.holds(b)) b.draw(o);
+  }
   else if (scene == scene::kBaseCorridor)
     b.kit().showGif("c_gwp03.dat", 0, 0);
   else if (scene == scene::kControlRoom)
     b.kit().showGif("c_gwp04.dat", 0, 0);
-  b.saveHeroBackground();
+  b.savePlayerBackground();
   return b;
 }
 
@@ -98,7 +104,7 @@ Lines BaseRun::command(std::string_view sentence, int x, int y) {
   const size_t before = h.log.size();
   b.sentence = std::string(sentence);
   b.sentenceComplete = sentence.ends_with(" ") ? 0 : 1;
-  b.callCommandHandler(std::string(sentence), x, y);
+  b.callCommandHandler({std::string(sentence), x, y});
   std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
   return logField(logEvents(since, "say"), "text");
 }

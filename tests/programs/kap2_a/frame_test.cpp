@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "engine/slot_layout.h"
+#include "kap2_a/pieces.h"
 #include "tests/support/game_programs.h"
 #include "tests/programs/kap2_a/base_run.h"
 #include "tests/support/story_bytes.h"
@@ -215,13 +216,14 @@ TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
     std::set<std::string> want = own;
     for (const char* id : {"hero.mouthRight", "hero.crouchRight", "hero.mouthLeft", "hero.crouchLeft"}) want.insert(id);
     for (int k = 0; k < 6; ++k) want.insert("hero.teleport" + std::to_string(k));
-    EXPECT_EQ(dataPiecesCut(Base::sheetPieces(scene)), want) << scene;
+    for (int k = 0; k < 9; ++k) want.insert({"hero.right" + std::to_string(k), "hero.left" + std::to_string(k)});
+    EXPECT_EQ(dataPiecesCut(Base::piecesOf(scene)), want) << scene;
 
     std::vector<std::pair<std::string, const SpriteBlock*>> pieces;
-    for (const auto& piece : Base::sheetPieces(scene))
+    for (const auto& piece : Base::piecesOf(scene))
       for (const data::Cut& d : data::cuts())
         if (d.sheet == piece.sheet && d.rect == data::Rect{piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2})
-          pieces.push_back({std::string(d.id), &b.store(piece.store, piece.frame)});
+          pieces.push_back({std::string(d.id), &b.block(piece)});
     for (size_t k = 0; k < 17; ++k) pieces.push_back({"icon" + std::to_string(k), &b.itemIcons[k]});
     for (size_t k = 0; k < 6; ++k) pieces.push_back({"panel.slot" + std::to_string(k), &b.inventorySlotBlanks[k]});
     for (size_t k = 0; k < 9; ++k) {
@@ -245,7 +247,7 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
                                                {kBaseLeftLock, "q9_37.dat"},    {kBaseRightLock, "q9_37.dat"},
                                                {kControlRoom, "R4.DAT"},    {kDesert, "q9_41.dat"},
                                                {kComputerRoom, "q9_41.dat"}};
-  for (const auto& [scene, tune] : cases) EXPECT_EQ(baseTune(scene), tune) << scene;
+  for (const auto& [scene, tune] : cases) EXPECT_EQ(Base::tuneOf(scene), tune) << scene;
   for (int music : {1, 0}) {
     BaseRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
@@ -261,16 +263,18 @@ TEST(BaseTunes, EachSceneItsTuneAndNoneWithTheMusicOff) {
 // A few pieces of each scene cut from the rectangles written out here, where the sheets fix them:
 // a rectangle copied wrong into the program and the data set alike shows.
 TEST(BaseSprites, PiecesStandWhereTheirSheetsHoldThem) {
-  using S = Base::Store;
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseCorridor),
-                                                    {{S::OpenDoor, 1, "q9_1.dat", {286, 41, 304, 98}},
-                                                     {S::RoomPiece, 2, "q9_1.dat", {114, 111, 121, 119}},
-                                                     {S::Crouch, 1, "q9_33.dat", {189, 37, 215, 65}},
-                                                     {S::Teleport, 5, "q9_31.dat", {132, 127, 143, 169}}},
-                                                    "the corridor");
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Base::sheetPieces(kBaseRightLock),
-                                                    {{S::LockPiece, 2, "q9_1.dat", {189, 98, 212, 108}}},
-                                                    "the right lock");
+  using base_pieces::in;
+  using S = PieceStore<Base>;
+  using Table = std::vector<Piece<Base>>;
+  expectPinnedPieces<Table, S>(Base::piecesOf(kBaseCorridor),
+                               {{in<&Base::openDoorPieces>, 1, "q9_1.dat", {286, 41, 304, 98}},
+                                {in<&Base::roomPieces>, 2, "q9_1.dat", {114, 111, 121, 119}},
+                                {in<&Base::crouchFrames>, 1, "q9_33.dat", {189, 37, 215, 65}},
+                                {in<&Base::heroTeleportFrames>, 5, "q9_31.dat", {132, 127, 143, 169}}},
+                               "the corridor");
+  expectPinnedPieces<Table, S>(Base::piecesOf(kBaseRightLock),
+                               {{asPieceOf<Base, kEmptyRelaySocket>.store, 2, "q9_1.dat", {189, 98, 212, 108}}},
+                               "the right lock");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "kap2_b/pieces.h"
 #include "tests/programs/kap2_b/lab_run.h"
 #include "tests/support/sheet_pieces.h"
 #include "tests/support/story_bytes.h"
@@ -42,10 +43,10 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
 // Where the room puts the scientist, and which way he looks, in each state of his story: busy at
 // his machine, close to the hero, or backed away from the weapon and facing it.
 TEST(LabRoom, TheScientistStandsAndFacesAsHisStateSays) {
-  const std::tuple<int, int, int> places[] = {{Lab::NotMet, 163, Lab::kFacingRight},
-                                              {Lab::Introduced, 140, Lab::kFacingLeft},
-                                              {Lab::Refused, 140, Lab::kFacingLeft},
-                                              {Lab::Threatened, 163, Lab::kFacingLeft}};
+  const std::tuple<int, int, int> places[] = {{Lab::NotMet, 163, facing::kRight},
+                                              {Lab::Introduced, 140, facing::kLeft},
+                                              {Lab::Refused, 140, facing::kLeft},
+                                              {Lab::Threatened, 163, facing::kLeft}};
   for (auto [state, x, facing] : places) {
     SCOPED_TRACE(state);
     LabRun r;
@@ -328,7 +329,7 @@ TEST(LabLights, TheyGoOnBlinkingAcrossMidnight) {
 // ---- the sheets ----
 
 TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
-  const std::set<std::string> cut = dataPiecesCut(labSheetCuts());
+  const std::set<std::string> cut = dataPiecesCut(Lab::piecesOf(scene::kLaboratory));
   for (const char* id : {"lab.lights1", "lab.lights2", "hero.weapon", "hero.teleport5", "scientist.teleport5",
                          "scientist.mouthRight", "scientist.mouthLeft", "hero.mouthLeft"})
     EXPECT_TRUE(cut.count(id)) << id;
@@ -337,12 +338,13 @@ TEST(LabSheets, TheLoaderCutsThePiecesOfTheDataSet) {
 // A few pieces cut from the rectangles written out here, where the sheets fix them: a rectangle
 // copied wrong into the program and the data set alike shows.
 TEST(LabSheets, PiecesStandWhereTheirSheetsHoldThem) {
-  using S = LabStore;
-  expectPinnedPieces<std::span<const LabCut>, S>(labSheetCuts(),
-                                                 {{S::MachineLights, 2, "q9_1.dat", {90, 165, 177, 191}},
-                                                  {S::WeaponPose, 0, "q9_31.dat", {272, 61, 294, 101}},
-                                                  {S::ScientistTeleport, 4, "q9_31.dat", {193, 127, 203, 169}},
-                                                  {S::HeroTeleport, 0, "q9_31.dat", {67, 127, 78, 169}}},
+  using lab_pieces::in;
+  using S = PieceStore<Lab>;
+  expectPinnedPieces<std::vector<Piece<Lab>>, S>(Lab::piecesOf(scene::kLaboratory),
+                                                 {{in<&Lab::machineLightFrames>, 2, "q9_1.dat", {90, 165, 177, 191}},
+                                                  {in<&Lab::weaponPose>, 0, "q9_31.dat", {272, 61, 294, 101}},
+                                                  {in<&Lab::scientistTeleportFrames>, 4, "q9_31.dat", {193, 127, 203, 169}},
+                                                  {in<&Lab::heroTeleportFrames>, 0, "q9_31.dat", {67, 127, 78, 169}}},
                                                  "the laboratory");
 }
 

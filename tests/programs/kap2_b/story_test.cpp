@@ -41,7 +41,7 @@ const char* const kWeapon = "GEBRUIK WAPEN MET GELEERDE";
 
 const std::vector<StoryCase> kStory = {
     {"the first talk introduces them; the hero lets it be", Lab::NotMet, {kTalkTo, "5"},
-     join({kHey, kIntroduction, kOffer, {"hero: Laat maar."}}), Lab::Introduced, 117, 140, Lab::kFacingLeft},
+     join({kHey, kIntroduction, kOffer, {"hero: Laat maar."}}), Lab::Introduced, 117, 140, facing::kLeft},
     {"a second talk skips the introduction", Lab::Introduced, {kTalkTo, "0"},
      join({kHey, kOffer, {"hero: Wat is dat voor een machine?", "other: Dat is een energiebron.",
                           "other: Deze machine voorziet...", "other: ...heel de planeet van energie!"}}),
@@ -67,7 +67,7 @@ const std::vector<StoryCase> kStory = {
     {"the weapon before he met the hero", Lab::NotMet, {kWeapon}, {"hero: Waarom zou ik dat doen?"}, Lab::NotMet, 140},
     {"the weapon before the refusal", Lab::Introduced, {kWeapon}, {"hero: Waarom zou ik dat doen?"}, Lab::Introduced},
     {"the weapon after the refusal: he backs away, turns to the weapon again and comes along", Lab::Refused,
-     {kWeapon}, kThreat, Lab::Threatened, 117, 163, Lab::kFacingLeft},
+     {kWeapon}, kThreat, Lab::Threatened, 117, 163, facing::kLeft},
     {"the weapon once more, the other way round", Lab::Threatened, {"GEBRUIK GELEERDE MET WAPEN"},
      {"hero: Dat is nu niet meer nodig!"}, Lab::Threatened, 140},
 };

@@ -229,7 +229,7 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
     std::optional<bool> standsAt137;
     m.kit().setDacObserver([&] {
       if (standsAt137 || !r.running || r.running->sceneState != scene::kHotChasm) return;
-      standsAt137 = showsBlock(screenPixels(m.kit(), at137), at137, r.running->playerFrames[Compound::Left][0]);
+      standsAt137 = showsBlock(screenPixels(m.kit(), at137), at137, r.running->playerFrames[facing::kLeft][0]);
     });
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), sentence);

@@ -85,7 +85,7 @@ Compound& CompoundRun::bench(const SaveSlot& slot) {
   c.kit().setGraphicsMode();
   c.loadGame(kAutoSaveIndex);
   c.playerY = 71;
-  c.loadCompoundSprites();
+  c.loadSprites();
   c.kit().showGif(PartProgram::kPanelPicture, 0, PartProgram::kPanelTop);
   return c;
 }
@@ -96,7 +96,7 @@ Lines CompoundRun::command(std::string_view sentence) {
   c.sentence = std::string(sentence);
   c.sentenceComplete = sentence.ends_with(" MET ") || sentence.ends_with(" AAN ") ? 0 : 1;
   int x = 160, y = 199;
-  c.callCommandHandler(std::string(sentence), x, y);
+  c.callCommandHandler({std::string(sentence), x, y});
   return saidLines({h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end()});
 }
 

@@ -1,6 +1,7 @@
 // The rooms: the gate's questioning on entry and the guard's three dialogues, the gate after he
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
+#include "q9_3/pieces.h"
 #include "tests/support/sheet_pieces.h"
 #include "tests/support/timeline.h"
 #include "tests/programs/q9_3/compound_run.h"
@@ -354,7 +355,7 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
                           "chasm.fishing0", "chasm.fishing5"}},
   };
   for (const auto& [state, own] : cases) {
-    const auto pieces = Compound::sheetPieces(state);
+    const auto pieces = Compound::piecesOf(state);
     const std::set<std::string> ids = dataPiecesCut(pieces);
     for (const char* id : {"cell.doorOpen", "hero.mouthRight", "hero.mouthLeft", "hero.reach0", "hero.crouchRight",
                            "hero.crouchLeft", "guard.mouthRight"})
@@ -373,7 +374,7 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
       k.showGif(piece.sheet, 0, 0);
       SpriteBlock want;
       k.getBlock(piece.rect.x1, piece.rect.y1, piece.rect.x2, piece.rect.y2, want);
-      EXPECT_EQ(c.store(piece.store, piece.frame).pixels, want.pixels) << state << " " << i;
+      EXPECT_EQ(c.block(piece).pixels, want.pixels) << state << " " << i;
     }
   }
 }
@@ -381,25 +382,27 @@ TEST(CompoundSprites, EachStateCutsThePiecesTheDataSetDrawsForIt) {
 // A few pieces of each state cut from the rectangles written out here, where the sheets fix them:
 // a rectangle copied wrong into the program and the data set alike shows.
 TEST(CompoundSprites, PiecesStandWhereTheirSheetsHoldThem) {
-  using S = Compound::Store;
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kSkeletonCell),
-                                                    {{S::RoomPiece, 1, "q9_1.dat", {130, 21, 152, 33}},
-                                                     {S::Doorway, 0, "q9_1.dat", {0, 86, 82, 156}},
-                                                     {S::Crouch, 1, "q9_33.dat", {189, 37, 215, 65}}},
-                                                    "the skeleton cell");
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kLowerOffice),
-                                                    {{S::RoomPiece, 3, "q9_1.dat", {157, 110, 184, 116}}},
-                                                    "the lower office");
+  using compound_pieces::in;
+  using S = PieceStore<Compound>;
+  using Table = std::vector<Piece<Compound>>;
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kSkeletonCell),
+                               {{in<&Compound::roomPieces>, 1, "q9_1.dat", {130, 21, 152, 33}},
+                                {in<&Compound::doorwayBlock>, 0, "q9_1.dat", {0, 86, 82, 156}},
+                                {in<&Compound::crouchFrames>, 1, "q9_33.dat", {189, 37, 215, 65}}},
+                               "the skeleton cell");
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kLowerOffice),
+                               {{in<&Compound::roomPieces>, 3, "q9_1.dat", {157, 110, 184, 116}}}, "the lower office");
   // At the gate the reach to the left is the one that stays.
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kGate),
-                                                    {{S::Reach, 0, "q9_33.dat", {189, 67, 204, 113}},
-                                                     {S::RoomPiece, 0, "q9_1.dat", {154, 19, 158, 26}}},
-                                                    "the gate");
-  expectPinnedPieces<std::vector<SheetPiece<S>>, S>(Compound::sheetPieces(scene::kHotChasm),
-                                                    {{S::RoomPiece, 6, "q9_1.dat", {226, 42, 232, 47}},
-                                                     {S::OtherFrame, 5, "q9_33.dat", {138, 127, 149, 169}},
-                                                     {S::Fishing, 4, "q9_32.dat", {71, 167, 140, 189}}},
-                                                    "the chasm");
+  expectPinnedPieces<Table, S>(Compound::piecesOf(scene::kGate),
+                               {{in<&Compound::reachFrame>, 0, "q9_33.dat", {189, 67, 204, 113}},
+                                {in<&Compound::roomPieces>, 0, "q9_1.dat", {154, 19, 158, 26}}},
+                               "the gate");
+  expectPinnedPieces<Table, S>(
+      Compound::piecesOf(scene::kHotChasm),
+      {{in<&Compound::roomPieces>, 6, "q9_1.dat", {226, 42, 232, 47}},
+       {&storeInFrames<Compound, &Compound::otherFrames, facing::kRight>, 5, "q9_33.dat", {138, 127, 149, 169}},
+       {in<&Compound::fishingFrames>, 4, "q9_32.dat", {71, 167, 140, 189}}},
+      "the chasm");
 }
 
 }  // namespace

@@ -241,25 +241,26 @@ TEST(CloseUp, EveryStoryValueHasItsOwnByteInTheSlot) {
 // copied wrong into the program and the data set alike shows.
 TEST(CloseUp, TheLocksPiecesStandWhereTheSheetHoldsThem) {
   struct Pin {
-    DoorLock::LockSprite store;
+    size_t element;  // of the lock's sprites: 0 the screw hole, 1 the loosened relay, 2 the empty socket
     Rect rect;
   };
   const Pin pins[] = {
-      {DoorLock::LockSprite::ScrewHole, {123, 111, 133, 119}},
-      {DoorLock::LockSprite::LooseRelay, {135, 111, 139, 115}},
-      {DoorLock::LockSprite::EmptySocket, {189, 98, 212, 108}},
+      {0, {123, 111, 133, 119}},
+      {1, {135, 111, 139, 115}},
+      {2, {189, 98, 212, 108}},
   };
-  const auto pieces = DoorLock::sheetPieces();
+  const auto pieces = DoorLock::piecesOf(scene::kOwnCellLock);
   ASSERT_EQ(pieces.size(), std::size(pins));
+  DoorLock d;
   for (const Pin& pin : pins) {
-    const SheetPiece<DoorLock::LockSprite>* found = nullptr;
+    const Piece<DoorLock>* found = nullptr;
     for (const auto& piece : pieces)
-      if (piece.store == pin.store) found = &piece;
-    ASSERT_NE(found, nullptr) << static_cast<int>(pin.store);
+      if (&d.block(piece) == &d.lockSprites[pin.element]) found = &piece;
+    ASSERT_NE(found, nullptr) << pin.element;
     EXPECT_EQ(found->sheet, "q9_1.dat");
     EXPECT_EQ(std::tie(found->rect.x1, found->rect.y1, found->rect.x2, found->rect.y2),
               std::tie(pin.rect.x1, pin.rect.y1, pin.rect.x2, pin.rect.y2))
-        << static_cast<int>(pin.store);
+        << pin.element;
   }
 }
 

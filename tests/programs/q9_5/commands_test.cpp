@@ -162,7 +162,7 @@ TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
 
 TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
   LockBench b(4);
-  for (const auto& screw : kLockScrews) b.lock.*screw.out = 1;
+  for (const auto& screw : CodeLockProgram::kScrewPlaces) b.lock.*screw.out = 1;
   b.lock.lockCoverOpen = 1;
   EXPECT_EQ(b.command("NEEM RELAIS"), Lines{"Die relais hangt vast!"});
   EXPECT_FALSE(b.lock.carries("RELAIS"));

@@ -98,7 +98,7 @@ std::vector<std::string> LockBench::command(std::string_view sentence) {
   lock.sentence = std::string(sentence);
   lock.sentenceComplete = sentence.empty() || sentence.back() != ' ' ? 1 : 0;
   int x = 0, y = 199;
-  lock.callCommandHandler(std::string(sentence), x, y);
+  lock.callCommandHandler({std::string(sentence), x, y});
   std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
   return fieldOf(since, "say", "text");
 }

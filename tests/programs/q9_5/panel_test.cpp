@@ -61,7 +61,7 @@ namespace {
 
 // The close-up cuts the data set's three lock pieces, and only those.
 TEST(LockSheet, TheCloseUpCutsTheLockPiecesOfTheDataSet) {
-  EXPECT_EQ(dataPiecesCut(DoorLock::sheetPieces()),
+  EXPECT_EQ(dataPiecesCut(DoorLock::piecesOf(scene::kOwnCellLock)),
             (std::set<std::string>{"lock.screwHole", "lock.relayLoose", "lock.socketEmpty"}));
 }
 

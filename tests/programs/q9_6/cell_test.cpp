@@ -27,10 +27,10 @@ TEST(CellHotspots, TheFirstHotspotThatHoldsTheClickNamesIt) {
       {120, 110, "LICHTVLEK", "ASSEN"},
       {50, 60, "RAAM", "RAAM"},
   };
-  for (const Case& c : cases) EXPECT_EQ(p.cellHotspotAt(c.x, c.y), c.before) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(p.roomHotspotAt(scene::kCell, c.x, c.y), c.before) << c.x << "," << c.y;
   p.stoneInCell = 0, p.lampIntact = 0, p.shardsInCell = 1, p.cableState = 0, p.cellDoorClosed = 0;
   p.ashesInCell = 1;
-  for (const Case& c : cases) EXPECT_EQ(p.cellHotspotAt(c.x, c.y), c.after) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(p.roomHotspotAt(scene::kCell, c.x, c.y), c.after) << c.x << "," << c.y;
 }
 
 TEST(CellPuzzle, FromTheStoneToTheFireAndOutIntoTheCorridor) {
@@ -137,11 +137,10 @@ TEST(CellCommands, TheLampSwingsAsSoonAsItIsClickedAfterUse) {
   PrisonRun r;
   Prison& p = r.prison(0);
   p.sentence = "GEBRUIK ";
-  std::string lamp = p.cellHotspotAt(170, 58);
+  std::string lamp = p.roomHotspotAt(scene::kCell, 170, 58);
   p.addObjectToCommand(lamp);
   EXPECT_EQ(p.sentence, "GEBRUIK LAMP MET ");
-  int x = 170, y = 58;
-  p.handleCommand(p.sentence, x, y);
+  p.handleCommand({p.sentence, 170, 58});
   EXPECT_EQ(r.newLines(), (Lines{"hero: Het is gewoon een gloeilampje.", "hero: Een kapotte zelfs!"}));
   EXPECT_EQ(p.sentence, "GA NAAR ");
   EXPECT_EQ(p.playerX, 162);
@@ -188,7 +187,7 @@ TEST(CellCommands, LookingAtTheLightSpotAndTheAshesTurnsTheHeroToThem) {
     PrisonRun r;
     Prison& p = r.prison(0);
     p.playerX = x;
-    p.saveHeroBackground();
+    p.savePlayerBackground();
     PrisonRun::command(p, "BEKIJK LICHTVLEK");
     EXPECT_EQ(p.playerFacing, facing) << x;  // between the two it keeps facing left
     EXPECT_EQ(p.playerX, x);
@@ -214,8 +213,8 @@ TEST(CellScene, ACellLeftAfterTheFireIsDrawnWithItsCablePaintedOut) {
   const auto& pixels = r.h.machine().kit().pixels();
   for (int y = 81; y <= 103; ++y) EXPECT_EQ(pixels[static_cast<size_t>(y * 320 + 266)], 248) << y;
   ASSERT_TRUE(r.last.has_value());
-  EXPECT_EQ(r.last->cellHotspotAt(268, 100), "GROND");
-  EXPECT_EQ(r.last->cellHotspotAt(250, 90), "GANG");
+  EXPECT_EQ(r.last->roomHotspotAt(scene::kCell, 268, 100), "GROND");
+  EXPECT_EQ(r.last->roomHotspotAt(scene::kCell, 250, 90), "GANG");
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST(CorridorHotspots, TheStandingGuardCoversTheLeftDoorsLock) {
       {216, 90, "RECHTER DEURSLOT", "RECHTER DEURSLOT"},
       {208, 100, "RECHTER DEUR", "KAMER"},
   };
-  for (const Case& c : cases) EXPECT_EQ(p.corridorHotspotAt(c.x, c.y), c.standing) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(p.roomHotspotAt(scene::kPrisonCorridor, c.x, c.y), c.standing) << c.x << "," << c.y;
   Prison& q = guardDown(r);
   q.rearDoorClosed = q.otherCellDoorClosed = q.backRoomDoorClosed = q.roomDoorClosed = 0;
-  for (const Case& c : cases) EXPECT_EQ(q.corridorHotspotAt(c.x, c.y), c.down) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(q.roomHotspotAt(scene::kPrisonCorridor, c.x, c.y), c.down) << c.x << "," << c.y;
 }
 
 TEST(CorridorGuard, WhileHeStandsEveryLockAndDoorIsRefused) {

@@ -57,7 +57,7 @@ class PrisonRun {
     p.kit().setGraphicsMode();
     p.setStartValues();
     p.sceneState = scene;
-    p.loadPrisonSprites();
+    p.loadSprites();
     if (scene == 0) {
       p.walkMinX = 70;
       p.walkMaxX = 231;
@@ -67,7 +67,7 @@ class PrisonRun {
       p.playerFacing = 0;
       p.walkMinX = p.walkMaxX = 109;
     }
-    p.saveHeroBackground();
+    p.savePlayerBackground();
     p.saveOtherBackground();
     return p;
   }
@@ -77,7 +77,7 @@ class PrisonRun {
   static void command(Prison& p, const std::string& sentence, int x = 160, int y = 199) {
     p.sentence = sentence;
     p.sentenceComplete = sentence.ends_with(" MET ") ? 0 : 1;
-    p.handleCommand(sentence, x, y);
+    p.handleCommand({sentence, x, y});
   }
 
   // What was said since the last call, "hero: ..." or "other: ...".

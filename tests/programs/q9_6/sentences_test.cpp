@@ -243,7 +243,7 @@ TEST(PrisonSentences, TheTablesNameEveryFormOfTheChain) {
   for (const LockForms& lock : kLocks) named.insert(lock.sentences.begin(), lock.sentences.end());
   for (const DoorForms& door : kDoors) named.insert(door.sentences.begin(), door.sentences.end());
   size_t forms = 0;
-  for (auto table : {cellCommands(), corridorCommands()})
+  for (auto table : Prison::chain())
     for (const auto& command : table)
       for (std::string_view s : command.sentences) {
         ++forms;

@@ -147,7 +147,7 @@ TEST(PrisonSprites, PiecesStandWhereTheirSheetsHoldThem) {
 TEST(PrisonSprites, TheSheetTablesAreTheDataSetsPieces) {
   const std::pair<int, std::vector<std::string>> scenes[] = {{0, {"cell."}}, {1, {"corridor.", "depth"}}};
   for (const auto& [scene, prefixes] : scenes) {
-    const std::set<std::string> cut = dataPiecesCut(Prison::sheetPieces(scene));
+    const std::set<std::string> cut = dataPiecesCut(Prison::piecesOf(scene));
     for (const data::Cut& d : data::cuts()) {
       const std::string id(d.id);
       for (const std::string& prefix : prefixes) {
