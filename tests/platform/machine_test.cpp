@@ -8,7 +8,7 @@
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 #include "tests/platform/chain_programs.h"
 #include "tests/support/harness.h"
 

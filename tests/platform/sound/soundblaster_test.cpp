@@ -9,7 +9,7 @@
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
 #include "platform/sound/voice_driver_file.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 #include "tests/support/harness.h"
 
 namespace q9 {
