@@ -167,6 +167,9 @@ class PartProgram : public GameProgram {
   // What the player says when a hand-over could not write the automatic save.
   static constexpr std::string_view kCannotLeaveLines[] = {"Het spel kon niet bewaard worden:",
                                                            "ik blijf nog even hier!"};
+  // What the player says when a save from the panel could not be written (the slot keeps the
+  // game and the name it had), so that he does not take the old game for the new.
+  static constexpr std::string_view kSaveFailedLine = "Het spel kon niet bewaard worden!";
   // Whether a hand-over to `program` with the slot "9" writes the automatic save first (a
   // program that passes on a game it cannot hold hands it on as it came).
   virtual bool writesAutoSaveFor(std::string_view program) const {

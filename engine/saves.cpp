@@ -233,8 +233,10 @@ void PartProgram::runSaveMenu() {
         name.resize(kSlotNameLength, ' ');
         saveSlotNames[static_cast<size_t>(i)] = name;
         // A save that could not be written keeps the slot as the files still have it.
-        if (!saveGame(i)) saveSlotNames[static_cast<size_t>(i)] = oldName;
+        const bool saved = saveGame(i);
+        if (!saved) saveSlotNames[static_cast<size_t>(i)] = oldName;
         panelBack();
+        if (!saved) playerSay(kSaveFailedLine);
         return;
       }
     } else if (c == 27) {

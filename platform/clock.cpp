@@ -50,7 +50,15 @@ void Clock::waitRetrace() {
   if (next > now) std::this_thread::sleep_for(std::chrono::microseconds(next - now));
 }
 
-int64_t Clock::totalTicks() const { return startTicks_ + elapsedMicros() * kPitHz / 65536 / 1000000; }
+int64_t Clock::tickIndex() const { return elapsedMicros() * kPitHz / 65536 / 1000000; }
+
+int64_t Clock::microsOfTick(int64_t index) {
+  // The first microsecond at which elapsed * kPitHz / 65536e6 reaches `index`.
+  const int64_t perTickNumerator = index * 65536 * 1000000;
+  return (perTickNumerator + kPitHz - 1) / kPitHz;
+}
+
+int64_t Clock::totalTicks() const { return startTicks_ + tickIndex(); }
 
 uint32_t Clock::ticks() const { return static_cast<uint32_t>(totalTicks() % kTicksPerDay); }
 

@@ -50,6 +50,11 @@ class Clock {
   // Virtual: the instant of the next frame start; used by the backend to pace presentation.
   int64_t nextRetraceMicros() const;
 
+  // BIOS ticks since the machine started (monotonic), and the moment, in microseconds since the
+  // start, at which tick `index` of them begins: the time of day changes only there.
+  int64_t tickIndex() const;
+  static int64_t microsOfTick(int64_t index);
+
   // BIOS ticks since midnight now.
   uint32_t ticks() const;
   // DOS's time of day: seconds since midnight, to the hundredth, moving a tick at a time.

@@ -48,7 +48,7 @@ void dosInterrupt(Machine& machine, const Registers& in, Registers& out) {
       break;
     }
     case 0x2C: {  // time
-      machine.poll(false);
+      machine.poll(Machine::Poll::Clock);
       double t = machine.clock().timeOfDay();
       int hundredths = static_cast<int>(t * 100 + 0.5);
       out.cx = static_cast<uint16_t>(((hundredths / 360000) << 8) | (hundredths / 6000 % 60));

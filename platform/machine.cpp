@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,13 @@ extern char** environ;
 
 namespace q9 {
 namespace {
+
+// A script's click or key moves on as the program reads its input: a run on the real clock
+// looks again this often while one is under way.
+constexpr int64_t kScriptStepMicros = 5000;
+// A program waiting on something other than its input or the clock (a voice to end) looks again
+// this often.
+constexpr int64_t kOtherPollMicros = 5000;
 
 CalendarDate hostDate() {
   std::time_t now = std::time(nullptr);
@@ -136,7 +144,7 @@ Machine::Machine(MachineConfig config, const ProgramRegistry& programs)
       std::fflush(stdout);
     };
   }
-  backend_ = config_.headless ? makeHeadlessBackend() : makeWindowBackend(config_);
+  backend_ = config_.backend ? config_.backend() : config_.headless ? makeHeadlessBackend() : makeWindowBackend(config_);
   kit_ = std::make_unique<GraphicsKit>(*this);
   sound_ = std::make_unique<SoundBlaster>(*this);
 }
@@ -174,6 +182,7 @@ void Machine::endProgram(int status) { throw ProgramExit{status}; }
 
 void Machine::resetForProgram() {
   // What DOS does when a program ends: its files are closed and its memory is free again.
+  keepPresses_ = false;
   files_.closeAll();
   dos_.closeAll();
   memory_->releaseAll();
@@ -247,18 +256,72 @@ int Machine::run(std::string_view firstProgram, std::string_view firstTail) {
 
 // ---- time and input -------------------------------------------------------------------------
 
-void Machine::poll(bool forInput) {
+void Machine::poll(Poll what) {
+  const bool forInput = what == Poll::Keys || what == Poll::Mouse;
   clock_.poll();
   stepScript();
   sound_->update();
-  backend_->breathe(*this, forInput);
+  // A drawing between two polls is no waiting.
+  if (kit_->revision() != lastKitRevision_ || text_.revision() != lastTextRevision_) {
+    lastKitRevision_ = kit_->revision();
+    lastTextRevision_ = text_.revision();
+    noteActivity();
+  }
+  const unsigned bit = 1u << static_cast<unsigned>(what);
+  const bool again = (polledIdle_ & bit) != 0;
+  polledIdle_ |= bit;
+  // A program that looks at its input again and again sees every press that comes meanwhile,
+  // as a loop that never stopped looking would.
+  constexpr unsigned kInputBits = 1u << static_cast<unsigned>(Poll::Keys) | 1u << static_cast<unsigned>(Poll::Mouse);
+  waitingForInput_ = again && (polledIdle_ & kInputBits) != 0;
+  backend_->breathe(*this, forInput, again && backend_->sleeps() ? sleepBudget(what) : 0);
+  waitingForInput_ = false;
   if (pollObserver_) pollObserver_();
   const int64_t now = clock_.elapsedMicros();
   // Only the time between a read and an input read counts: a long command that reads no input
   // (its waits read the clock) is no wait for input.
   if (forInput) unconsumedMicros_ += now - lastPollMicros_;
   lastPollMicros_ = now;
-  if (forInput) checkIdle();
+  if (forInput) {
+    clockReadSinceInput_ = false;
+    checkIdle();
+  } else if (what == Poll::Clock) {
+    clockReadSinceInput_ = true;
+    const int64_t tick = clock_.tickIndex();
+    if (tick != lastTickSeen_) noteActivity();
+    lastTickSeen_ = tick;
+  }
+}
+
+int64_t Machine::sleepBudget(Poll what) const {
+  const int64_t now = clock_.elapsedMicros();
+  int64_t budget = -1;
+  auto bound = [&](int64_t micros) {
+    micros = std::max<int64_t>(micros, 0);
+    budget = budget < 0 ? micros : std::min(budget, micros);
+  };
+  // The time of day moves a tick at a time: a program reading it again before the next tick
+  // would read what it read last, and one that reads it between its input reads acts on it.
+  if (what == Poll::Clock || ((what == Poll::Keys || what == Poll::Mouse) && clockReadSinceInput_)) {
+    if (clock_.tickIndex() > lastTickSeen_)
+      bound(0);
+    else
+      bound(Clock::microsOfTick(lastTickSeen_ + 1) - now);
+  }
+  if (what == Poll::Other) bound(kOtherPollMicros);
+  if (const int64_t sound = sound_->sleepBoundMicros(); sound >= 0) bound(sound);
+  if (config_.scripted) {
+    if (scriptPos_ < config_.script.size()) {
+      // A wait ends at its moment; every other event moves on with the program's next reads.
+      if (config_.script[scriptPos_].kind == ScriptEvent::Kind::Wait && waitUntil_)
+        bound(*waitUntil_ - now);
+      else
+        bound(kScriptStepMicros);
+    } else {
+      bound(lastActivityMicros_ + static_cast<int64_t>(config_.idleSeconds * 1e6) - now);
+    }
+  }
+  return budget;
 }
 
 void Machine::keepAlive() {
@@ -360,6 +423,8 @@ void Machine::stepScript() {
           mouse_.x = e.x;
           mouse_.y = e.y;
           mouse_.buttons = e.kind == ScriptEvent::Kind::Click ? 1 : 2;
+          // The scripted hand holds the button until the program has seen it: nothing to keep.
+          pressed(mouse_.buttons, false);
           clickPhase_ = 1;
         } else if (clickPhase_ == 2) {
           mouse_.buttons = 0;
@@ -378,38 +443,87 @@ void Machine::stepScript() {
 }
 
 double Machine::timer() {
-  poll(false);
+  poll(Poll::Clock);
   return clock_.timeOfDay();
 }
 
 std::string Machine::date() {
-  poll(false);
+  poll(Poll::Clock);
   return clock_.dateString();
 }
 
 std::string Machine::inkey() {
-  poll(true);
+  poll(Poll::Keys);
   Key k;
   if (!keyboard_.take(k)) return {};
+  noteActivity();
   return k.text();
 }
 
 bool Machine::keyWaiting() {
-  poll(true);
-  return !keyboard_.empty();
+  poll(Poll::Keys);
+  if (keyboard_.empty()) return false;
+  noteActivity();
+  return true;
 }
 
 Key Machine::waitKey() {
   Key k;
   while (true) {
-    poll(true);
-    if (keyboard_.take(k)) return k;
+    poll(Poll::Keys);
+    if (keyboard_.take(k)) {
+      noteActivity();
+      return k;
+    }
+  }
+}
+
+void Machine::pressed(int bit, bool keep) {
+  Press& p = presses_[bit == 2 ? 1 : 0];
+  p.fresh = true;
+  p.pending = keep;
+  p.ignored = false;
+  p.x = mouse_.x;
+  p.y = mouse_.y;
+}
+
+void Machine::hostButtons(int buttons, bool down) {
+  for (int bit : {1, 2}) {
+    if ((buttons & bit) == 0) continue;
+    if (down) {
+      mouse_.buttons |= bit;
+      pressed(bit, waitingForInput_ || keepPresses_);
+    } else {
+      mouse_.buttons &= ~bit;
+      presses_[bit == 2 ? 1 : 0].ignored = false;
+    }
+  }
+}
+
+void Machine::newScreenForPresses() {
+  keepPresses_ = true;
+  // A scripted click is held until the program has seen it: the script's hand waits for it.
+  if (clickPhase_ != 0) return;
+  for (int bit : {1, 2}) {
+    Press& p = presses_[bit == 2 ? 1 : 0];
+    p.fresh = p.pending = false;
+    p.ignored = (mouse_.buttons & bit) != 0;
   }
 }
 
 MouseDevice Machine::readMouse() {
-  poll(true);
+  poll(Poll::Mouse);
   MouseDevice state = mouse_;
+  for (int bit : {1, 2}) {
+    Press& p = presses_[bit == 2 ? 1 : 0];
+    if (p.ignored) state.buttons &= ~bit;
+    if (p.pending) state.buttons |= bit;
+    if (p.fresh) {
+      state.x = p.x;
+      state.y = p.y;
+    }
+  }
+  for (Press& p : presses_) p.fresh = p.pending = false;
   // The script's click moves on once the program has seen the button down, and again up.
   if (clickPhase_ == 1 && state.buttons != 0) {
     clickPhase_ = 2;
@@ -417,6 +531,10 @@ MouseDevice Machine::readMouse() {
   } else if (clickPhase_ == 3 && state.buttons == 0) {
     clickPhase_ = 4;
     unconsumedMicros_ = 0;
+  }
+  if (state.x != lastMouseRead_.x || state.y != lastMouseRead_.y || state.buttons != lastMouseRead_.buttons) {
+    lastMouseRead_ = state;
+    noteActivity();
   }
   return state;
 }

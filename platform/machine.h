@@ -48,6 +48,8 @@ struct MachineConfig {
   std::map<char, std::filesystem::path> drives;          // Q9_DRIVE_<L>
   std::map<std::string, std::string> environment;        // BLASTER, SOUND
   bool terminal = true;  // visible text also to standard output
+  // Tests: the backend to use instead of the window or the headless one.
+  std::function<std::unique_ptr<Backend>()> backend;
 
   // Reads Q9_* and the game's own variables; throws ConfigError on a bad value.
   static MachineConfig fromEnvironment();
@@ -122,8 +124,20 @@ class Machine {
   bool keyWaiting();         // a key in the buffer (not taken)
   Key waitKey();             // takes the next key, waiting for it
   MouseDevice readMouse();   // the mouse as it is now (for the kit's driver)
+  // The host's buttons (1 left, 2 right) going down or up, at the device's position. The first
+  // read after a press finds it where it was made, however the program moved the cursor since;
+  // a press that comes and goes while the program waits for input, or while it keeps the
+  // presses of a new screen (below), is seen by one read all the same.
+  void hostButtons(int buttons, bool down);
+  // A new screen starts to show: the host's presses made before it are not for it (a button
+  // held since is ignored until it is released), and every press from now on, until the
+  // program ends, is kept for the next read however short it was.
+  void newScreenForPresses();
   void waitRetrace();        // the start of the next display frame
-  void poll(bool forInput);
+  // What a program reads when it polls: the clock, the keys, the mouse, or something else (the
+  // sound card's status).
+  enum class Poll { Clock, Keys, Mouse, Other };
+  void poll(Poll what);
   // The program is busy on its own (a self-playing film): the idle end does not count this.
   void keepAlive();
 
@@ -180,6 +194,35 @@ class Machine {
   // unconsumed: the machine time between its input reads, counted up to each read.
   int64_t lastPollMicros_ = 0;
   int64_t unconsumedMicros_ = 0;
+
+  // What a button's press still owes the program's next read.
+  struct Press {
+    bool fresh = false;    // not read since it was made: read where it was made
+    bool pending = false;  // released already, but kept for one read
+    bool ignored = false;  // held since before a new screen: not seen until released
+    int x = 0, y = 0;
+  };
+  void pressed(int bit, bool keep);
+  bool waitingForInput_ = false;  // inside the sleep of a poll that waits for input
+  bool keepPresses_ = false;      // the program keeps the presses of its screens
+  Press presses_[2];
+
+  // How long the host may sleep in this poll, in microseconds (-1: until a host event).
+  int64_t sleepBudget(Poll what) const;
+  // Something the program may act on happened (a key, the mouse, a new tick, a drawing): its
+  // next poll of each kind is its first since.
+  void noteActivity() { polledIdle_ = 0; }
+
+  // A program that polls the same thing again with nothing changed since is waiting, and may
+  // sleep; the first poll after something happened never does (a loop that only empties the
+  // keyboard buffer goes on at once).
+  unsigned polledIdle_ = 0;  // a bit for each Poll polled since the last activity
+  uint64_t lastKitRevision_ = ~uint64_t{0}, lastTextRevision_ = ~uint64_t{0};
+  MouseDevice lastMouseRead_;
+  // What the program has seen of the clock: the last tick its time of day was read at, and
+  // whether it read the clock since its last input read (a loop that watches both).
+  int64_t lastTickSeen_ = -1;
+  bool clockReadSinceInput_ = false;
 };
 
 }  // namespace q9

@@ -177,6 +177,9 @@ void StartProgram::drawMenuScreen() {
   GraphicsKit& k = kit();
   while (!machine().inkey().empty()) {
   }
+  // A click made while the box before faded out was meant for that box; one made while the menu
+  // fades in is the menu's, where it was made, however quick.
+  k.mouseNewScreen();
   k.setPaletteRange(gamePalette, 0, 255, -128);
   k.fillScreen(0);
   k.showGif("q9_22.dat", 0, 0);
@@ -275,6 +278,7 @@ void StartProgram::quitBox() {
 
 void StartProgram::picturePage(const char* picture, bool waitForReleaseToo) {
   fadeOut();
+  kit().mouseNewScreen();
   kit().showGif(picture, 0, 0);
   fadeIn();
   waitForKeyOrButton();
@@ -284,6 +288,7 @@ void StartProgram::picturePage(const char* picture, bool waitForReleaseToo) {
 
 void StartProgram::showClosingPictures(int mode) {
   GraphicsKit& k = kit();
+  k.mouseNewScreen();
   if (mode == 1) k.showGif("q9_11.dat", 0, 0);
   if (mode == 2) k.showGif("EINDE.DAT", 0, 0);
   if (mode == 1 || mode == 2) {
@@ -292,6 +297,7 @@ void StartProgram::showClosingPictures(int mode) {
     waitForRelease();
   }
   fadeOut();
+  k.mouseNewScreen();
   readBankPalette(3073, gamePalette);
   k.showGif("q9_36.dat", 0, 0);
   fadeIn();

@@ -34,7 +34,7 @@ bool CourtProgram::voicePlaying() const {
 
 void CourtProgram::waitForVoice() {
   Machine& m = machine();
-  while (voicePlaying()) m.poll(false);
+  while (voicePlaying()) m.poll(Machine::Poll::Other);
 }
 
 void CourtProgram::starField() {

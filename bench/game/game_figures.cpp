@@ -3,6 +3,7 @@
 // the next program's first picture. Prints one `name value` line a figure, for bench/figures.sh.
 //
 //   game_figures DATA_DIR [RUNS]
+//   game_figures slots GAME_DIR    the saved games the idle figures load (below)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,9 @@
 #include <vector>
 
 #include "app/launcher.h"
+#include "engine/formats.h"
+#include "engine/save_slot.h"
+#include "engine/scene_states.h"
 #include "platform/machine.h"
 
 namespace q9 {
@@ -73,13 +77,53 @@ FilmRun playFilm(const fs::path& dir, const ProgramRegistry& programs, bool audi
   return run;
 }
 
+// A game of the second episode where a scene waits for a click: the ship's teleport room with
+// Osna on the pad, the base corridor, the laboratory with the scientist not yet met.
+SaveSlot secondEpisodeGame(int sceneState, int playerX) {
+  SaveSlot s(SlotLayout::EpisodeTwo);
+  s.setHead(1, sceneState);
+  s.setHead(2, 1);
+  s.setHead(3, 1);
+  s.setHead(5, 2);  // Osna on the pad
+  s.playerX = playerX;
+  s.otherX = 163;
+  s.walkMinX = sceneState == scene::kLaboratory ? 94 : 33;
+  s.walkMaxX = sceneState == scene::kLaboratory ? 140 : 217;
+  s.items = {"ARMBAND", "WAPEN", "ZAKLAMP", "AMULET"};
+  for (int k = 0; k < 5; ++k) s.setTailNumber(13 + 4 * k, 1301 + 401 * k);
+  s.setTailNumber(29, 0);
+  return s;
+}
+
+// Slots 3 to 5 of a player's directory (the settings file names them): the ship, the base
+// corridor, the laboratory. Slot 2 is the cell, which the idle figures save by playing.
+int writeSlots(const fs::path& dir) {
+  Settings settings;
+  settings.slotNames[2] = "SCHIP     ";
+  settings.slotNames[3] = "BASIS     ";
+  settings.slotNames[4] = "LABO      ";
+  const std::pair<int, SaveSlot> games[] = {{2, secondEpisodeGame(scene::kTeleportRoom, 120)},
+                                            {3, secondEpisodeGame(scene::kBaseCorridor, 120)},
+                                            {4, secondEpisodeGame(scene::kLaboratory, 110)}};
+  auto write = [](const fs::path& file, const std::string& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return (f && std::fclose(f) == 0) && ok;
+  };
+  bool ok = write(dir / "Q9.INI", settings.bytes());
+  for (const auto& [index, game] : games) ok = write(dir / slotFileName("", index), game.encode()) && ok;
+  if (!ok) std::fprintf(stderr, "game_figures: cannot write the slots into %s\n", dir.c_str());
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace q9
 
 int main(int argc, char** argv) {
   using namespace q9;
+  if (argc == 3 && std::string(argv[1]) == "slots") return writeSlots(argv[2]);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: game_figures DATA_DIR [RUNS]\n");
+    std::fprintf(stderr, "usage: game_figures DATA_DIR [RUNS] | game_figures slots GAME_DIR\n");
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;

@@ -55,8 +55,8 @@ void BM_FadeIn26Writes(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeIn26Writes)->Unit(benchmark::kMicrosecond);
 
-// 0: the whole present; 1: only the palette conversion and the upload; 2: only the copy to the
-// window and the present.
+// 0: the whole present; 1: only the palette conversion and the upload of every row; 2: a present
+// of the 27 rows that the laboratory's lights change.
 void BM_PresentInTheWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
   Fixture f;
@@ -77,15 +77,16 @@ void BM_PresentInTheWindow(benchmark::State& state) {
   state.SetLabel(screen->describe());
   GraphicsKit::View view;
   std::vector<uint32_t> argb;
-  auto upload = [&] {
+  const int first = state.range(0) == 2 ? 36 : 0, last = state.range(0) == 2 ? 62 : GraphicsKit::kHeight - 1;
+  auto upload = [&](int top, int bottom) {
     kit.view(view);
-    viewToArgb(view, argb);
-    screen->upload(argb.data(), view.width, view.height);
+    viewToArgb(view, argb, top, bottom);
+    screen->upload(argb.data(), view.width, view.height, top, bottom);
   };
-  upload();
+  upload(0, GraphicsKit::kHeight - 1);
   screen->show();
   for (auto _ : state) {
-    if (state.range(0) != 2) upload();
+    upload(first, last);
     if (state.range(0) != 1) screen->show();
   }
 }

@@ -54,7 +54,7 @@ void renderTune(benchmark::State& state, const char* opl) {
     sb.fmSetClock(8523);
     sb.fmSetInstruments(9, seg, 40);
     sb.fmPlay(seg, static_cast<uint16_t>(40 + 9 * 16));
-    while (sb.fmStatus() != 0) m.poll(false);
+    while (sb.fmStatus() != 0) m.poll(Machine::Poll::Other);
     benchmark::DoNotOptimize(m.clock().elapsed());
   }
   state.counters["x_real_time"] = benchmark::Counter(kTuneSeconds, benchmark::Counter::kIsIterationInvariantRate);

@@ -2,6 +2,7 @@
 // Where the machine meets the host: a window with sound and input, or nothing at all (headless
 // runs for tests and benchmarks).
 
+#include <cstdint>
 #include <memory>
 
 namespace q9 {
@@ -16,9 +17,13 @@ class Backend {
   virtual ~Backend() = default;
 
   // Called on every poll of the clock or of input. Takes host events (keys, mouse, the window
-  // being closed: throws RunEnded), presents the picture when it is due, and idles a little
-  // when the program is only waiting. `forInput` tells a poll of the mouse or keyboard.
-  virtual void breathe(Machine& machine, bool forInput) = 0;
+  // being closed: throws RunEnded) and presents the picture when it is due; on the real clock
+  // it may first sleep up to `sleepMicros` (-1: without a bound) until a host event comes, which
+  // the machine allows when the program is only waiting. `forInput` tells a poll of the mouse or
+  // keyboard.
+  virtual void breathe(Machine& machine, bool forInput, int64_t sleepMicros) = 0;
+  // Whether breathe ever sleeps (the machine then works out for how long it may).
+  virtual bool sleeps() const { return true; }
   // Called at every vertical retrace the program waits for.
   virtual void retrace(Machine& machine) = 0;
   // The run is over (for whatever reason); the machine is still whole.

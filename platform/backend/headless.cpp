@@ -7,7 +7,8 @@ namespace {
 
 class HeadlessBackend final : public Backend {
  public:
-  void breathe(Machine&, bool) override {}
+  void breathe(Machine&, bool, int64_t) override {}
+  bool sleeps() const override { return false; }
   void retrace(Machine&) override {}
   void finish(Machine&) override {}
   bool windowed() const override { return false; }

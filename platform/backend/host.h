@@ -63,9 +63,9 @@ class HostWindow {
   virtual void close() = 0;
   virtual bool isOpen() const = 0;
   virtual std::string error() const = 0;
-  // Waits up to `timeoutMs` for the host's next event (0: only looks); false when none came.
-  // The first call after a wait or a look reads the display's connection, the ones after it
-  // take what that read brought.
+  // Waits up to `timeoutMs` for the host's next event (0: only looks, below 0: waits as long as
+  // it takes); false when none came. The first call after a wait or a look reads the display's
+  // connection, the ones after it take what that read brought.
   virtual bool nextEvent(HostEvent& event, int timeoutMs) = 0;
   // Where the picture lies in the window.
   virtual PictureRect pictureInWindow() const = 0;
@@ -74,9 +74,11 @@ class HostWindow {
   virtual bool hasMouseFocus() const = 0;
   virtual void warpMouse(int x, int y) = 0;
   virtual void setFullScreen(bool on) = 0;
-  // A picture of width x height colours (0xAARRGGBB), row by row, into the window's texture.
-  virtual void upload(const uint32_t* argb, int width, int height) = 0;
-  // The texture scaled into the window, and the window shown.
+  // A picture of width x height colours (0xAARRGGBB), row by row, of which rows firstRow to
+  // lastRow changed since the last upload (the others are as they were then; a new size, or
+  // every row, draws the whole window again, black bars included).
+  virtual void upload(const uint32_t* argb, int width, int height, int firstRow, int lastRow) = 0;
+  // What was uploaded, scaled into the window and shown.
   virtual void show() = 0;
   // The video driver and the renderer, for a person reading a benchmark.
   virtual std::string describe() const = 0;

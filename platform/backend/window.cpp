@@ -20,12 +20,15 @@
 
 namespace q9 {
 
-void viewToArgb(const GraphicsKit::View& view, std::vector<uint32_t>& argb) {
+void viewToArgb(const GraphicsKit::View& view, std::vector<uint32_t>& argb, int firstRow, int lastRow) {
   uint32_t colour[256];
   for (size_t i = 0; i < 256; ++i)
     colour[i] = 0xFF000000u | uint32_t{view.rgb[i * 3]} << 16 | uint32_t{view.rgb[i * 3 + 1]} << 8 | view.rgb[i * 3 + 2];
   argb.resize(view.indices.size());
-  for (size_t i = 0; i < view.indices.size(); ++i) argb[i] = colour[view.indices[i]];
+  const size_t width = static_cast<size_t>(view.width);
+  const size_t from = static_cast<size_t>(std::max(firstRow, 0)) * width;
+  const size_t to = std::min(static_cast<size_t>(std::max(lastRow + 1, 0)) * width, view.indices.size());
+  for (size_t i = from; i < to; ++i) argb[i] = colour[view.indices[i]];
 }
 
 namespace {
@@ -33,26 +36,32 @@ namespace {
 constexpr int kDefaultWidth = 960, kDefaultHeight = 720;
 // Presenting more often than the display's rate shows nothing new.
 constexpr auto kFrameInterval = std::chrono::microseconds(1000000 / Clock::kRetraceHz - 2000);
-// The longest a poll may sleep while nothing happens. A host event ends the sleep at once, so
-// a click or a key is answered without delay; the sleep of a program waiting for input is
-// bounded by the sound (the audio device plays 110 ms behind the card, and takes 50 ms at a
-// time), that of a program waiting on the clock by the timer's ticks (55 ms) and the tenth of a
-// second between animation frames.
-constexpr int kIdleWaitInputMs = 40, kIdleWaitTimerMs = 5;
+// The cursor's rows around its hot spot, whatever the shape's hot spot.
+constexpr int kCursorReach = GraphicsKit::kCursorHeight;
 
 class WindowBackend final : public Backend {
  public:
   explicit WindowBackend(const MachineConfig& config) : scripted_(config.scripted) {}
   ~WindowBackend() override = default;
 
-  void breathe(Machine& machine, bool forInput) override {
+  void breathe(Machine& machine, bool forInput, int64_t sleepMicros) override {
     if (!ensureOpen(machine, forInput)) return;
-    const bool drawing = machine.kit().revision() != lastBreatheRevision_;
-    lastBreatheRevision_ = machine.kit().revision();
-    // Sleep until an event or a short timeout when the program is only waiting; a program that
-    // draws between its polls runs on at full speed.
-    const bool idle = !drawing && machine.clock().kind() == Clock::Kind::Real;
-    pumpEvents(machine, idle ? (forInput ? kIdleWaitInputMs : kIdleWaitTimerMs) : 0);
+    // The machine says how long the program may sleep (until the next tick of a clock it
+    // watches, samples for the sound, the script's next step); a picture held back by the
+    // display's rate is shown when it is due. A host event ends the sleep at once.
+    int waitMs = 0;
+    if (sleepMicros != 0 && machine.clock().kind() == Clock::Kind::Real) {
+      int64_t budget = sleepMicros;
+      if (pictureChanged(machine)) {
+        const auto untilPresent = std::chrono::duration_cast<std::chrono::microseconds>(
+                                      lastPresent_ + kFrameInterval - std::chrono::steady_clock::now())
+                                      .count();
+        budget = budget < 0 ? std::max<int64_t>(untilPresent, 0) : std::min(budget, std::max<int64_t>(untilPresent, 0));
+      }
+      // Whole milliseconds, rounded up: waking before the moment would only spin.
+      waitMs = budget < 0 ? -1 : static_cast<int>(std::min<int64_t>((budget + 999) / 1000, 1000000));
+    }
+    pumpEvents(machine, waitMs);
     presentIfDue(machine);
   }
 
@@ -133,11 +142,11 @@ class WindowBackend final : public Backend {
         break;
       case HostEvent::Kind::MouseDown:
         moveTo(mouse, e.x, e.y);
-        mouse.buttons |= e.button;
+        machine.hostButtons(e.button, true);
         break;
       case HostEvent::Kind::MouseUp:
         moveTo(mouse, e.x, e.y);
-        mouse.buttons &= ~e.button;
+        machine.hostButtons(e.button, false);
         break;
     }
   }
@@ -166,17 +175,41 @@ class WindowBackend final : public Backend {
                           r.y + static_cast<int>((mouse.y * 2 + 1) * int64_t{r.h} / (2 * GraphicsKit::kHeight)));
   }
 
-  void presentIfDue(Machine& machine) {
+  bool pictureChanged(Machine& machine) const {
     GraphicsKit& kit = machine.kit();
     int cx = 0, cy = 0;
     const bool cursor = kit.cursorShown();
     if (cursor) kit.cursorPosition(cx, cy);
     const bool text = kit.getVideoMode() != GraphicsKit::kGraphicsMode;
-    const bool changed = dirty_ || kit.revision() != shownRevision_ || (text && machine.text().revision() != shownTextRevision_) ||
-                         cursor != shownCursor_ || (cursor && (cx != shownCursorX_ || cy != shownCursorY_));
-    if (!changed) return;
+    return dirty_ || kit.revision() != shownRevision_ || (text && machine.text().revision() != shownTextRevision_) ||
+           cursor != shownCursor_ || (cursor && (cx != shownCursorX_ || cy != shownCursorY_));
+  }
+
+  void presentIfDue(Machine& machine) {
+    if (!pictureChanged(machine)) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastPresent_ < kFrameInterval) return;
+    GraphicsKit& kit = machine.kit();
+    int cx = 0, cy = 0;
+    const bool cursor = kit.cursorShown();
+    if (cursor) kit.cursorPosition(cx, cy);
+    const bool text = kit.getVideoMode() != GraphicsKit::kGraphicsMode;
+    // Only the rows that changed go to the window: those the kit drew in, and where the cursor
+    // was and is.
+    int top = 0, bottom = 0;
+    kit.takeChangedRows(top, bottom);
+    auto include = [&](int a, int b) {
+      top = std::min(top, a);
+      bottom = std::max(bottom, b);
+    };
+    if (cursor != shownCursor_ || (cursor && (cx != shownCursorX_ || cy != shownCursorY_))) {
+      if (shownCursor_) include(shownCursorY_ - kCursorReach, shownCursorY_ + kCursorReach);
+      if (cursor) include(cy - kCursorReach, cy + kCursorReach);
+    }
+    kit.view(view_);
+    if (dirty_ || text || view_.width != shownWidth_ || view_.height != shownHeight_) include(0, view_.height - 1);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, view_.height - 1);
     lastPresent_ = now;
     dirty_ = false;
     shownRevision_ = kit.revision();
@@ -184,9 +217,11 @@ class WindowBackend final : public Backend {
     shownCursor_ = cursor;
     shownCursorX_ = cx;
     shownCursorY_ = cy;
-    kit.view(view_);
-    viewToArgb(view_, argb_);
-    screen_->upload(argb_.data(), view_.width, view_.height);
+    shownWidth_ = view_.width;
+    shownHeight_ = view_.height;
+    if (top > bottom) return;
+    viewToArgb(view_, argb_, top, bottom);
+    screen_->upload(argb_.data(), view_.width, view_.height, top, bottom);
     screen_->show();
   }
 
@@ -198,10 +233,10 @@ class WindowBackend final : public Backend {
   std::vector<uint32_t> argb_;
   bool fullScreen_ = false;
   bool dirty_ = true;
-  uint64_t lastBreatheRevision_ = ~uint64_t{0};
   uint64_t shownRevision_ = ~uint64_t{0}, shownTextRevision_ = ~uint64_t{0};
   bool shownCursor_ = false;
   int shownCursorX_ = -1, shownCursorY_ = -1;
+  int shownWidth_ = 0, shownHeight_ = 0;
   int hostX_ = -1, hostY_ = -1;
   std::chrono::steady_clock::time_point lastPresent_{};
 };

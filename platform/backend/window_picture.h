@@ -8,7 +8,8 @@
 
 namespace q9 {
 
-// width x height colours 0xAARRGGBB, row by row.
-void viewToArgb(const GraphicsKit::View& view, std::vector<uint32_t>& argb);
+// width x height colours 0xAARRGGBB, row by row; only rows firstRow to lastRow are converted
+// (the others keep what the buffer held).
+void viewToArgb(const GraphicsKit::View& view, std::vector<uint32_t>& argb, int firstRow, int lastRow);
 
 }  // namespace q9

@@ -43,7 +43,7 @@ void put(GraphicsKit::State& s, int x, int y, const SpriteBlock& block) {
       std::copy(src, src + n, dst);
     }
   }
-  s.changed();
+  s.changedRows(top, bottom);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void GraphicsKit::fillScreen(int colour) {
   const ClipRect& c = state_->clip;
   if (c.empty()) return;
   for (int y = c.y1; y <= c.y2; ++y) std::fill_n(&state_->at(c.x1, y), c.x2 - c.x1 + 1, colourByte(colour));
-  state_->changed();
+  state_->changedRows(c.y1, c.y2);
 }
 
 int GraphicsKit::getPixel(int x, int y) const {
@@ -101,7 +101,7 @@ int GraphicsKit::getPixel(int x, int y) const {
 void GraphicsKit::setPixel(int x, int y, int colour) {
   if (!state_->clip.contains(x, y)) return;
   state_->at(x, y) = colourByte(colour);
-  state_->changed();
+  state_->changedRows(y, y);
 }
 
 void GraphicsKit::drawLine(int x1, int y1, int x2, int y2, int colour) {
@@ -125,7 +125,7 @@ void GraphicsKit::drawLine(int x1, int y1, int x2, int y2, int colour) {
       y += sy;
     }
   }
-  state_->changed();
+  state_->changedRows(std::min(y1, y2), std::max(y1, y2));
 }
 
 void GraphicsKit::drawEllipse(int cx, int cy, int rx, int ry, int colour) {
@@ -235,7 +235,7 @@ void GraphicsKit::scrollUp(int x1, int y1, int x2, int y2, int lines, int colour
   const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1, n = std::min(lines, height);
   for (int y = r.y1; y <= r.y2 - n; ++y) std::copy_n(&state_->at(r.x1, y + n), width, &state_->at(r.x1, y));
   for (int y = r.y2 - n + 1; y <= r.y2; ++y) std::fill_n(&state_->at(r.x1, y), width, colourByte(colour));
-  state_->changed();
+  state_->changedRows(r.y1, r.y2);
 }
 
 void GraphicsKit::scrollDown(int x1, int y1, int x2, int y2, int lines, int colour) {
@@ -244,7 +244,7 @@ void GraphicsKit::scrollDown(int x1, int y1, int x2, int y2, int lines, int colo
   const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1, n = std::min(lines, height);
   for (int y = r.y2; y >= r.y1 + n; --y) std::copy_n(&state_->at(r.x1, y - n), width, &state_->at(r.x1, y));
   for (int y = r.y1; y < r.y1 + n; ++y) std::fill_n(&state_->at(r.x1, y), width, colourByte(colour));
-  state_->changed();
+  state_->changedRows(r.y1, r.y2);
 }
 
 void GraphicsKit::scrollRight(int x1, int y1, int x2, int y2, int columns, int colour) {
@@ -256,7 +256,7 @@ void GraphicsKit::scrollRight(int x1, int y1, int x2, int y2, int columns, int c
     std::copy_backward(row, row + width - n, row + width);
     std::fill_n(row, n, colourByte(colour));
   }
-  state_->changed();
+  state_->changedRows(r.y1, r.y2);
 }
 
 }  // namespace q9

@@ -93,7 +93,7 @@ int decode(const std::vector<uint8_t>& bytes, GraphicsKit::State& s, int x, int 
     if (sy < clip.y1 || sy > clip.y2 || left > right) continue;
     std::copy(row.begin() + (left - x), row.begin() + (right - x + 1), &s.at(static_cast<int>(left), static_cast<int>(sy)));
   }
-  s.changed();
+  s.changedRows(std::max<int64_t>(y, clip.y1), std::min<int64_t>(int64_t{y} + height - 1, clip.y2));
   return kShown;
 }
 

@@ -56,6 +56,13 @@ const std::array<uint8_t, GraphicsKit::kWidth * GraphicsKit::kHeight>& GraphicsK
 }
 
 uint64_t GraphicsKit::revision() const { return state_->revision; }
+
+void GraphicsKit::takeChangedRows(int& top, int& bottom) {
+  top = state_->changedTop;
+  bottom = state_->changedBottom;
+  state_->changedTop = kHeight;
+  state_->changedBottom = -1;
+}
 bool GraphicsKit::displayOn() const { return state_->displayOn; }
 
 }  // namespace q9

@@ -106,6 +106,10 @@ class GraphicsKit {
   // Keeps the cursor inside the rectangle, and places it at the rectangle's centre.
   void mouseWindow(int x1, int y1, int x2, int y2);
   void mouseStatus(int& x, int& y, int& buttons);  // bit 0 left, bit 1 right
+  // A new screen starts to show: a click made before it is not for it (a button held since is
+  // not seen until it is released), and every click from now on, however short, is seen by the
+  // next mouseStatus, where it was made.
+  void mouseNewScreen();
   // Refused (false) unless 386 bytes, hot-spot x 0..15 and y 0..23.
   bool setMouseCursor(std::span<const uint8_t> shape);
 
@@ -128,6 +132,9 @@ class GraphicsKit {
   // Counts every change to what view() would give, but for the text screen (which counts on
   // its own) and the cursor following the mouse.
   uint64_t revision() const;
+  // The rows of the picture that changed since the last call (none: top above bottom), but for
+  // the cursor, whose place the viewer knows; every row after a mode set or a change of colours.
+  void takeChangedRows(int& top, int& bottom);
   bool displayOn() const;    // not blanked by screenOff
   bool cursorShown() const;  // drawn over the picture now
   void cursorPosition(int& x, int& y) const;  // the hot spot, inside the mouse window

@@ -47,24 +47,24 @@ int GraphicsKit::mouseReset() {
 
 void GraphicsKit::mouseStart() {
   state_->mouseStarted = true;
-  state_->changed();
+  state_->cursorChanged();
 }
 
 void GraphicsKit::mouseStop() {
   state_->mouseStarted = false;
   state_->cursorShown = false;
-  state_->changed();
+  state_->cursorChanged();
 }
 
 // A state, not a count: one show after any number of hides shows the cursor again.
 void GraphicsKit::mouseShow() {
   state_->cursorShown = true;
-  state_->changed();
+  state_->cursorChanged();
 }
 
 void GraphicsKit::mouseHide() {
   state_->cursorShown = false;
-  state_->changed();
+  state_->cursorChanged();
 }
 
 void GraphicsKit::mouseWindow(int x1, int y1, int x2, int y2) {
@@ -76,7 +76,7 @@ void GraphicsKit::mouseWindow(int x1, int y1, int x2, int y2) {
   // there, which decides some of the game's questions.
   s.mouseX = (w.x1 + w.x2) / 2;
   s.mouseY = (w.y1 + w.y2) / 2;
-  s.changed();
+  s.cursorChanged();
   if (machine_.profile().mouse) {
     machine_.mouseDevice().x = s.mouseX;
     machine_.mouseDevice().y = s.mouseY;
@@ -105,6 +105,8 @@ void GraphicsKit::mouseStatus(int& x, int& y, int& buttons) {
   y = cy;
   buttons = d.buttons & 3;  // a middle button sets no bit
 }
+
+void GraphicsKit::mouseNewScreen() { machine_.newScreenForPresses(); }
 
 bool GraphicsKit::setMouseCursor(std::span<const uint8_t> shape) {
   if (shape.size() != kCursorShapeSize || shape[0] > 15 || shape[1] > 23) return false;

@@ -30,7 +30,16 @@ size_t AudioRing::push(const int16_t* stereo, size_t frames) {
   return n;
 }
 
+void AudioRing::rest() { resting_.store(true); }
+
+void AudioRing::resume() {
+  // In this order: a drain between the two sees either the rest or the new start.
+  resumed_.store(true);
+  resting_.store(false);
+}
+
 void AudioRing::drain(int16_t* stereo, size_t frames) {
+  if (resumed_.exchange(false)) priming_ = true;
   size_t have = waiting();
   if (priming_ && have < lead_) have = 0;
   size_t n = std::min(frames, have);
@@ -42,7 +51,7 @@ void AudioRing::drain(int16_t* stereo, size_t frames) {
     tail = tail + 1 == frames_.size() ? 0 : tail + 1;
   }
   tail_.store(tail, std::memory_order_release);
-  if (!priming_ && n < frames) gaps_.fetch_add(1, std::memory_order_relaxed);
+  if (!priming_ && n < frames && !resting_.load()) gaps_.fetch_add(1, std::memory_order_relaxed);
   priming_ = n < frames;
   if (n < frames) std::memset(stereo + 2 * n, 0, (frames - n) * 2 * sizeof(int16_t));
 }

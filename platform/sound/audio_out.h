@@ -26,6 +26,10 @@ class AudioRing {
   // Device side: fills all `frames`, with silence where nothing is waiting.
   void drain(int16_t* stereo, size_t frames);
   size_t waiting() const;
+  // Machine side: nothing is to be heard for now and no frames come; running dry is no gap.
+  void rest();
+  // Machine side: frames come again; the device waits for the lead before it plays them.
+  void resume();
   // How often the device found the ring short while it was playing: each is a gap the player
   // heard (the machine did not make samples in time).
   uint64_t gaps() const { return gaps_.load(std::memory_order_relaxed); }
@@ -36,6 +40,7 @@ class AudioRing {
   std::atomic<size_t> tail_{0};  // next frame to read (device side)
   size_t lead_;
   bool priming_ = true;  // device side only
+  std::atomic<bool> resting_{false}, resumed_{false};
   std::atomic<uint64_t> gaps_{0};
 };
 

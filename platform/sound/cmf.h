@@ -67,6 +67,8 @@ class CmfSequencer {
   int transpose() const { return userTranspose_; }
 
   bool playing() const { return playing_; }
+  // Ticks that will pass before the next one that has events to run (none when nothing plays).
+  uint32_t ticksWithoutEvents() const { return playing_ && wait_ > 1 ? wait_ - 1 : 0; }
   // Called when the tune reaches its end by itself, and for every nonzero marker.
   std::function<void()> onEnd;
   std::function<void(uint8_t)> onMarker;

@@ -17,6 +17,8 @@ class OplChip {
   virtual void write(int reg, int value) = 0;
   // `frames` stereo frames (left, right) at the chip's sample rate.
   virtual void render(int16_t* stereo, int frames) = 0;
+  // Whether the two sides can differ (a mono chip renders the same on both).
+  virtual bool stereo() const { return true; }
 };
 
 enum class OplKind {

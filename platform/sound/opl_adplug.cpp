@@ -3,6 +3,7 @@
 #include <adplug/emuopl.h>
 #include <adplug/nemuopl.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/sound/opl.h"
@@ -13,17 +14,24 @@ namespace {
 // The YM3812 model renders mono; the card's output is the same on both sides.
 class EmuChip final : public OplChip {
  public:
-  explicit EmuChip(int rate) : opl_(rate, true, false) { opl_.init(); }
-  void reset() override { opl_.init(); }
-  void write(int reg, int value) override { opl_.write(reg, value); }
+  explicit EmuChip(int rate) : rate_(rate) { reset(); }
+  // The model's own reset leaves its vibrato and tremolo running where they were; made anew it
+  // starts from power-on, so that after a reset the same writes give the same sound.
+  void reset() override {
+    opl_ = std::make_unique<CEmuopl>(rate_, true, false);
+    opl_->init();
+  }
+  void write(int reg, int value) override { opl_->write(reg, value); }
   void render(int16_t* stereo, int frames) override {
     mono_.resize(static_cast<size_t>(frames));
-    opl_.update(mono_.data(), frames);
+    opl_->update(mono_.data(), frames);
     for (int i = 0; i < frames; ++i) stereo[2 * i] = stereo[2 * i + 1] = mono_[static_cast<size_t>(i)];
   }
+  bool stereo() const override { return false; }
 
  private:
-  CEmuopl opl_;
+  int rate_;
+  std::unique_ptr<CEmuopl> opl_;
   std::vector<short> mono_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <cstring>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/sound/audio_out.h"
 #include "platform/sound/cmf.h"
+#include "platform/sound/fm_output.h"
 #include "platform/sound/opl.h"
 #include "platform/sound/voc.h"
 #include "platform/sound/voice_driver_file.h"
@@ -24,8 +26,12 @@ constexpr int kFmInterrupt = 0x80;
 // A tune's music block is read from its address on; the game's tunes fit in their buffer.
 constexpr uint32_t kMusicWindow = 0x20000;
 constexpr int kMaxInstruments = 128;
-constexpr int kChunkFrames = 1024;
+// The most the card renders at a time: the longest sleep of a waiting program, and then some.
+constexpr int kChunkFrames = 4096;
 constexpr int64_t kLazyFrames = 64;  // 1.5 ms
+// The device plays 110 ms behind the card and takes 50 ms at a time: the machine that made its
+// samples up to now may sleep 40 ms and still be in time, with room for the host's delays.
+constexpr int64_t kDeviceSleepMicros = 40000;
 
 // A voice file open on a DOS handle of the program. The program owns the handle: the driver
 // reads from it as the voice plays and never closes it.
@@ -86,12 +92,14 @@ struct SoundBlaster::State {
   std::unique_ptr<AudioDevice> device;
   WavWriter wav;
   bool wanted = false;  // someone listens: the samples are worth making
-  std::vector<int16_t> fmBuffer, voiceBuffer, mixBuffer;
+  std::vector<int16_t> voiceBuffer, mixBuffer;
 
   // The card.
   int basePort = 0x220;
-  std::unique_ptr<OplChip> chip;
+  std::unique_ptr<FmOutput> fm;
   std::unique_ptr<CmfSequencer> music;
+  // Whether the device is left to run dry: nothing is to be heard.
+  bool resting = false;
 
   // The music driver.
   bool fmFound = false;  // this program's fmDetect found it
@@ -102,6 +110,7 @@ struct SoundBlaster::State {
   uint32_t statusAddress = kDriverStatusByte;
   uint32_t previousStatusAddress = kDriverStatusByte;
   int instruments = 0;
+  std::vector<FmInstrument> instrumentRecords;  // as the last fmSetInstruments gave them
 
   // The voice drivers. One voice plays at a time, whichever driver started it.
   bool diskReady = false;
@@ -122,14 +131,20 @@ struct SoundBlaster::State {
   }
 
   // A pause in a tune longer than an hour at the driver's clock ends the tune (damaged data).
-  void setLongestWait() {
+  uint32_t longestWait() const {
     const double ticks = Clock::kLongestDataWait * static_cast<double>(kPitHz) / divisor;
-    if (music) music->setLongestWait(static_cast<uint32_t>(std::min<double>(ticks, UINT32_MAX)));
+    return static_cast<uint32_t>(std::min<double>(ticks, UINT32_MAX));
+  }
+  void setLongestWait() {
+    if (music) music->setLongestWait(longestWait());
   }
 
-  void makeMusic() {
-    music = std::make_unique<CmfSequencer>(*chip);
+  void makeMusic(std::unique_ptr<OplChip> chip, bool takes) {
+    fm = std::make_unique<FmOutput>(std::move(chip), takes, kSampleRate, kPitHz);
+    fm->setExact(wav.isOpen());
+    music = std::make_unique<CmfSequencer>(*fm);
     music->onEnd = [this] {
+      fm->tuneEnded();
       setStatus(0);
       machine.log().write("fm", {{"op", "end"}});
     };
@@ -167,8 +182,10 @@ struct SoundBlaster::State {
       bool ticking = music && music->playing() && !paused;
       uint64_t perTick = static_cast<uint64_t>(divisor) * kSampleRate;
       if (ticking) {
-        auto untilTick = static_cast<int64_t>((perTick - tickPhase + kPitHz - 1) / kPitHz);
-        n = std::min(n, std::max<int64_t>(untilTick, 1));
+        // Up to the next tick that has events: the ticks before it change nothing on the chip.
+        const uint64_t ticks = uint64_t{music->ticksWithoutEvents()} + 1;
+        auto untilEvents = static_cast<int64_t>((ticks * perTick - tickPhase + kPitHz - 1) / kPitHz);
+        n = std::min(n, std::max<int64_t>(untilEvents, 1));
       }
       render(static_cast<int>(n));
       framePos += n;
@@ -184,26 +201,42 @@ struct SoundBlaster::State {
 
   void render(int frames) {
     auto samples = static_cast<size_t>(frames) * 2;
-    voiceBuffer.assign(samples, 0);
+    bool voiceSounds = false;
     if (voice) {
+      voiceBuffer.assign(samples, 0);
       voice->render(voiceBuffer.data(), frames);
+      voiceSounds = speaker;
       if (voice->ended()) {
         voice.reset();
         machine.log().write("voice", {{"op", "end"}});
       }
     }
-    if (!wanted) return;
-    mixBuffer.assign(samples, 0);
-    if (chip) {
-      fmBuffer.resize(samples);
-      chip->render(fmBuffer.data(), frames);
-      std::copy(fmBuffer.begin(), fmBuffer.end(), mixBuffer.begin());
+    if (!wanted) {
+      if (fm) fm->skip(frames);
+      return;
     }
-    if (speaker) {
+    mixBuffer.resize(samples);
+    if (fm)
+      fm->render(mixBuffer.data(), frames);
+    else
+      std::fill(mixBuffer.begin(), mixBuffer.end(), int16_t{0});
+    if (voiceSounds) {
       for (size_t i = 0; i < samples; ++i)
         mixBuffer[i] = static_cast<int16_t>(std::clamp(mixBuffer[i] + voiceBuffer[i], -32768, 32767));
     }
-    if (device) ring.push(mixBuffer.data(), static_cast<size_t>(frames));
+    if (device) {
+      // Nothing to be heard: the device plays silence on its own, and the machine need not
+      // wake to feed it.
+      const bool silent = !voiceSounds && (!fm || fm->quiet());
+      if (silent && !resting) {
+        ring.rest();
+        resting = true;
+      } else if (!silent) {
+        if (resting) ring.resume();
+        resting = false;
+        ring.push(mixBuffer.data(), static_cast<size_t>(frames));
+      }
+    }
     wav.write(mixBuffer.data(), static_cast<size_t>(frames));
   }
 };
@@ -211,15 +244,12 @@ struct SoundBlaster::State {
 SoundBlaster::SoundBlaster(Machine& machine) : machine_(machine), state_(new State(machine)) {
   State& s = *state_;
   const MachineConfig& config = machine.config();
-  if (config.profile.card) {
-    s.chip = makeOplChip(oplKindFromName(config.opl), kSampleRate);
-    s.makeMusic();
-  }
   if (!config.audioOut.empty() && !s.wav.open(config.audioOut, kSampleRate)) {
     delete state_;
     throw ConfigError("Q9_AUDIO_OUT: cannot write " + config.audioOut);
   }
   s.wanted = s.wav.isOpen();
+  if (config.profile.card) s.makeMusic(makeOplChip(oplKindFromName(config.opl), kSampleRate), true);
 }
 
 SoundBlaster::~SoundBlaster() {
@@ -232,11 +262,13 @@ SoundBlaster::~SoundBlaster() {
 }
 
 void SoundBlaster::useChip(std::unique_ptr<OplChip> chip) {
-  state_->chip = std::move(chip);
-  state_->makeMusic();
+  // Every write reaches this chip: no pass is played again from what was kept.
+  state_->makeMusic(std::move(chip), false);
 }
 
 void SoundBlaster::update() { state_->catchUp(true); }
+
+int64_t SoundBlaster::sleepBoundMicros() const { return state_->device && !state_->resting ? kDeviceSleepMicros : -1; }
 
 void SoundBlaster::programEnded() {
   State& s = *state_;
@@ -306,11 +338,15 @@ void SoundBlaster::fmReset() {
   State& s = *state_;
   if (!s.fmFound) return;
   s.catchUp();
+  // A reset comes before every tune: the device is there for its first note, so that the first
+  // pass is kept.
+  s.openDevice();
   s.music->reset();
   s.paused = false;
   s.divisor = 65536;
   s.setLongestWait();
   s.instruments = 0;
+  s.instrumentRecords.clear();
   s.setStatus(0);
   machine_.log().write("fm", {{"op", "reset"}});
 }
@@ -335,6 +371,7 @@ void SoundBlaster::fmSetInstruments(int count, uint16_t segment, uint16_t offset
   for (size_t i = 0; i < records.size(); ++i)
     for (size_t j = 0; j < 16; ++j) records[i][j] = machine_.memory().read8(static_cast<uint32_t>(base + i * 16 + j));
   s.instruments = count;
+  s.instrumentRecords = records;
   s.music->setInstruments(std::move(records));
 }
 
@@ -350,7 +387,9 @@ void SoundBlaster::fmPlay(uint16_t segment, uint16_t offset) {
   s.setStatus(kPlaying);
   machine_.log().write("fm", {{"op", "play"}, {"instruments", s.instruments},
                               {"rate", static_cast<double>(kPitHz) / s.divisor}});
-  s.music->start(std::vector<uint8_t>(span.begin(), span.end()));
+  std::vector<uint8_t> tune(span.begin(), span.end());
+  s.fm->tuneStarts(tune, s.instrumentRecords, s.divisor, s.longestWait());
+  s.music->start(std::move(tune));
 }
 
 void SoundBlaster::fmStop() {

@@ -76,6 +76,9 @@ class SoundBlaster {
 
   // Called by the machine as its clock moves on, and when a program ends.
   void update();
+  // How long the machine may go without moving the card on before the audio device runs short,
+  // in microseconds; -1 when nothing is playing to it.
+  int64_t sleepBoundMicros() const;
   void programEnded();
 
   // The music driver's status bytes in DOS memory: the driver's own (where it writes until a

@@ -363,7 +363,7 @@ TEST(SaveGame, ASaveThatFailsAtAnyChangeLeavesBothFilesAsTheyWereAndTheGameGoesO
   EXPECT_FALSE(s.temporaryFileLeft());
 }
 
-TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
+TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerIsToldAndPlaysOn) {
   TestPartRun r;
   fs::create_directory(r.h.config.currentDirectory / "1.BEW");  // where the second slot's file should be
   r.h.script(player({
@@ -380,6 +380,7 @@ TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerPlaysOn) {
   EXPECT_EQ(r.run(), 0);
   EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
   EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
+  EXPECT_EQ(r.lines(), std::vector<std::string>{"hero: Het spel kon niet bewaard worden!"});
   EXPECT_EQ(r.h.readFile("Q9.INI"), Settings{}.bytes());
   EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
 }

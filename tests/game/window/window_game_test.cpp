@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -167,6 +170,22 @@ double shareShown(const Picture& machine, const Picture& window) {
   return double(same) / (machine.width * machine.height);
 }
 
+// The same, for the picture shown in the rectangle (x, y, w, h) of the window's dump.
+double shareShownIn(const Picture& machine, const Picture& dump, int rx, int ry, int rw, int rh) {
+  int same = 0;
+  for (int y = 0; y < machine.height; ++y) {
+    for (int x = 0; x < machine.width; ++x) {
+      const int wx = rx + (2 * x + 1) * rw / (2 * machine.width);
+      const int wy = ry + (2 * y + 1) * rh / (2 * machine.height);
+      if (wx < 0 || wy < 0 || wx >= dump.width || wy >= dump.height) continue;
+      const Rgb& a = machine.at(x, y);
+      const Rgb& b = dump.at(wx, wy);
+      if (std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8) ++same;
+    }
+  }
+  return double(same) / (machine.width * machine.height);
+}
+
 // How many distinct colours a picture has (a black or blank window has one).
 size_t colourCount(const Picture& p) {
   std::map<int, int> seen;
@@ -194,10 +213,10 @@ std::string field(const std::string& line, const std::string& key) {
 // the leftovers of a run that was killed, never stand in each other's way).
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const fs::path& xvfb, const fs::path& logFile) {
+  VirtualDisplay(const fs::path& xvfb, const fs::path& logFile, int width = kWindowWidth, int height = kWindowHeight) {
     int fds[2];
     if (::pipe(fds) != 0) return;
-    const std::string geometry = std::to_string(kWindowWidth) + "x" + std::to_string(kWindowHeight) + "x24";
+    const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "x24";
     child_ = std::make_unique<Child>(std::vector<std::string>{xvfb.string(), "-displayfd", std::to_string(fds[1]),
                                                               "-screen", "0", geometry, "-nolisten", "tcp"},
                                      std::map<std::string, std::string>{}, logFile);
@@ -227,17 +246,38 @@ class VirtualDisplay {
   std::unique_ptr<Child> child_;
 };
 
+// A player's directory `work`/game with the data set, and room for the shots.
+void makeGameDirectory(const fs::path& work) {
+  fs::remove_all(work);
+  fs::create_directories(work / "game");
+  fs::create_directories(work / "shots");
+  for (const auto& f : fs::directory_iterator(Q9_DATA_DIR))
+    if (f.is_regular_file()) fs::copy_file(f.path(), work / "game" / f.path().filename());
+}
+
+// The start program in a window on `display`, on the real clock, playing `work`/script.txt.
+std::unique_ptr<Child> startGame(const fs::path& work, const std::string& display, const std::string& idleSeconds) {
+  const std::string token = std::string("START") + '\xff' + '$';
+  return std::make_unique<Child>(std::vector<std::string>{Q9_START_PROGRAM, token},
+                                 std::map<std::string, std::string>{{"DISPLAY", display},
+                                                                    {"SDL_AUDIODRIVER", "dummy"},
+                                                                    {"Q9_INPUT", (work / "script.txt").string()},
+                                                                    {"Q9_IDLE", idleSeconds},
+                                                                    {"Q9_LOG", (work / "log.json").string()},
+                                                                    {"Q9_SHOTS", (work / "shots").string()},
+                                                                    {"Q9_VIDEO", "window"},
+                                                                    {"Q9_CLOCK", "real"},
+                                                                    {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                 work / "game.txt", work / "game");
+}
+
 TEST(WindowGame, APlayerPlaysFromTheMenuIntoTheCellSavesLoadsAndQuitsInARealWindow) {
   const auto xvfb = onPath("Xvfb");
   const auto xwd = onPath("xwd");
   if (!xvfb || !xwd) GTEST_SKIP() << "no X server for a window here: install xvfb and x11-apps (Xvfb, xwd)";
 
   const fs::path work = fs::temp_directory_path() / ("q9window-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "game");
-  fs::create_directories(work / "shots");
-  for (const auto& f : fs::directory_iterator(Q9_DATA_DIR))
-    if (f.is_regular_file()) fs::copy_file(f.path(), work / "game" / f.path().filename());
+  makeGameDirectory(work);
 
   VirtualDisplay display(*xvfb, work / "xvfb.txt");
   if (!display.ready()) GTEST_SKIP() << "Xvfb would not start: " << readAll(work / "xvfb.txt");
@@ -281,18 +321,8 @@ key 8
 wait 0.5
 key j
 )";
-  const std::string token = std::string("START") + '\xff' + '$';
-  Child game({Q9_START_PROGRAM, token},
-             {{"DISPLAY", display.name()},
-              {"SDL_AUDIODRIVER", "dummy"},
-              {"Q9_INPUT", (work / "script.txt").string()},
-              {"Q9_IDLE", "20"},
-              {"Q9_LOG", (work / "log.json").string()},
-              {"Q9_SHOTS", (work / "shots").string()},
-              {"Q9_VIDEO", "window"},
-              {"Q9_CLOCK", "real"},
-              {"ASAN_OPTIONS", "detect_leaks=0"}},
-             work / "game.txt", work / "game");
+  const std::unique_ptr<Child> started = startGame(work, display.name(), "20");
+  Child& game = *started;
   ASSERT_TRUE(game.started());
 
   // Read the window off the display whenever the script has taken a screenshot; the script waits
@@ -350,6 +380,133 @@ key j
   }
   // The menu and the cell are different pictures: a window stuck on one would not pass both.
   EXPECT_LT(shareShown(*readPng(work / "shots" / "menu.png"), windowShots["cell"]), 0.5);
+  fs::remove_all(work);
+}
+
+// The game's window on an X display, as the server has it.
+struct Placed {
+  Window window = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+Placed findGameWindow(Display* display) {
+  Placed p;
+  Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &root, &parent, &children, &count)) return p;
+  for (unsigned int i = 0; i < count && !p.window; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name && std::string(name) == "Q-9") p.window = children[i];
+    if (name) XFree(name);
+  }
+  if (children) XFree(children);
+  XWindowAttributes a{};
+  if (p.window && XGetWindowAttributes(display, p.window, &a)) {
+    Window child = 0;
+    XTranslateCoordinates(display, p.window, root, 0, 0, &p.x, &p.y, &child);
+    p.w = a.width;
+    p.h = a.height;
+  }
+  return p;
+}
+
+// Alt+Enter as the keyboard gives it to the window.
+void sendAltEnter(Display* display, Window window) {
+  auto send = [&](KeySym sym, unsigned int state, bool press) {
+    XKeyEvent e{};
+    e.type = press ? KeyPress : KeyRelease;
+    e.display = display;
+    e.window = window;
+    e.root = DefaultRootWindow(display);
+    e.time = CurrentTime;
+    e.same_screen = True;
+    e.keycode = XKeysymToKeycode(display, sym);
+    e.state = state;
+    XEvent event{};
+    event.xkey = e;
+    XSendEvent(display, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+  };
+  send(XK_Alt_L, 0, true);
+  send(XK_Return, Mod1Mask, true);
+  send(XK_Return, Mod1Mask, false);
+  send(XK_Alt_L, Mod1Mask, false);
+  XSync(display, False);
+}
+
+// A bare X server, with no window manager: Alt+Enter makes the window cover the screen with the
+// whole picture, letterboxed, and gives it back its place after; the picture is whole both ways.
+TEST(WindowGame, FullScreenOnAndOffShowsTheWholePictureOnABareXServer) {
+  const auto xvfb = onPath("Xvfb");
+  const auto xwd = onPath("xwd");
+  if (!xvfb || !xwd) GTEST_SKIP() << "no X server for a window here: install xvfb and x11-apps (Xvfb, xwd)";
+  const fs::path work = fs::temp_directory_path() / ("q9fullscreen-" + std::to_string(::getpid()));
+  makeGameDirectory(work);
+  constexpr int kScreenW = 1280, kScreenH = 1024;
+  VirtualDisplay virtualDisplay(*xvfb, work / "xvfb.txt", kScreenW, kScreenH);
+  if (!virtualDisplay.ready()) GTEST_SKIP() << "Xvfb would not start: " << readAll(work / "xvfb.txt");
+
+  // The menu stands still while the test looks at it (the tune plays on).
+  std::ofstream(work / "script.txt") << "wait 1\nkey Esc\nwait 2\nshot menu\nwait 30\n";
+  const std::unique_ptr<Child> started = startGame(work, virtualDisplay.name(), "1");
+  Child& game = *started;
+  ASSERT_TRUE(game.started());
+  Display* display = XOpenDisplay(virtualDisplay.name().c_str());
+  ASSERT_NE(display, nullptr);
+
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  while (!game.poll() && Clock::now() < deadline && readAll(work / "log.json").find("\"ev\":\"shot\"") == std::string::npos)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(game.poll().has_value()) << readAll(work / "game.txt");
+  const auto menu = readPng(work / "shots" / "menu.png");
+  ASSERT_TRUE(menu.has_value());
+  // The game's window as the server shows it.
+  auto dump = [&](const char* name, const Placed& p) {
+    const fs::path file = work / (std::string(name) + ".xwd");
+    const std::string command = xwd->string() + " -id " + std::to_string(p.window) + " -silent -display " +
+                                virtualDisplay.name() + " > " + file.string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return readXwd(readAll(file));
+  };
+  // Waits until the window has the size `w` x `h`, and a moment more for the picture.
+  auto placedAs = [&](int w, int h) {
+    Placed p;
+    for (int i = 0; i < 100; ++i) {
+      p = findGameWindow(display);
+      if (p.w == w && p.h == h) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return p;
+  };
+
+  const Placed windowed = placedAs(kWindowWidth, kWindowHeight);
+  ASSERT_NE(windowed.window, 0u);
+  const auto before = dump("before", windowed);
+  ASSERT_TRUE(before.has_value());
+  EXPECT_GT(shareShownIn(*menu, *before, 0, 0, windowed.w, windowed.h), 0.97);
+
+  sendAltEnter(display, windowed.window);
+  const Placed full = placedAs(kScreenW, kScreenH);
+  EXPECT_EQ(full.x, 0);
+  EXPECT_EQ(full.y, 0);
+  const auto whole = dump("full", full);
+  ASSERT_TRUE(whole.has_value());
+  // The 4:3 picture at the screen's full width, black bars above and below.
+  const int pictureH = kScreenW * 3 / 4, top = (kScreenH - pictureH) / 2;
+  const double shown = shareShownIn(*menu, *whole, 0, top, kScreenW, pictureH);
+  EXPECT_GT(shown, 0.97);
+  const Rgb bar = whole->at(kScreenW / 2, top / 2);
+  EXPECT_EQ(bar.r + bar.g + bar.b, 0);
+
+  sendAltEnter(display, full.window);
+  const Placed back = placedAs(kWindowWidth, kWindowHeight);
+  EXPECT_EQ(back.x, windowed.x);
+  EXPECT_EQ(back.y, windowed.y);
+  const auto after = dump("after", back);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_GT(shareShownIn(*menu, *after, 0, 0, back.w, back.h), 0.97);
+  std::printf("full screen: %.4f of the picture shown\n", shown);
+  XCloseDisplay(display);
   fs::remove_all(work);
 }
 

@@ -130,7 +130,158 @@ TEST_F(Window, AKeyDuringTheIdleSleepIsTakenAtOnce) {
     m.endProgram();
   });
   EXPECT_EQ(h.run("p"), 0);
-  EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep is 40 ms
+  EXPECT_LT(fastestMs, 15.0);  // a frame is 14 ms; the sleep would last until the run's idle end
+}
+
+SDL_Event buttonEvent(bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+// A press and its release that come together while the program waits for a click are seen, as
+// a program that never stopped looking would have seen them; a click that comes while the
+// program is busy elsewhere counts only while it is held, as it always did.
+TEST_F(Window, AQuickClickWhileTheProgramWaitsIsSeenOnce) {
+  h.config.idleSeconds = 2;
+  int waiting = -1, again = -1, busy = -1, heldWhileBusy = -1, x = 0, y = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    kit.mouseReset();
+    kit.mouseStart();
+    int b = 0;
+    kit.mouseStatus(x, y, b);
+    kit.mouseStatus(x, y, b);  // waiting now
+    SDL_Event e = buttonEvent(true, 300, 150);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 300, 150);
+    SDL_PushEvent(&e);
+    kit.mouseStatus(x, y, waiting);
+    kit.mouseStatus(x, y, again);
+    // Busy: the program draws between its looks.
+    kit.fillScreen(1);
+    e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 30, 30);
+    SDL_PushEvent(&e);
+    kit.mouseStatus(x, y, busy);
+    kit.fillScreen(2);
+    e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    int bx = 0, by = 0;
+    kit.mouseStatus(bx, by, heldWhileBusy);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_EQ(waiting, 1);
+  EXPECT_EQ(again, 0) << "seen once";
+  EXPECT_EQ(busy, 0);
+  EXPECT_EQ(heldWhileBusy, 1);
+}
+
+// A new screen (the start program's menu, after a box faded out): a button held since before
+// it is not for it until released, and every click from then on is seen where it was made.
+TEST_F(Window, ANewScreenTakesOnlyTheClicksMadeOnIt) {
+  h.config.idleSeconds = 2;
+  int held = -1, quick = -1, x = 0, y = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    kit.mouseReset();
+    kit.mouseStart();
+    m.poll(Machine::Poll::Other);  // the window opens
+    SDL_Event e = buttonEvent(true, 30, 30);
+    SDL_PushEvent(&e);
+    m.poll(Machine::Poll::Other);
+    kit.mouseNewScreen();
+    kit.fillScreen(1);
+    kit.mouseStatus(x, y, held);
+    e = buttonEvent(false, 30, 30);
+    SDL_PushEvent(&e);
+    e = buttonEvent(true, 600, 450);
+    SDL_PushEvent(&e);
+    e = buttonEvent(false, 600, 450);
+    SDL_PushEvent(&e);
+    kit.fillScreen(2);  // busy, as in a fade
+    kit.mouseWindow(0, 0, 319, 199);  // the cursor to the middle
+    kit.mouseStatus(x, y, quick);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(quick, 1);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 125);
+}
+
+// A wait that runs out with no event reads the display again on the next wait: each wait waits.
+TEST(HostWindow, EveryWaitThatRunsOutWaitsItsWholeTime) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const HostLibrary* host = hostLibrary();
+  ASSERT_NE(host, nullptr);
+  std::unique_ptr<HostWindow> window = host->makeWindow();
+  ASSERT_TRUE(window->open(320, 240)) << window->error();
+  HostEvent e;
+  while (window->nextEvent(e, 0)) {
+  }
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(window->nextEvent(e, 25));
+  const double waitedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(waitedMs, 95.0);
+  window->close();
+}
+
+// Only the rows the program drew in are sent to the window: a mark put into the window's own
+// surface outside them stays until the window is drawn whole again (here: exposed).
+TEST_F(Window, OnlyTheRowsThatChangedAreDrawnAgain) {
+  h.config.clock = Clock::Kind::Real;
+  uint32_t markAfterPartial = 0, markAfterExpose = 0, changedRow = 0, changedBefore = 0;
+  program([&](Machine& m) {
+    GraphicsKit& kit = m.kit();
+    kit.setGraphicsMode();
+    Palette pal{};
+    pal[3] = 63;      // colour 1: red
+    pal[6 + 2] = 63;  // colour 2: blue
+    kit.setPaletteFromString(pal, 0, 255);
+    kit.fillScreen(1);
+    auto presented = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));  // past the display's rate
+      m.poll(Machine::Poll::Other);
+    };
+    presented();
+    SDL_Surface* surface = SDL_GetWindowSurface(theWindow());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    auto pixel = [&](int x, int y) -> uint32_t& {
+      return static_cast<uint32_t*>(surface->pixels)[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch) / 4 + static_cast<size_t>(x)];
+    };
+    const uint32_t mark = SDL_MapRGB(surface->format, 0, 255, 0);
+    pixel(480, 600) = mark;  // picture row 166
+    changedBefore = pixel(480, 150);  // picture row 41
+    SpriteBlock block;
+    block.width = 320;
+    block.height = 27;
+    block.pixels.assign(320 * 27, 2);
+    kit.putBlock(0, 36, block);
+    presented();
+    changedRow = pixel(480, 150);
+    markAfterPartial = pixel(480, 600);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    presented();
+    markAfterExpose = pixel(480, 600);
+    m.endProgram();
+  });
+  EXPECT_EQ(h.run("p"), 0);
+  EXPECT_NE(changedRow, changedBefore) << "the block is in the window";
+  EXPECT_EQ(markAfterPartial & 0xFFFFFF, 0x00FF00u) << "the row below the block was not drawn again";
+  EXPECT_NE(markAfterExpose & 0xFFFFFF, 0x00FF00u) << "an exposed window is drawn whole";
 }
 
 }  // namespace

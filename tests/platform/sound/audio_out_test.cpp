@@ -63,6 +63,34 @@ TEST(AudioRing, CountsTheGapsThePlayerHears) {
   EXPECT_EQ(ring.gaps(), 1u);
 }
 
+// Nothing to be heard: the machine stops feeding the ring, and running dry is no gap; when it
+// feeds it again, the device waits for the lead first, though it never ran dry.
+TEST(AudioRing, ARestIsNoGapAndTheDeviceWaitsForTheLeadAfterIt) {
+  AudioRing ring(16, 4);
+  std::vector<int16_t> out(2 * 4);
+  ring.push(frames(1, 6).data(), 6);
+  ring.drain(out.data(), 4);  // plays
+  ring.rest();
+  ring.drain(out.data(), 4);  // two left, then nothing
+  ring.drain(out.data(), 4);
+  EXPECT_EQ(ring.gaps(), 0u);
+  ring.resume();
+  ring.push(frames(20, 3).data(), 3);
+  ring.drain(out.data(), 2);
+  EXPECT_EQ(out[0], 0) << "three frames are less than the lead";
+  EXPECT_EQ(ring.gaps(), 0u);
+
+  // A short rest that ends before the ring ran dry: still the lead first, and no gap.
+  ring.push(frames(23, 3).data(), 3);
+  ring.drain(out.data(), 4);
+  EXPECT_EQ(out, frames(20, 4));
+  ring.rest();
+  ring.resume();
+  ring.drain(out.data(), 2);
+  EXPECT_EQ(out[0], 0);
+  EXPECT_EQ(ring.gaps(), 0u);
+}
+
 // The device's own thread drains the ring (SDL's dummy driver stands in for a sound card).
 TEST(AudioDevice, DrainsTheRingFromItsOwnThread) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -7,6 +7,7 @@
 
 #include "doscall/doscall.h"
 #include "platform/machine.h"
+#include "platform/sound/opl.h"
 #include "platform/sound/soundblaster.h"
 #include "platform/sound/voice_driver_file.h"
 #include "tests/platform/sound/fixtures.h"
@@ -47,12 +48,12 @@ class Card {
   // Time passes as it does while a program polls the clock.
   void wait(double seconds) {
     auto until = m().clock().elapsedMicros() + static_cast<int64_t>(seconds * 1e6);
-    while (m().clock().elapsedMicros() < until) m().poll(false);
+    while (m().clock().elapsedMicros() < until) m().poll(Machine::Poll::Other);
   }
   // Polls until `done` or the limit; gives the time it took.
   double waitUntil(const std::function<bool()>& done, double limit = 60) {
     double start = now();
-    while (!done() && now() - start < limit) m().poll(false);
+    while (!done() && now() - start < limit) m().poll(Machine::Poll::Other);
     return now() - start;
   }
 
@@ -480,6 +481,36 @@ TEST_P(OutputTable, TheWavHoldsTheVoiceAndTheTune) {
 
 INSTANTIATE_TEST_SUITE_P(Sound, OutputTable, testing::Values("emu", "nuked"),
                          [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// A scene's tune as the game plays it: started again whenever it ends, here three times, and
+// stopped in the middle of the third. The passes after the first come from the first, and the
+// file holds what the emulator gives when every pass is rendered anew.
+TEST(SoundOutput, ATunePlayedAgainSoundsAsRenderedAnewByteForByte) {
+  auto playThreeTimes = [](bool renderAnew) {
+    Card c;
+    c.h.config.audioOut = (c.h.dir() / "out.wav").string();
+    if (renderAnew) c.sb().useChip(makeOplChip(OplKind::Emu, SoundBlaster::kSampleRate));
+    c.sb().fmDetect();
+    const uint16_t tune = c.load(test::cmfFile({test::toneInstrument(), test::numberedInstrument(0x21)},
+                                               test::hex({0x00, 0xC0, 0x00, 0x00, 0x90, 60, 0x7F}) + test::delta(30) +
+                                                   test::hex({0x90, 67, 0x7F}) + test::delta(50) +
+                                                   test::hex({0x80, 60, 0x00, 0x00, 0x80, 67, 0x00, 0x00}) + test::kEndOfTrack,
+                                               70));
+    for (int pass = 0; pass < 3; ++pass) {
+      c.playSong(tune);
+      if (pass < 2) c.waitUntil([&] { return c.sb().fmStatus() == 0; });
+      c.wait(pass == 0 ? 0.3 : 0.6);
+    }
+    c.sb().fmStop();
+    c.wait(0.5);
+    c.sb().programEnded();
+    std::ifstream in(c.h.dir() / "out.wav", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string anew = playThreeTimes(true), kept = playThreeTimes(false);
+  ASSERT_GT(anew.size(), 44u + 4 * 44100u);
+  EXPECT_TRUE(anew == kept);
+}
 
 TEST(SoundOutput, WithTheSpeakerOffAVoiceRunsSilently) {
   Card c;

@@ -94,6 +94,32 @@ TEST(MainMenu, ClicksChooseByRowAndAnEmptySlotOnlyShowsItsNotice) {
   EXPECT_EQ(r.started[0].program, "q9_2");
 }
 
+// The menu fades in and each box fades out, and the mouse window puts the cursor in its middle
+// when the menu is back: a click made before is still taken where it was made, by the box that
+// was on the screen then. The first click comes while the menu fades in; with no pause, each
+// next click comes as soon as the one before has been seen down and up.
+TEST(MainMenu, AClickAroundAFadeIsTakenWhereItWasMade) {
+  const char* clicks[] = {
+      "click 160 100",  // OPTIES
+      "click 160 104",  // SPRAAK in the options box
+      "click 160 100",  // OPTIES again, on the menu
+      "click 160 94",   // EFFECTEN
+  };
+  for (const char* pause : {"", "wait 0.3\n"}) {
+    SCOPED_TRACE(*pause ? "with pauses" : "no pause");
+    StartRun r;
+    r.h.writeFile("CT-VOICE.DRV", voiceDriverFile());
+    r.h.writeFile("Q9.INI", settings(1, 1, 1));
+    r.handOverLine(0, 3);
+    std::string script = "wait 0.2\n";  // the menu is fading in
+    for (const char* c : clicks) script += std::string(c) + "\n" + pause;
+    r.h.script(script);
+    r.run("");
+    EXPECT_EQ(r.choices(), (std::vector<std::string>{"main:4", "options:3", "main:4", "options:2"}));
+    EXPECT_EQ(r.h.readFile("Q9.INI"), settings(0, 1, 0));
+  }
+}
+
 TEST(MainMenu, TheNewGameBoxTakesTheEpisodeByItsHalf) {
   const std::pair<int, const char*> cases[] = {{159, "q9_2"}, {160, "KAP2"}};
   for (const auto& [x, program] : cases) {
