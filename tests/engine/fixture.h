@@ -44,19 +44,4 @@ class TestPartRun {
   Observer seen;
 };
 
-// A script of player events, a short pause after each: a click that came the moment the one
-// before it was let go would be thrown away with the keys and clicks after a command, as a
-// player's hand is never that fast.
-inline std::string player(std::initializer_list<std::string_view> events) {
-  std::string script;
-  for (auto e : events) script += std::string(e) + "\nwait 0.05\n";
-  return script;
-}
-
-// The bytes of a string literal that may hold zero bytes.
-template <size_t N>
-std::string raw(const char (&s)[N]) {
-  return std::string(s, N - 1);
-}
-
 }  // namespace q9::test

@@ -23,54 +23,7 @@ SaveSlot shipSlot(int sceneState, int playerX, int facing) {
   return s;
 }
 
-std::string player(const std::vector<std::string>& events) {
-  std::string script;
-  for (const auto& e : events) script += e + "\nwait 0.05\n";
-  return script;
-}
-
-BaseRun::BaseRun() {
-  h.config.idleSeconds = 2;
-  h.programs.add("kap2_a", [this] { return std::make_unique<Watched<Base>>(&last); });
-  addArrivalStandIns(h, {"q9_6", "KAP2", "kap2_b", "q9_1"}, arrivals);
-  Settings settings;
-  settings.slotNames[1] = "Basis     ";
-  h.writeFile("Q9.INI", settings.bytes());
-  haveData_ = copyDataSet(h.config.currentDirectory, "c_gwp03.dat");
-}
-
-void BaseRun::handOver(const SaveSlot& slot, int entryCode, char loadSlot) {
-  save(slot, loadSlot == '9' ? kAutoSaveIndex : loadSlot - '1');
-  line_ = handOverLineText('\0', 0, entryCode, std::string(1, loadSlot));
-}
-
-void BaseRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
-
-void BaseRun::clicks(const std::vector<Point>& points) {
-  std::vector<std::string> events;
-  for (const Point& p : points) events.push_back(click(p));
-  playEvents(h, events);
-}
-
-int BaseRun::run() {
-  putHandOverLine(h.machine(), line_);
-  return h.run("kap2_a");
-}
-
-SaveSlot BaseRun::autoSaveFound(size_t arrival) const {
-  EXPECT_GT(arrivals.size(), arrival);
-  if (arrivals.size() <= arrival || !arrivals[arrival].autoSave) return SaveSlot(SlotLayout::EpisodeTwo);
-  auto slot = SaveSlot::decode(SlotLayout::EpisodeTwo, *arrivals[arrival].autoSave);
-  EXPECT_TRUE(slot);
-  return slot.value_or(SaveSlot(SlotLayout::EpisodeTwo));
-}
-
-Base& BaseRun::base(int scene) {
-  direct_ = std::make_unique<Base>();
-  Base& b = *direct_;
-  b.attach(h.machine());
-  b.iniPath = "Q9.INI";
-  for (auto& name : b.saveSlotNames) name = kEmptySlotName;
+void BaseProgram::prepare(PartRun<BaseProgram>&, Base& b, int scene) {
   b.kit().setGraphicsMode();
   b.setStartValues();
   // As on the way to the base: the first episode's relay is in the ship's panel, and Osna's
@@ -96,17 +49,6 @@ Base& BaseRun::base(int scene) {
   else if (scene == scene::kControlRoom)
     b.kit().showGif("c_gwp04.dat", 0, 0);
   b.savePlayerBackground();
-  return b;
-}
-
-Lines BaseRun::command(std::string_view sentence, int x, int y) {
-  Base& b = *direct_;
-  const size_t before = h.log.size();
-  b.sentence = std::string(sentence);
-  b.sentenceComplete = sentence.ends_with(" ") ? 0 : 1;
-  b.callCommandHandler({std::string(sentence), x, y});
-  std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
-  return logField(logEvents(since, "say"), "text");
 }
 
 }  // namespace q9::test

@@ -31,48 +31,4 @@ SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
   return s;
 }
 
-LabRun::LabRun() {
-  h.config.idleSeconds = 2;
-  h.programs.add("kap2_b", [this] { return std::make_unique<Watched<Lab>>(&last); });
-  addArrivalStandIns(h, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, arrivals);
-  Settings s;
-  s.slotNames[1] = "Labo      ";
-  h.writeFile("Q9.INI", s.bytes());
-  copyDataSet(h.config.currentDirectory, kLabDataProbe);
-}
-
-void LabRun::handOver(char slot) { line_ = handOverLineText('\0', 0, 3, std::string(1, slot)); }
-
-void LabRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
-
-void LabRun::play(const std::vector<std::string>& events) { playEvents(h, events); }
-
-void LabRun::clicks(std::initializer_list<Point> points) {
-  std::vector<std::string> events;
-  for (const Point& p : points) events.push_back(click(p));
-  play(events);
-}
-
-void LabRun::film(const std::vector<std::string>& lines) {
-  std::string script;
-  for (const auto& line : lines) script += line + "\r\n";
-  h.writeFile("speelflm.dat", script);
-  h.writeFile("Q9.FLM", " 0\r\n");
-}
-
-int LabRun::run() {
-  putHandOverLine(h.machine(), line_);
-  return h.run("kap2_b");
-}
-
-Lines LabRun::lines() const { return saidLines(h.log); }
-
-SaveSlot LabRun::autoSaveFound() const {
-  EXPECT_FALSE(arrivals.empty());
-  if (arrivals.empty() || !arrivals[0].autoSave) return SaveSlot(SlotLayout::EpisodeTwo);
-  auto slot = SaveSlot::decode(SlotLayout::EpisodeTwo, *arrivals[0].autoSave);
-  EXPECT_TRUE(slot);
-  return slot.value_or(SaveSlot(SlotLayout::EpisodeTwo));
-}
-
 }  // namespace q9::test
