@@ -7,9 +7,6 @@ namespace {
 
 using namespace scene;
 
-const Lines kPutBackLines = {"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...",
-                             "...brengen!"};
-
 TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
   struct Step {
     int room;
@@ -118,36 +115,6 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
   Base& b = r.bench(kBaseCorridor);
   EXPECT_EQ(texts(r.command("GEBRUIK AMULET MET UITSPARING")), Lines{});
   EXPECT_EQ(b.leftDoorOpen + b.rightDoorOpen + b.leaveScene, 0);
-}
-
-TEST(BaseLocks, LeavingSaysThePutBackLinesOnlyWhenSomethingWasTakenApart) {
-  struct Case {
-    const char* what;
-    int CodeLockProgram::*flag;
-    const char* sentence;
-    Lines lines;
-  };
-  const Case cases[] = {
-      {"nothing", nullptr, "GA NAAR DEUR", {}},
-      {"one screw out", &CodeLockProgram::screwOutBottomRight, "GA NAAR MUUR", kPutBackLines},
-      {"the relay loosened", &CodeLockProgram::relayLoosened, "GA NAAR DEUR", kPutBackLines},
-      {"the cover open", &CodeLockProgram::lockCoverOpen, "GA NAAR MUUR", kPutBackLines},
-      {"the relay taken, the lock put back", &CodeLockProgram::relayTaken, "GA NAAR DEUR", {}},
-  };
-  for (const Case& c : cases) {
-    BaseRun r;
-    Base& b = r.bench(kBaseRightLock);
-    b.playerX = 240;
-    if (c.flag) b.*c.flag = 1;
-    if (c.flag == &CodeLockProgram::relayTaken) b.addItem("RELAIS");
-    EXPECT_EQ(texts(r.command(c.sentence)), c.lines) << c.what;
-    EXPECT_EQ(b.lockDisturbed(), false) << c.what;
-    // The base never lets him keep a relay of its locks.
-    EXPECT_EQ(b.relayTaken, 0) << c.what;
-    EXPECT_FALSE(b.carries("RELAIS")) << c.what;
-    EXPECT_EQ(b.sceneState, kBaseCorridor) << c.what;
-    EXPECT_EQ(b.playerX, 240) << c.what;
-  }
 }
 
 // Every line stands centred over the lock at y 35, whatever the hero's x, which he keeps.

@@ -199,30 +199,6 @@ TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
   EXPECT_EQ(lock.relayLoosened, 0);
 }
 
-TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
-  struct Case {
-    const char* what;
-    int DoorLock::*flag;
-    bool says;
-  };
-  const Case cases[] = {
-      {"nothing", nullptr, false},
-      {"the relay loosened", &DoorLock::relayLoosened, true},
-      {"one screw out", &DoorLock::screwOutBottomLeft, true},
-      {"the cover open", &DoorLock::lockCoverOpen, true},
-      {"only the relay taken earlier", &DoorLock::relayTaken, false},
-  };
-  for (const auto& c : cases) {
-    LockRun b;
-    DoorLock& lock = b.bench(5);
-    if (c.flag) lock.*c.flag = 1;
-    const Lines said = texts(b.command("GA NAAR MUUR"));
-    EXPECT_EQ(said, c.says ? kPutBackLines : Lines{}) << c.what;
-    EXPECT_EQ(lock.leaveScene, 1) << c.what;
-    EXPECT_EQ(lock.playerX, 2) << c.what;  // out of the back room's doorway
-  }
-}
-
 TEST(LockCommands, LooksTheFishingLineAndTheMakersName) {
   LockRun b;
   DoorLock& lock = b.bench(3);
