@@ -1,20 +1,30 @@
 #include "tests/programs/kap2_a/base_run.h"
 
+#include "engine/slot_layout.h"
+
 namespace q9::test {
 
 SaveSlot shipSlot(int sceneState, int playerX, int facing) {
+  using namespace episode_two;
   SaveSlot s(SlotLayout::EpisodeTwo);
-  s.setHead(1, sceneState);
-  s.setHead(2, facing);
-  s.setHead(3, 1);
-  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) s.setHead(b, b % 2);  // the ship's flags
-  s.setHead(5, 2);  // Osna on the pad
-  s.setHead(13, 0);
-  for (int b = 1; b <= 9; ++b) s.setTail(b, b >= 3 && b <= 6 ? 60 + b : b % 2);  // the ship's panel and teleport
-  s.setTailNumber(21, 2121);
-  s.setTailNumber(25, 2525);
-  s.setTail(42, 3);  // the laboratory's byte, which the base also writes as the fifth number
-  s.setTailNumber(29, 3);
+  kSlotSceneState.write(s, sceneState);
+  kSlotPlayerFacing.write(s, facing);
+  kSlotOtherFacing.write(s, 1);
+  // The ship's flags.
+  for (const SlotField& f : {kScientistArrives, kOsnaState, kScientistPresent, kLampGiven, kScrewdriverGiven,
+                             kExtinguisherGiven, kPanelScrewOut1, kPanelScrewOut2})
+    f.write(s, f.byte % 2);
+  kOsnaState.write(s, 2);  // Osna on the pad
+  kSlotFirstVisibleItem.write(s, 0);
+  // The ship's panel and teleport.
+  for (const SlotField& f : {kPanelScrewOut3, kPanelScrewOut4, kPanelOpen, kRelayInstalled, kCableConnected})
+    f.write(s, f.byte % 2);
+  s.setTail(3, 63);  // named by none
+  for (const SlotField& f : {kTeleportX, kTeleportY, kTeleportZ}) f.write(s, 60 + f.byte);
+  kThirdNumber.write(s, 2121);
+  kFourthNumber.write(s, 2525);
+  kScientistState.write(s, 3);  // the laboratory's byte, which the base also writes as the fifth number
+  kFifthNumber.write(s, 3);
   s.playerX = playerX;
   s.otherX = 90;
   s.walkMinX = 33;
