@@ -122,6 +122,13 @@ Lines scriptLines(const std::string& script);
 // on); a failure of the test when the script has no such line.
 int linesUpTo(const Lines& lines, const std::string& line, int from = 0);
 
+// The settings file of a game directory whose second slot holds a game named `name`.
+inline Settings secondSlotNamed(std::string name) {
+  Settings s;
+  s.slotNames[1] = std::move(name);
+  return s;
+}
+
 // One run of a part program in a headless machine: a whole run from a hand-over line (and the
 // slot it names), with stand-ins for the programs it hands the game to, or the program on the
 // machine as a bench whose command handler the test calls sentence by sentence. What came out

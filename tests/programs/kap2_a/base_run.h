@@ -24,11 +24,7 @@ struct BaseProgram {
   static constexpr std::string_view kDataProbe = "c_gwp03.dat";
   static constexpr SlotLayout kLayout = SlotLayout::EpisodeTwo;
   static constexpr char kSlot = '9';
-  static Settings settings() {
-    Settings s;
-    s.slotNames[1] = "Basis     ";
-    return s;
-  }
+  static Settings settings() { return secondSlotNamed("Basis     "); }
   // In graphics mode in `scene`, with its sheets cut and the scene's picture shown.
   static void prepare(PartRun<BaseProgram>& r, Base& b, int scene);
 };

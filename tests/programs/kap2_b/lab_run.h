@@ -33,11 +33,7 @@ struct LabProgram {
   static constexpr std::string_view kDataProbe = "c_gwp05.dat";
   static constexpr SlotLayout kLayout = SlotLayout::EpisodeTwo;
   static constexpr char kSlot = '9';
-  static Settings settings() {
-    Settings s;
-    s.slotNames[1] = "Labo      ";
-    return s;
-  }
+  static Settings settings() { return secondSlotNamed("Labo      "); }
 };
 
 using LabRun = PartRun<LabProgram>;

@@ -23,11 +23,7 @@ struct CompoundProgram {
   static constexpr std::string_view kDataProbe = "q9_24.dat";
   static constexpr SlotLayout kLayout = SlotLayout::EpisodeOne;
   static constexpr char kSlot = '9';
-  static Settings settings() {
-    Settings s;
-    s.slotNames[1] = "Kompleks   ";
-    return s;
-  }
+  static Settings settings() { return secondSlotNamed("Kompleks   "); }
   // In graphics mode, the game read from `slot`, its sprites cut and its room drawn as the
   // room's set-up does (without the entry sequence).
   static void prepare(PartRun<CompoundProgram>& r, Compound& c, const SaveSlot& slot) {

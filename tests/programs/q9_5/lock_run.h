@@ -36,11 +36,7 @@ struct LockProgram {
   static constexpr std::string_view kDataProbe = {};  // its runs go without the data set
   static constexpr SlotLayout kLayout = SlotLayout::EpisodeOne;
   static constexpr char kSlot = '9';
-  static Settings settings() {
-    Settings s;
-    s.slotNames[1] = "Kompleks   ";
-    return s;
-  }
+  static Settings settings() { return secondSlotNamed("Kompleks   "); }
   // In `room`, the story read from the corridor's slot, carrying the cable, the transmitter and
   // the screwdriver.
   static void prepare(PartRun<LockProgram>&, DoorLock& lock, int room) {
