@@ -6,7 +6,7 @@
 
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
-#include "tests/kit/gif_maker.h"
+#include "tests/platform/kit/gif_maker.h"
 
 namespace q9::bench {
 

@@ -6,7 +6,7 @@
 #include "platform/machine.h"
 #include "platform/sound/audio_out.h"
 #include "platform/sound/soundblaster.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 
 namespace q9 {
 namespace {

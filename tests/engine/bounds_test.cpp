@@ -28,7 +28,7 @@ const PanelBox kPanel[] = {
 // looks at the item of a slot, or scrolls by three; a pixel beside a box belongs to no box or to
 // its neighbour.
 TEST(PanelBounds, EveryCornerOfEveryBoxAndThePixelBeyondIt) {
-  PartRun run;
+  TestPartRun run;
   TestPart p;
   p.attach(run.h.machine());
   for (int k = 0; k < 12; ++k) p.inventoryItems[static_cast<size_t>(k)] = "DING" + std::to_string(k);
@@ -71,7 +71,7 @@ TEST(PanelBounds, TheSlotMenusRows) {
   const std::pair<int, int> rows[] = {{128, 0}, {140, 0}, {141, 1}, {150, 1}, {151, 2}, {160, 2},
                                       {161, 3}, {170, 3}, {171, 4}, {182, 4}, {183, -1}, {197, -1}};
   for (auto [y, slot] : rows) {
-    PartRun r;
+    TestPartRun r;
     r.h.config.idleSeconds = 1;
     r.h.script(player({"click 100 " + std::to_string(y), "type A", "key Enter"}));
     TestPart p;
@@ -93,12 +93,12 @@ TEST(PanelBounds, TheSlotMenusRows) {
 TEST(PanelBounds, TheHalvesOfTheQuitQuestion) {
   const std::pair<int, bool> clicks[] = {{56, true}, {73, true}, {74, false}, {92, false}, {20, true}, {300, false}};
   for (auto [x, quits] : clicks) {
-    PartRun r;
+    TestPartRun r;
     r.h.script(player({"click 200 190", "click " + std::to_string(x) + " 138"}));
     r.handOver();
     r.run();
     const std::vector<std::string> started =
-        quits ? std::vector<std::string>{"testa", "q9_1"} : std::vector<std::string>{"testa"};
+        quits ? std::vector<std::string>{"roompart", "q9_1"} : std::vector<std::string>{"roompart"};
     EXPECT_EQ(r.field("start", "program"), started) << x;
   }
 }
@@ -109,7 +109,7 @@ TEST(PanelBounds, TheDialogueMenusRows) {
                                               {150, "hero: Wie ben jij?"}, {151, "hero: "},
                                               {182, "hero: "},            {183, "hero: Dag!"}};
   for (auto [y, said] : rows) {
-    PartRun r;
+    TestPartRun r;
     r.h.config.idleSeconds = 1;
     r.h.script(player({"click 70 175", "click 95 100", "click 100 " + std::to_string(y)}));
     r.handOver();

@@ -64,7 +64,7 @@ class FigureTest : public ::testing::Test {
     return b;
   }
 
-  PartRun run;
+  TestPartRun run;
   TestPart p;
 };
 
@@ -368,7 +368,7 @@ TEST_F(FigureTest, TheInventoryShowsSixIconsFromTheFirstVisibleItem) {
 }
 
 TEST(Inventory, ItemsAddedComeIntoViewAndRemovedOnesCloseTheGap) {
-  PartRun r;
+  TestPartRun r;
   TestPart p;
   p.attach(r.h.machine());
   for (int i = 0; i < 6; ++i) p.addItem("ITEM" + std::to_string(i));
@@ -390,7 +390,7 @@ TEST(Inventory, ItemsAddedComeIntoViewAndRemovedOnesCloseTheGap) {
   p.removeItem("NIET");
   EXPECT_EQ(p.itemCount, 9);
 
-  PartRun r2;
+  TestPartRun r2;
   TestPart q;
   q.attach(r2.h.machine());
   q.addItem("STEEN");

@@ -17,12 +17,12 @@ const char* const kFilm =
     "1\r\n";             // the dialogue's choice
 
 TEST(Film, PlaysTheScriptThroughThePrograms) {
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
   r.h.writeFile("speelflm.dat", kFilm);
   r.handOver();
   r.run();
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb", "testa", "q9_1"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart", "roompart", "q9_1"}));
   EXPECT_EQ(r.field("film", "line"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(r.field("film", "text"), (std::vector<std::string>{"1.5", "BEKIJK LAMP", "NEEM KAST", "GA NAAR DEUR",
                                                                "GA NAAR DIT", "PRAAT MET KAST", "1"}));
@@ -49,20 +49,20 @@ TEST(Film, PlaysTheScriptThroughThePrograms) {
 }
 
 TEST(Film, AKeyEndsItAtTheNextPanelTurnAfterOneMoreLine) {
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
   r.h.writeFile("speelflm.dat", kFilm);
   r.h.script("key x\n");
   r.handOver();
   r.run();
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"}));
   EXPECT_EQ(r.field("film", "text"), (std::vector<std::string>{"1.5", "BEKIJK LAMP"}));
   EXPECT_TRUE(r.h.events("sentence").empty());
   EXPECT_EQ(r.h.readFile("Q9.FLM"), " 2\r\n");
 }
 
 TEST(Film, TheCounterSkipsWhatWasPlayedAndLinesKeepTheirBlanks) {
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("Q9.FLM", " 3\r\n");
   r.h.writeFile("speelflm.dat", "A\r\nB\r\nC\r\nGEBRUIK STEEN MET \r\n");
   r.handOver();
@@ -74,12 +74,12 @@ TEST(Film, TheCounterSkipsWhatWasPlayedAndLinesKeepTheirBlanks) {
   EXPECT_EQ(r.h.readFile("Q9.FLM"), " 4\r\n");
 
   // A script shorter than the counter ends the film at once.
-  PartRun shorter;
+  TestPartRun shorter;
   shorter.h.writeFile("Q9.FLM", "9\r\n");
   shorter.h.writeFile("speelflm.dat", "A\r\n");
   shorter.handOver();
   shorter.run();
-  EXPECT_EQ(shorter.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+  EXPECT_EQ(shorter.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"}));
   EXPECT_TRUE(shorter.h.events("scene").empty());
 }
 
@@ -89,7 +89,7 @@ TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) 
       {"-5\r\n", true}, {"-99999999999\r\n", true}, {"&HFFFFFFFF\r\n", false},
       {"99999999999\r\n", false}, {"1E99\r\n", false}, {"1E999\r\n", false}};
   for (const auto& [counter, fromTheStart] : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("Q9.FLM", counter);
     r.h.writeFile("speelflm.dat", "BEKIJK LAMP\r\n");
     r.handOver();
@@ -97,7 +97,7 @@ TEST(Film, ACounterBelowZeroStartsAtTheFirstLineAndOnePastAnyScriptEndsTheFilm) 
     EXPECT_EQ(r.field("sentence", "text"),
               fromTheStart ? std::vector<std::string>{"BEKIJK LAMP"} : std::vector<std::string>{})
         << counter;
-    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"})) << counter;
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"})) << counter;
     // The counter handed on counts from the first line too: the next program goes on after the
     // line played, not from the script's start again.
     if (fromTheStart) {
@@ -112,23 +112,23 @@ TEST(Film, AWaitOfMoreThanAnHourEndsTheFilmAsAKeyDoes) {
       {"3600", false}, {"3600.01", true}, {"1E30", true}, {std::string(1000, '9'), true}};
   for (const auto& [wait, ends] : cases) {
     SCOPED_TRACE(wait.substr(0, 10));
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("Q9.FLM", "0\r\n");
     r.h.writeFile("speelflm.dat", wait + "\r\nBEKIJK LAMP\r\n");
     r.handOver();
     EXPECT_EQ(r.run(), 0);
     EXPECT_EQ(r.field("sentence", "text"), ends ? std::vector<std::string>{} : std::vector<std::string>{"BEKIJK LAMP"});
-    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"}));
     EXPECT_EQ(r.h.readFile("Q9.FLM"), ends ? " 1\r\n" : " 2\r\n");
   }
 }
 
 TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("Q9.FLM", "0\r\n");
   r.handOver();
   EXPECT_EQ(r.run(), 0);
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"}));
   EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"exit"});
   EXPECT_TRUE(r.h.events("scene").empty());
 }
@@ -136,7 +136,7 @@ TEST(Film, AMissingScriptEndsTheFilmAsAKeyDoes) {
 TEST(Dialogue, TheRowClickedIsTheLineSaid) {
   const std::pair<int, int> rows[] = {{140, 0}, {141, 1}, {150, 1}, {151, 2}, {170, 3}, {182, 4}, {183, 5}};
   for (auto [y, chosen] : rows) {
-    PartRun r;
+    TestPartRun r;
     r.h.script(player({"click 100 " + std::to_string(y)}).c_str());
     TestPart p;
     p.attach(r.h.machine());
@@ -161,7 +161,7 @@ TEST(Dialogue, TheFilmChoosesWithoutAClickUnlessItsLineIsNoChoice) {
       {"JA\r\n", player({"click 100 155"}), 2},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("speelflm.dat", c.line);
     r.h.script(c.input);
     TestPart p;

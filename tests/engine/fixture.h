@@ -17,9 +17,9 @@ namespace q9::test {
 
 // A game directory with a settings file, the test programs registered, and a way to put the
 // hand-over line on the text screen before the run.
-class PartRun {
+class TestPartRun {
  public:
-  PartRun() {
+  TestPartRun() {
     registerTestPrograms(h.programs, seen);
     Settings s;
     h.writeFile("Q9.INI", s.bytes());
@@ -33,7 +33,7 @@ class PartRun {
     t.print(handOverLineText(drive, reducedEffects, entryCode, std::string(1, slot)));
     t.color(7);
   }
-  int run(std::string_view tail = {}) { return h.run("testa", tail); }
+  int run(std::string_view tail = {}) { return h.run("roompart", tail); }
 
   // The values of one field in every event `ev` of the log, in order (strings unquoted).
   std::vector<std::string> field(std::string_view ev, std::string_view key) const;
@@ -43,20 +43,5 @@ class PartRun {
   Harness h;
   Observer seen;
 };
-
-// A script of player events, a short pause after each: a click that came the moment the one
-// before it was let go would be thrown away with the keys and clicks after a command, as a
-// player's hand is never that fast.
-inline std::string player(std::initializer_list<std::string_view> events) {
-  std::string script;
-  for (auto e : events) script += std::string(e) + "\nwait 0.05\n";
-  return script;
-}
-
-// The bytes of a string literal that may hold zero bytes.
-template <size_t N>
-std::string raw(const char (&s)[N]) {
-  return std::string(s, N - 1);
-}
 
 }  // namespace q9::test

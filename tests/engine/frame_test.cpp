@@ -26,7 +26,7 @@ TEST(Frame, MemoryProbeAndOutOfMemory) {
       {"", "memory=100", {"Te weinig geheugen!"}, 12, exit_status::kOutOfMemory},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.profile(c.profile);
     EXPECT_EQ(r.run(c.tail), c.status);
     EXPECT_EQ(r.field("text", "text"), c.texts) << c.profile;
@@ -42,7 +42,7 @@ TEST(Frame, MemoryProbeAndOutOfMemory) {
 }
 
 TEST(Frame, WithoutAHandOverLineTheProgramRefusesToRun) {
-  PartRun r;
+  TestPartRun r;
   EXPECT_EQ(r.run(), exit_status::kNotStarted);
   EXPECT_EQ(r.field("text", "text"), std::vector<std::string>{"Typ Q-9 om het spel te starten!"});
   EXPECT_EQ(r.field("text", "fg"), std::vector<std::string>{"12"});
@@ -51,7 +51,7 @@ TEST(Frame, WithoutAHandOverLineTheProgramRefusesToRun) {
 }
 
 TEST(StartUp, SettingsFromTheDriveOfTheLineAndDefaultsForWhatIsMissing) {
-  PartRun r;
+  TestPartRun r;
   std::filesystem::path c = r.h.makeDrive('C');
   {
     std::ofstream(c / "Q9.INI", std::ios::binary) << raw("\1\0\1Jan       Pi");  // short
@@ -85,7 +85,7 @@ TEST(StartUp, AMissingSettingsFileTakesTheStartProgramsDefaults) {
   // though the card still plays voices; the music keeps the marker of the missing driver.
   const Case cases[] = {{"card=1,fmdriver=1", 1, 1}, {"card=1,fmdriver=0", 0, 10}, {"card=0", 0, 0}};
   for (auto [profile, sound, musicOn] : cases) {
-    PartRun r;
+    TestPartRun r;
     std::filesystem::remove(r.h.dir() / "game" / "Q9.INI");
     r.h.profile(profile);
     r.handOver();
@@ -116,7 +116,7 @@ TEST(StartUp, AMusicDriverMissingTurnsMusicOffAndKeepsTheCardForVoices) {
       {"card=1,fmdriver=1", raw("\1\n\1") + Settings{}.bytes().substr(3), 10, -1, 1, -1},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.profile(c.profile);
     r.h.writeFile("Q9.INI", c.settings);
     r.handOver();
@@ -132,12 +132,12 @@ TEST(StartUp, AMusicDriverMissingTurnsMusicOffAndKeepsTheCardForVoices) {
 }
 
 TEST(Frame, AFreshStartBeginsInTheProgramsOwnStartValues) {
-  PartRun r;
+  TestPartRun r;
   r.handOver('\0', 0, 3, '0');
   r.run();
   ASSERT_EQ(r.seen.scenes.size(), 1u);
   const Snapshot& s = r.seen.scenes[0];
-  EXPECT_EQ(s.program, "testa");
+  EXPECT_EQ(s.program, "roompart");
   EXPECT_EQ(s.sceneState, 0);
   EXPECT_EQ(s.playerX, 100);
   EXPECT_EQ(s.handOverSlot, "");
@@ -148,14 +148,14 @@ TEST(Frame, AFreshStartBeginsInTheProgramsOwnStartValues) {
 
 // The door of the room leads to the hall of the second program.
 TEST(HandOver, ARoomExitSavesTheGameAndTheNextProgramTakesItUp) {
-  PartRun r;
+  TestPartRun r;
   r.h.script(player({"click 230 60"}));  // GA NAAR DEUR
   r.handOver('\0', 1, 3, '0');
   r.run();
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
   EXPECT_EQ(r.field("save", "index"), std::vector<std::string>{"8"});
   EXPECT_EQ(r.field("load", "index"), std::vector<std::string>{"8"});
-  EXPECT_EQ(r.field("handover", "program"), std::vector<std::string>{"testb"});
+  EXPECT_EQ(r.field("handover", "program"), std::vector<std::string>{"hallpart"});
   // The automatic save, byte for byte: the hall, facing right, the guard's place, the room's
   // walk bounds, the lamp and the counter.
   std::string expected = raw("\5\0\1\1\0\0\0\0\0\0\0\0\0\0\0"
@@ -165,7 +165,7 @@ TEST(HandOver, ARoomExitSavesTheGameAndTheNextProgramTakesItUp) {
   EXPECT_EQ(r.h.readFile("8.BEW"), expected);
   ASSERT_EQ(r.seen.scenes.size(), 2u);
   const Snapshot& hall = r.seen.scenes[1];
-  EXPECT_EQ(hall.program, "testb");
+  EXPECT_EQ(hall.program, "hallpart");
   EXPECT_EQ(hall.sceneState, 5);
   EXPECT_EQ(hall.playerX, 20);
   EXPECT_EQ(hall.playerFacing, 0);
@@ -180,7 +180,7 @@ TEST(HandOver, ARoomExitSavesTheGameAndTheNextProgramTakesItUp) {
 TEST(HandOver, EntryCodeAndDriveTravelOnAndZeroIsSentAsThree) {
   const std::pair<int, int> codes[] = {{0, 3}, {1, 1}, {2, 2}, {3, 3}};
   for (auto [arrives, sent] : codes) {
-    PartRun r;
+    TestPartRun r;
     r.h.makeDrive('C');
     r.h.script(player({"click 230 60"}));
     r.handOver('C', 0, arrives, '0');
@@ -193,19 +193,19 @@ TEST(HandOver, EntryCodeAndDriveTravelOnAndZeroIsSentAsThree) {
 }
 
 TEST(HandOver, AStateOfAnotherProgramIsHandedOnAtOnce) {
-  PartRun r;
+  TestPartRun r;
   SaveSlot slot;
   slot.setHead(1, 5);
   slot.playerX = 40;
   r.h.writeFile("3.BEW", slot.encode());
   r.handOver('\0', 0, 3, '4');  // the player's slot 4 is file 3
   r.run();
-  // testa loads the slot, finds the hall, and hands the slot digit on without a save.
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  // roompart loads the slot, finds the hall, and hands the slot digit on without a save.
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
   EXPECT_EQ(r.field("load", "index"), (std::vector<std::string>{"3", "3"}));
   EXPECT_TRUE(r.h.events("save").empty());
   ASSERT_EQ(r.seen.scenes.size(), 1u);
-  EXPECT_EQ(r.seen.scenes[0].program, "testb");
+  EXPECT_EQ(r.seen.scenes[0].program, "hallpart");
   EXPECT_EQ(r.seen.scenes[0].playerX, 40);
   EXPECT_EQ(r.seen.scenes[0].handOverSlot, "4");
 }

@@ -28,7 +28,7 @@ class PanelTest : public ::testing::Test {
 
   void object(std::string name) { p.addObjectToCommand(name); }
 
-  PartRun run;
+  TestPartRun run;
   TestPart p;
 };
 
@@ -116,7 +116,7 @@ TEST(Hotspots, FirstInTheTableWinsAndEdgesAreInside) {
 }
 
 TEST(ClickLoop, Line124IsTheSceneAnd125ThePanel) {
-  PartRun r;
+  TestPartRun r;
   r.h.script(player({"click 100 124", "click 100 125"}));
   r.handOver();
   r.run();
@@ -134,7 +134,7 @@ TEST(QuitQuestion, YesByJOrTheLeftHalfAndNoOtherwise) {
       {"key n", false}, {"click 80 138", false}, {"key Esc", false},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     SaveSlot slot;
     r.h.writeFile("8.BEW", slot.encode());
     r.h.script(player({"click 200 190", c.answer}));
@@ -142,13 +142,13 @@ TEST(QuitQuestion, YesByJOrTheLeftHalfAndNoOtherwise) {
     r.run();
     auto starts = r.field("start", "program");
     if (c.quits) {
-      EXPECT_EQ(starts, (std::vector<std::string>{"testa", "q9_1"})) << c.answer;
+      EXPECT_EQ(starts, (std::vector<std::string>{"roompart", "q9_1"})) << c.answer;
       // No automatic save on the way to the start program, and LoadSlot as read: "0".
       EXPECT_TRUE(r.h.events("save").empty()) << c.answer;
       ASSERT_EQ(r.seen.startLines.size(), 1u);
       EXPECT_EQ(r.seen.startLines[0], raw("[Vonk Software identificatie\0\0\0030"));
     } else {
-      EXPECT_EQ(starts, std::vector<std::string>{"testa"}) << c.answer;
+      EXPECT_EQ(starts, std::vector<std::string>{"roompart"}) << c.answer;
       EXPECT_EQ(r.field("sentence", "text"), std::vector<std::string>{"GA NAAR "}) << c.answer;
     }
   }
@@ -219,7 +219,7 @@ TEST(WholeSentences, ReachTheHandlerWholeOnlyWhenTheProgramAsks) {
   auto sentenceOf = [](size_t length) { return "BEKIJK " + std::string(length - 7, 'A'); };
   const std::vector<std::string> sentences = {sentenceOf(47), sentenceOf(37), sentenceOf(39), sentenceOf(38)};
   for (bool whole : {false, true}) {
-    PartRun r;
+    TestPartRun r;
     r.seen.keepWholeSentences = whole;
     r.h.writeFile("Q9.FLM", "0\r\n");
     std::string film;

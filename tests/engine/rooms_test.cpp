@@ -87,7 +87,7 @@ class RoomRows : public ::testing::Test {
     return b;
   }
   GraphicsKit& kit() { return run.h.machine().kit(); }
-  PartRun run;
+  TestPartRun run;
   TwoRooms p;
 };
 

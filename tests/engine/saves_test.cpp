@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
-  PartRun r;
+  TestPartRun r;
   r.h.script(player({
       "click 70 190",   // BEKIJK
       "click 50 30",    // the lamp
@@ -45,7 +45,7 @@ TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
                                                  "hero: Kapot!", "hero: Het luik."}));
   EXPECT_EQ(r.field("item", "op"), (std::vector<std::string>{"add", "remove"}));
   EXPECT_EQ(r.field("save", "index"), (std::vector<std::string>{"1", "8"}));
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
   EXPECT_EQ(r.field("scene", "state"), (std::vector<std::string>{"0", "5"}));
 
   // The slot saved in the room, and its name in the settings file.
@@ -64,7 +64,7 @@ TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
   // The hall takes the game up from the automatic save.
   ASSERT_EQ(r.seen.scenes.size(), 2u);
   const Snapshot& hall = r.seen.scenes[1];
-  EXPECT_EQ(hall.program, "testb");
+  EXPECT_EQ(hall.program, "hallpart");
   EXPECT_EQ(hall.sceneState, 5);
   EXPECT_EQ(hall.lampOn, 0);
   EXPECT_EQ(hall.playerX, 20);
@@ -74,7 +74,7 @@ TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
 }
 
 TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
-  PartRun r;
+  TestPartRun r;
   SaveSlot slot;
   slot.setHead(1, 0);
   slot.setHead(2, 1);
@@ -144,7 +144,7 @@ TEST(SlotMenus, TheNameEditor) {
       {"a key chooses the slot too", {"key 3", "type X", "key Enter"}, "Leeg      ", "X         "},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     std::string script;
     for (auto e : c.events) script += std::string(e) + "\nwait 0.05\n";
     r.h.script(script);
@@ -177,7 +177,7 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
       {"missing", std::nullopt}, {"61 items", tooMany}, {"a name past the end", cut},
       {"empty", std::string()}, {"ends inside its head", good.encode().substr(0, 14)}};
   for (const auto& [what, bytes] : cases) {
-    PartRun r;
+    TestPartRun r;
     if (bytes) r.h.writeFile("0.BEW", *bytes);
     TestPart p;
     p.attach(r.h.machine());
@@ -191,7 +191,7 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
     EXPECT_EQ(r.h.fileExists("0.BEW"), bytes.has_value()) << what;  // not created by the attempt
   }
   // A file that ends after its head is a game, its missing bytes 0.
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("0.BEW", good.encode().substr(0, 15));
   TestPart p;
   p.attach(r.h.machine());
@@ -204,7 +204,7 @@ TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
 // The room's program, which hands every state but the room's on.
 class RoomOnly : public TestPart {
  public:
-  std::string_view routeFor(int state) const override { return state == 0 ? std::string_view{} : "testb"; }
+  std::string_view routeFor(int state) const override { return state == 0 ? std::string_view{} : "hallpart"; }
 };
 
 TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisodesLayout) {
@@ -221,7 +221,7 @@ TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisode
   game.setTailNumber(13, 1234);
   auto asFirst = SaveSlot::decode(SlotLayout::EpisodeOne, game.encode());
   ASSERT_FALSE(asFirst && slotValuesPossible(*asFirst));
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("0.BEW", game.encode());
   RoomOnly p;
   p.attach(r.h.machine());
@@ -242,7 +242,7 @@ TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisode
 }
 
 TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
-  PartRun r;
+  TestPartRun r;
   r.h.writeFile("4.BEW", std::string(500, 'x'));
   r.h.writeFile("Q9.INI", Settings{}.bytes() + "old tail");
   TestPart p;
@@ -259,7 +259,7 @@ TEST(SaveGame, FilesAreWrittenWholeAndOldLongerOnesReplaced) {
 // A save made over slot 1 named "Oud": the game of the new save is in scene 5, the old one's in
 // scene 7.
 struct SaveOverASlot {
-  PartRun r;
+  TestPartRun r;
   TestPart p;
   std::string oldGame, oldSettings;
   SaveOverASlot() {
@@ -300,7 +300,7 @@ std::vector<std::string> changesOfASave() {
 
 // The next start of a program on the game's directory, after the machine went off.
 void restartOn(const fs::path& dir) {
-  PartRun next;
+  TestPartRun next;
   next.h.config.currentDirectory = dir;
   next.h.config.idleSeconds = 1;
   next.handOver();
@@ -364,7 +364,7 @@ TEST(SaveGame, ASaveThatFailsAtAnyChangeLeavesBothFilesAsTheyWereAndTheGameGoesO
 }
 
 TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerIsToldAndPlaysOn) {
-  PartRun r;
+  TestPartRun r;
   fs::create_directory(r.h.config.currentDirectory / "1.BEW");  // where the second slot's file should be
   r.h.script(player({
       "click 200 160",  // BEWAAR
@@ -382,7 +382,7 @@ TEST(SaveMenu, ASaveThatCannotBeWrittenKeepsTheSlotsNameAndThePlayerIsToldAndPla
   EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
   EXPECT_EQ(r.lines(), std::vector<std::string>{"hero: Het spel kon niet bewaard worden!"});
   EXPECT_EQ(r.h.readFile("Q9.INI"), Settings{}.bytes());
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
 }
 
 }  // namespace
@@ -408,7 +408,7 @@ TEST(MenuInput, OneClickOrKeyChoosesAtAnyMoment) {
   };
   for (const Case& c : cases) {
     for (const char* offset : {"0.001", "0.013", "0.5", "2"}) {
-      PartRun r;
+      TestPartRun r;
       r.h.config.idleSeconds = 5;
       r.h.script(std::string(c.open) + "wait 0.1\nwait " + offset + "\n" + c.choose + c.after);
       r.handOver();
@@ -435,7 +435,7 @@ TEST(MenuInput, AKeyTypedInTheSceneChoosesNoSlot) {
       {"typed while the hero talks", "click 70 190\nwait 0.05\nclick 50 30\nwait 0.3\npress 1\nclick 200 160\n"},
   };
   for (const auto& [what, keyAndClick] : cases) {
-    PartRun r;
+    TestPartRun r;
     Settings s;
     s.slotNames[0] = "Oud       ";
     r.h.writeFile("Q9.INI", s.bytes());
@@ -463,7 +463,7 @@ TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
   for (const Command<TestPart>& command : TestPart::roomCommands()) {
     for (std::string_view sentence : command.sentences) {
       if (sentence == "PRAAT MET KAST" || sentence == "OPEN DEUR") continue;
-      PartRun run;
+      TestPartRun run;
       TestPart p;
       p.attach(run.h.machine());
       p.setStartValues();
@@ -486,7 +486,7 @@ TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
   }
   // The two that change the story: the stone breaks the lamp; the push moves the counter before
   // it switches the lamp, and the log still has the lamp first.
-  PartRun run;
+  TestPartRun run;
   TestPart p;
   p.attach(run.h.machine());
   p.setStartValues();
@@ -499,7 +499,7 @@ TEST(StoryLog, EachCommandLogsExactlyTheRowsItChangedInLayoutOrder) {
 // A command that hands the game over from inside (the door) never comes back to its handler's
 // log: what it changed of the story is logged before the hand-over, once.
 TEST(StoryLog, ACommandThatHandsTheGameOverLogsItsChangesBeforeTheHandOver) {
-  PartRun r;
+  TestPartRun r;
   r.h.script("click 20 175\nwait 0.05\nclick 230 60\n");  // OPEN DEUR: the lamp off, then the hall
   r.handOver();
   EXPECT_EQ(r.run(), 0);
@@ -532,7 +532,7 @@ TEST(LeavingTheProgram, AnAutomaticSaveThatCannotBeWrittenKeepsTheGameWhereItWas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PartRun r;
+    TestPartRun r;
     std::vector<std::string_view> events = {"click 75 160", "click 100 100"};  // NEEM KAST: a stone
     events.insert(events.end(), c.leave.begin(), c.leave.end());
     events.insert(events.end(), c.leave.begin(), c.leave.end());
@@ -543,15 +543,15 @@ TEST(LeavingTheProgram, AnAutomaticSaveThatCannotBeWrittenKeepsTheGameWhereItWas
     r.handOver();
     EXPECT_EQ(r.run(), 0);
     EXPECT_EQ(r.field("save", "ok"), (std::vector<std::string>{"false", "true"}));
-    EXPECT_EQ(r.field("stay", "program"), std::vector<std::string>{"testb"});
+    EXPECT_EQ(r.field("stay", "program"), std::vector<std::string>{"hallpart"});
     EXPECT_EQ(r.field("stay", "state"), std::vector<std::string>{"0"});
     std::vector<std::string> said = {"hero: Een steen."};
     said.insert(said.end(), kCannotLeave.begin(), kCannotLeave.end());
     EXPECT_EQ(r.lines(), said);
-    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
     ASSERT_EQ(r.seen.scenes.size(), 3u);
     const Snapshot& back = r.seen.scenes[1];
-    EXPECT_EQ(back.program, "testa");
+    EXPECT_EQ(back.program, "roompart");
     EXPECT_EQ(back.sceneState, 0);
     EXPECT_EQ(back.playerX, 100);
     EXPECT_EQ(back.lampOn, 1);
@@ -569,13 +569,13 @@ TEST(LeavingTheProgram, AnAutomaticSaveThatCannotBeWrittenKeepsTheGameWhereItWas
 TEST(LeavingTheProgram, InTheFilmAFileThatCannotBeWrittenEndsTheFilmAsAKeyDoes) {
   for (const char* file : {"8.$$$", "Q9.FLM"}) {
     SCOPED_TRACE(file);
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("Q9.FLM", "0\r\n");
     r.h.writeFile("speelflm.dat", "NEEM KAST\r\nGA NAAR DEUR\r\n");
     refuseToCreate(r.h, file);
     r.handOver();
     EXPECT_EQ(r.run(), 0);
-    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "q9_1"}));
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "q9_1"}));
     EXPECT_EQ(r.field("end", "reason"), std::vector<std::string>{"exit"});
     EXPECT_TRUE(r.h.events("stay").empty());
     ASSERT_EQ(r.seen.startLines.size(), 1u);
@@ -587,7 +587,7 @@ TEST(LeavingTheProgram, InTheFilmAFileThatCannotBeWrittenEndsTheFilmAsAKeyDoes) 
 // A game handed on before any command has run is still whole in the file it was read from: a
 // save that fails then loses nothing, and the next program reads the same game.
 TEST(LeavingTheProgram, AGameHandedOnAsItWasReadGoesOnWhenItsSaveFails) {
-  PartRun r;
+  TestPartRun r;
   SaveSlot hall;
   hall.setHead(1, 5);
   hall.setHead(4, 0);  // the lamp broken
@@ -597,7 +597,7 @@ TEST(LeavingTheProgram, AGameHandedOnAsItWasReadGoesOnWhenItsSaveFails) {
   r.handOver('\0', 0, 3, '9');
   r.run();
   EXPECT_EQ(r.field("save", "ok"), std::vector<std::string>{"false"});
-  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb"}));
+  EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart"}));
   ASSERT_EQ(r.seen.scenes.size(), 1u);
   EXPECT_EQ(r.seen.scenes[0].sceneState, 5);
   EXPECT_EQ(r.seen.scenes[0].playerX, 44);

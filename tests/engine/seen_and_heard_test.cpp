@@ -45,7 +45,7 @@ int loudestSample(const std::filesystem::path& path) {
 // when sound effects are on, or every voice of the program plays in silence.
 TEST(StartUp, VoicesAreHeardAfterTheStartUpWhenEffectsAreOn) {
   for (int effects : {1, 0}) {
-    PartRun r;
+    TestPartRun r;
     r.h.config.audioOut = (r.h.dir() / "out.wav").string();
     Settings s;
     s.effectsOn = effects;
@@ -70,7 +70,7 @@ TEST(StartUp, VoicesAreHeardAfterTheStartUpWhenEffectsAreOn) {
 // first letter: a name that grew and shrank again looks the same as one typed straight.
 TEST(SlotMenus, TheNameBeingTypedIsDrawnOverTheRowsOwnBackground) {
   auto typed = [](std::initializer_list<std::string_view> keys) {
-    PartRun r;
+    TestPartRun r;
     r.h.config.shotsDir = (r.h.dir() / "shots").string();
     std::vector<std::string_view> events = {"click 100 155"};
     events.insert(events.end(), keys);
@@ -99,16 +99,16 @@ TEST(SlotMenus, TheNameBeingTypedIsDrawnOverTheRowsOwnBackground) {
 
 // A scene that is left fades out in steps of 10 from the whole palette to black.
 TEST(Frame, ALeftSceneFadesOutInStepsOfTen) {
-  PartRun r;
+  TestPartRun r;
   std::string bank(5 * 768, '\0');
   bank.replace(2 * 768, 768, std::string(768, '\x3f'));  // the part programs' palette: all white
   r.h.writeFile("q9_19.dat", bank);
   r.h.config.idleSeconds = 2;
   r.h.script(player({"wait 1", "click 230 60"}));
-  std::vector<int> levels;  // the red of colour 0 after every change in testa
+  std::vector<int> levels;  // the red of colour 0 after every change in roompart
   Machine& m = r.h.machine();
   m.kit().setDacObserver([&] {
-    if (m.programName() == "testa") levels.push_back(m.kit().dac()[0]);
+    if (m.programName() == "roompart") levels.push_back(m.kit().dac()[0]);
   });
   r.handOver();
   r.run();
@@ -125,7 +125,7 @@ TEST(Frame, ALeftSceneFadesOutInStepsOfTen) {
   std::vector<int> steps = out;
   steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
   EXPECT_GE(steps.size(), 20u);  // 256 / 10: about 25 levels between full and black
-  EXPECT_EQ(r.seen.scenes.size(), 2u);  // the room, then the hall of testb
+  EXPECT_EQ(r.seen.scenes.size(), 2u);  // the room, then the hall of hallpart
 }
 
 // Without its palette bank, or with part of it, the game plays on in black: the terminal says
@@ -141,7 +141,7 @@ TEST(Frame, AMissingOrShortPaletteBankIsNamedOnceOnTheTerminal) {
       {3840, ""},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     if (c.bank) r.h.writeFile("q9_19.dat", std::string(*c.bank, '\x20'));
     // To the hall and back: three programs read the bank.
     r.h.writeFile("Q9.FLM", "0\r\n");
@@ -150,7 +150,7 @@ TEST(Frame, AMissingOrShortPaletteBankIsNamedOnceOnTheTerminal) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(r.run(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.note);
-    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"testa", "testb", "testa", "q9_1"}));
+    EXPECT_EQ(r.field("start", "program"), (std::vector<std::string>{"roompart", "hallpart", "roompart", "q9_1"}));
     EXPECT_EQ(r.field("scene", "state").size(), 3u) << "the game plays on";
   }
 }

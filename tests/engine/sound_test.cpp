@@ -33,7 +33,7 @@ std::string voice() {
 }
 
 // The rates of the tunes the music driver was told to play.
-std::vector<std::string> plays(const PartRun& r) {
+std::vector<std::string> plays(const TestPartRun& r) {
   std::vector<std::string> out;
   for (const auto& line : r.h.events("fm"))
     if (line.find("\"op\":\"play\"") != std::string::npos) out.push_back(line);
@@ -42,7 +42,7 @@ std::vector<std::string> plays(const PartRun& r) {
 
 // The test program started up on the run's machine with its tune buffer, and `file` started as
 // the scene's tune.
-void startWithTune(PartRun& r, TestPart& p, const std::string& file) {
+void startWithTune(TestPartRun& r, TestPart& p, const std::string& file) {
   r.handOver();
   p.attach(r.h.machine());
   p.allocateBuffer(part_buffers::kMusicBuffer);
@@ -64,7 +64,7 @@ TEST(Tunes, TheGateAndTheClockDivisor) {
       {"card=0", 1, false},
   };
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.profile(c.profile);
     Settings s;
     s.musicOn = c.musicOn;
@@ -85,7 +85,7 @@ TEST(Tunes, TheGateAndTheClockDivisor) {
 TEST(Tunes, AScenesTuneStartsAgainWhenItEndsWhileTheSceneWaits) {
   const std::pair<int, bool> cases[] = {{1, true}, {10, false}};
   for (auto [musicOn, again] : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.config.idleSeconds = 3;
     Settings s;
     s.musicOn = musicOn;
@@ -104,7 +104,7 @@ TEST(Tunes, AScenesTuneStartsAgainWhenItEndsWhileTheSceneWaits) {
 // tune again, before the scene waits for a click again ("Hallo?...", a second's pause, "Ik krijg
 // geen antwoord!").
 TEST(Tunes, AHerosLineStartsAnEndedTuneAgain) {
-  PartRun r;
+  TestPartRun r;
   r.h.config.idleSeconds = 1;
   Settings s;
   s.musicOn = 1;
@@ -125,7 +125,7 @@ TEST(Tunes, AHerosLineStartsAnEndedTuneAgain) {
 }
 
 TEST(Tunes, AScenesMissingTuneLeavesTheDriverAloneWhileTheSceneWaits) {
-  PartRun r;
+  TestPartRun r;
   r.h.config.idleSeconds = 3;
   r.h.writeFile("Q9.INI", Settings{}.bytes());
   r.handOver();  // no "q9_13.dat": the music buffer holds no tune
@@ -138,7 +138,7 @@ TEST(Tunes, ATuneThatCannotBeLoadedLeavesNoOldTuneToStartAgain) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"missing", std::nullopt}, {"empty", std::string()}, {"cut short of its header", tune(140, 10).substr(0, 39)}};
   for (const auto& [what, file] : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("Q9.INI", Settings{}.bytes());
     r.h.writeFile("een.dat", tune(140, 10));
     if (file) r.h.writeFile("twee.dat", *file);
@@ -163,7 +163,7 @@ TEST(Tunes, ALineStartsAnEndedTuneAgainAsItsSpeakerSays) {
                                                                {&kEngineOtherSpeaker<TestPart>, 1},
                                                                {&kEngineOffscreenSpeaker<TestPart>, 1}};
   for (const auto& [row, played] : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.writeFile("Q9.INI", Settings{}.bytes());
     r.h.writeFile("een.dat", tune(140, 10));
     TestPart p;
@@ -182,7 +182,7 @@ TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {
   };
   const Case cases[] = {{"card=1", 1, -1}, {"card=1", 0, 0}, {"card=0", 1, 0}};
   for (const auto& c : cases) {
-    PartRun r;
+    TestPartRun r;
     r.h.profile(c.profile);
     r.h.writeFile("stem.dat", voice());
     r.handOver();
@@ -199,7 +199,7 @@ TEST(Voices, PlayOnlyWithTheEffectsOnAndNeverKeepARefusedFileOpen) {
 }
 
 TEST(Waits, AWaitEndsAcrossMidnight) {
-  PartRun r;
+  TestPartRun r;
   r.h.config.profile.timeOfDay = 86399;  // 23:59:59
   TestPart p;
   p.attach(r.h.machine());

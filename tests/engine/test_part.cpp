@@ -45,7 +45,7 @@ void openTheDoor(TestPart& p) {
   p.lampOn = 0;  // a story byte the command changes before it leaves
   p.leaveFor(5);
   p.playerX = 20;
-  p.handOverTo("testb");
+  p.handOverTo("hallpart");
 }
 
 void backFromTheHall(TestPart& p) {
@@ -105,11 +105,11 @@ void TestPart::setStartValues() {
   otherFacing = 1;
 }
 
-// testa runs the room and hands every other state to testb; testb runs the hall and hands every
-// other state back.
+// roompart runs the room and hands every other state to hallpart; hallpart runs the hall and
+// hands every other state back.
 void TestPart::dispatch() {
-  const int own = name_ == "testa" ? 0 : 5;
-  if (sceneState != own) handOverTo(name_ == "testa" ? "testb" : "testa");
+  const int own = name_ == "roompart" ? 0 : 5;
+  if (sceneState != own) handOverTo(name_ == "roompart" ? "hallpart" : "roompart");
   logScene();
   enterRoom(*roomOf(own));
 }
@@ -179,8 +179,8 @@ void TestPart::useSolidFrames() {
 }
 
 void registerTestPrograms(ProgramRegistry& registry, Observer& observer) {
-  registry.add("testa", [&observer] { return std::make_unique<TestPart>(&observer, "testa"); });
-  registry.add("testb", [&observer] { return std::make_unique<TestPart>(&observer, "testb"); });
+  registry.add("roompart", [&observer] { return std::make_unique<TestPart>(&observer, "roompart"); });
+  registry.add("hallpart", [&observer] { return std::make_unique<TestPart>(&observer, "hallpart"); });
   // The start program as far as these tests need it: it notes the hand-over line and ends.
   addStandIns(registry, {"q9_1"}, [&observer](const std::string&, Machine& m) {
     int found = 0;

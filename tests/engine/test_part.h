@@ -1,6 +1,6 @@
 #pragma once
 // A small part program for the engine's tests: one room with a few hotspots and commands
-// ("testa"), a second program that owns the hall the room's door leads to ("testb"), and a
+// ("roompart"), a second program that owns the hall the room's door leads to ("hallpart"), and a
 // stand-in for the start program ("q9_1") that only notes the hand-over line it found.
 
 #include <functional>
@@ -38,7 +38,7 @@ struct Observer {
 
 class TestPart : public Part<TestPart> {
  public:
-  explicit TestPart(Observer* observer = nullptr, std::string name = "testa")
+  explicit TestPart(Observer* observer = nullptr, std::string name = "roompart")
       : observer_(observer), name_(std::move(name)) {}
 
   // Story: the lamp (head byte 4) and a four-digit counter (tail bytes 9 to 12).
@@ -46,11 +46,11 @@ class TestPart : public Part<TestPart> {
   int counter = 4385;
 
   static constexpr SlotLayout kSlotLayout = SlotLayout::EpisodeOne;
-  // testa runs the room (0) and hands the hall (5) to testb, which hands everything else back
-  // (dispatch); a slot of either state is read whole by both.
+  // roompart runs the room (0) and hands the hall (5) to hallpart, which hands everything else
+  // back (dispatch); a slot of either state is read whole by both.
   static std::span<const Room<TestPart>> rooms();
   static std::span<const Route> routes() { return {}; }
-  static constexpr std::string_view kOtherwise = "testb";
+  static constexpr std::string_view kOtherwise = "hallpart";
   std::string_view routeFor(int) const override { return {}; }
   static std::span<const StoryByte<TestPart>> storyBytes();
   // The room's rows and the hall's.
@@ -84,7 +84,7 @@ class TestPart : public Part<TestPart> {
   std::string name_;
 };
 
-// testa, testb and q9_1 as above.
+// roompart, hallpart and q9_1 as above.
 void registerTestPrograms(ProgramRegistry& registry, Observer& observer);
 
 // The room's hotspots and commands, for the tests that name them.

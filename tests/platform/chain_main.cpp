@@ -1,5 +1,5 @@
 // The two test programs as an executable, for running a chain from the shell:
-//   Q9_VIDEO=headless Q9_CLOCK=virtual Q9_LOG=run.log q9_testchain testa
+//   Q9_VIDEO=headless Q9_CLOCK=virtual Q9_LOG=run.log q9_testchain writer
 #include <string>
 
 #include "app/launcher.h"

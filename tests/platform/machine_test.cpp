@@ -8,7 +8,7 @@
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
 #include "platform/sound/soundblaster.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 #include "tests/platform/chain_programs.h"
 #include "tests/support/harness.h"
 
@@ -29,16 +29,16 @@ TEST(StartByName, CarriesTheTextScreenAndTheLastMarkedRowWins) {
   m.text().locate(3, 1);
   m.text().color(0, 0);
   m.text().print("[older line");
-  EXPECT_EQ(h.run("TestA"), 0);
-  EXPECT_EQ(h.terminal, "testa: hello\ntestb read: [from testa0139\n");
+  EXPECT_EQ(h.run("Writer"), 0);
+  EXPECT_EQ(h.terminal, "writer: hello\nreader: [from writer0139\n");
   auto starts = h.events("start");
   ASSERT_EQ(starts.size(), 2u);
-  EXPECT_NE(starts[0].find("\"program\":\"TestA\""), std::string::npos);
-  EXPECT_NE(starts[1].find("\"program\":\"TESTB\""), std::string::npos);
+  EXPECT_NE(starts[0].find("\"program\":\"Writer\""), std::string::npos);
+  EXPECT_NE(starts[1].find("\"program\":\"READER\""), std::string::npos);
   // The invisible line is in the log with its bytes.
   bool logged = false;
   for (const auto& line : h.events("text"))
-    logged |= line.find("\"text\":\"[from testa\\u0000\\u0001\\u00039\"") != std::string::npos;
+    logged |= line.find("\"text\":\"[from writer\\u0000\\u0001\\u00039\"") != std::string::npos;
   EXPECT_TRUE(logged);
   EXPECT_NE(h.events("end").back().find("\"reason\":\"exit\""), std::string::npos);
 }
@@ -47,9 +47,9 @@ TEST(StartByName, ANameNoProgramOwnsEndsTheRunWithStatus2) {
   Harness h;
   test::registerChainPrograms(h.programs);
   h.config.terminal = true;
-  EXPECT_EQ(h.run("testa", "vizorap"), 2);
+  EXPECT_EQ(h.run("writer", "vizorap"), 2);
   EXPECT_NE(h.terminal.find("\"vizorap\""), std::string::npos);
-  EXPECT_NE(h.terminal.find("testa"), std::string::npos);
+  EXPECT_NE(h.terminal.find("writer"), std::string::npos);
 }
 
 TEST(StartByName, EachStartGetsFreshMemoryAndClosedFiles) {

@@ -105,4 +105,14 @@ std::vector<std::string> logField(const std::vector<std::string>& lines, std::st
   return out;
 }
 
+std::string player(const std::vector<std::string>& events) {
+  std::string text;
+  for (const std::string& e : events) text += e + "\nwait 0.05\n";
+  return text;
+}
+
+std::string player(std::initializer_list<std::string_view> events) {
+  return player(std::vector<std::string>(events.begin(), events.end()));
+}
+
 }  // namespace q9::test

@@ -83,4 +83,16 @@ std::vector<std::string> logField(const std::vector<std::string>& lines, std::st
 // Bytes of a string literal that holds zero bytes.
 inline std::string bytes(std::string_view s) { return std::string(s); }
 
+// The bytes of a string literal that may hold zero bytes.
+template <size_t N>
+std::string raw(const char (&s)[N]) {
+  return std::string(s, N - 1);
+}
+
+// A script of a player's events, a short pause after each: a click that came the moment the one
+// before it was let go would be thrown away with the keys and clicks after a command, as a
+// player's hand is never that fast.
+std::string player(const std::vector<std::string>& events);
+std::string player(std::initializer_list<std::string_view> events);
+
 }  // namespace q9::test

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -22,12 +23,15 @@ void refuseToCreate(Harness& h, std::string name, int times) {
   });
 }
 
-void addArrivalStandIns(Harness& h, std::initializer_list<const char*> names, std::vector<Arrival>& arrivals) {
-  addStandIns(h.programs, names, [&h, &arrivals](const std::string& name, Machine& m) {
-    Arrival a{name, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
-    if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
-    arrivals.push_back(a);
-  });
+void addArrivalStandIns(Harness& h, std::span<const char* const> names, std::vector<Arrival>& arrivals) {
+  for (const char* name : names) {
+    const std::string program(name);
+    addBodyProgram(h.programs, program, [&h, &arrivals, program](Machine& m) {
+      Arrival a{program, m.text().rowText(kHandOverRow).substr(0, 32), std::nullopt};
+      if (h.fileExists("8.BEW")) a.autoSave = h.readFile("8.BEW");
+      arrivals.push_back(a);
+    });
+  }
 }
 
 void putHandOverLine(Machine& m, std::string_view line) {
@@ -50,11 +54,7 @@ bool copyDataSet(const std::filesystem::path& into, std::string_view probe) {
   return true;
 }
 
-void playEvents(Harness& h, const std::vector<std::string>& events) {
-  std::string text;
-  for (const std::string& e : events) text += e + "\nwait 0.05\n";
-  h.script(text);
-}
+void playEvents(Harness& h, const std::vector<std::string>& events) { h.script(player(events)); }
 
 Lines saidLines(const std::vector<std::string>& log) {
   const std::vector<std::string> said = logEvents(log, "say");
@@ -62,6 +62,30 @@ Lines saidLines(const std::vector<std::string>& log) {
   Lines out;
   for (size_t i = 0; i < who.size() && i < text.size(); ++i) out.push_back(who[i] + ": " + text[i]);
   return out;
+}
+
+Lines texts(const Lines& said) {
+  Lines out;
+  for (const std::string& line : said) out.push_back(line.substr(std::min(line.size(), line.find(": ") + 2)));
+  return out;
+}
+
+Lines joinedFields(const std::vector<std::string>& log, std::string_view ev, std::string_view a,
+                   std::string_view joint, std::string_view b) {
+  const std::vector<std::string> events = logEvents(log, ev);
+  const Lines as = logField(events, a), bs = logField(events, b);
+  Lines out;
+  for (size_t i = 0; i < as.size() && i < bs.size(); ++i) out.push_back(as[i] + std::string(joint) + bs[i]);
+  return out;
+}
+
+std::string shortTune() {
+  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; };
+  std::string f = "CTMF" + le16(0x0101) + le16(40) + le16(56) + le16(48) + le16(100) + le16(0) + le16(0) +
+                  le16(0) + std::string(16, '\1') + le16(1) + le16(120);
+  f += std::string("\x21\x21\x18\0\xf3\xf3\x35\x35\0\0\x06\0\0\0\0\0", 16);
+  f += std::string("\0\xc0\0" "\0\x90\x3c\x64" "\x14" "\x80\x3c\0" "\0\xff\x2f\0", 15);
+  return f;
 }
 
 std::string filmScript(const std::filesystem::path& source) {

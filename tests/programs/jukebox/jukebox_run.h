@@ -9,7 +9,7 @@
 
 #include "jukebox/jukebox.h"
 #include "jukebox/texts.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 #include "tests/support/harness.h"
 
 namespace q9::test {

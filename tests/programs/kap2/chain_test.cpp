@@ -36,7 +36,7 @@ TEST(SecondEpisode, ThroughTheShipsRoomsToTheComputerScreenOfTheBaseProgram) {
       "click 160 60",   // and to the computer room again
       "click 50 80",    // the computers: the ship's computer screen, the base's
   }));
-  Ship& s = r.ship();
+  Ship& s = r.bench();
   s.playerX = 155;
   s.osnaState = 3;
   r.arriveWith(s);

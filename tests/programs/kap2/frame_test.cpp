@@ -77,7 +77,7 @@ std::string everyByteDistinct() {
 
 TEST(ShipSaves, ASlotComesOutAsItWentInButForTheBytesTheShipChanged) {
   ShipRun r;
-  Ship& s = r.ship(scene::kControlPanel);
+  Ship& s = r.bench(scene::kControlPanel);
   r.h.writeFile("1.BEW", everyByteDistinct());
   ASSERT_TRUE(s.loadGame(1));
   EXPECT_EQ(s.osnaState, 2);
@@ -140,7 +140,7 @@ TEST(ShipSaves, AGameOfTheFirstEpisodeLoadedOnThePanelGoesToThePrisonWithItsSlot
   ASSERT_FALSE(SaveSlot::decode(SlotLayout::EpisodeTwo, aPrisonGame()).has_value());
   ShipRun r;
   r.h.script(player({"click 200 175", "click 100 145"}));  // "LAAD", the second slot
-  Ship& s = r.ship(scene::kComputerRoom);
+  Ship& s = r.bench(scene::kComputerRoom);
   s.playerX = 178;
   s.saveSlotNames[1] = "Gang      ";
   r.arriveWith(s);

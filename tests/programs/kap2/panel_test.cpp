@@ -10,7 +10,7 @@ constexpr int kCrosshair = Ship::kCrosshairColour;
 
 // The panel with the hero just come in; the run stops when the script is used up.
 Ship& atThePanel(ShipRun& r) {
-  Ship& s = r.ship(scene::kControlPanel);
+  Ship& s = r.bench(scene::kControlPanel);
   s.playerX = 160;
   return s;
 }

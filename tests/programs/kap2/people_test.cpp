@@ -43,7 +43,7 @@ TEST(OsnasConversation, TheFirstChoiceGivesHisNameEveryOtherTheShipAndBothEndWit
 
 TEST(OsnasBody, DraggedInFiveStepsItLiesOnThePadAndMovesNoFurther) {
   ShipRun r;
-  Ship& s = r.ship();
+  Ship& s = r.bench();
   s.osnaState = 1;
   s.playerX = 132;
   s.savePlayerBackground();
@@ -62,7 +62,7 @@ TEST(OsnasBody, DraggedInFiveStepsItLiesOnThePadAndMovesNoFurther) {
 
 TEST(Flashlight, OpenedFilledAndPutInTheBatteriesMakeItWork) {
   ShipRun r;
-  Ship& s = r.ship(scene::kComputerRoom);
+  Ship& s = r.bench(scene::kComputerRoom);
   s.walkMinX = 124;
   s.walkMaxX = 178;
   s.playerX = 178;
@@ -85,7 +85,7 @@ TEST(Flashlight, OpenedFilledAndPutInTheBatteriesMakeItWork) {
 
 TEST(Scientist, TheGiftsAreTakenWithThanksAndADeadLampIsKept) {
   ShipRun r;
-  Ship& s = r.ship();
+  Ship& s = r.bench();
   s.scientistPresent = 1;
   s.otherX = 109;
   s.playerX = 155;
@@ -125,7 +125,7 @@ TEST(Repair, TheScientistNeedsAllThreeGiftsAndTheBodyGoneAndThenTheGameEnds) {
   for (const Case& c : cases) {
     ShipRun r;
     r.h.script(player({"click 75 175", "click 115 80"}));  // PRAAT MET, the scientist
-    Ship& s = r.ship();
+    Ship& s = r.bench();
     s.scientistPresent = 1;
     s.otherX = 109;
     s.playerX = 155;

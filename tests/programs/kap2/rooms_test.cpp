@@ -24,7 +24,7 @@ constexpr uint8_t kStrip = 5, kImage0 = 7, kImage1 = 8, kFront = 9;
 // The computer room's pieces as solid blocks: the walkway strip, the figure's two images (2 by
 // 1) and the three pieces in front.
 Ship& computerRoom(ShipRun& r) {
-  Ship& s = r.ship(scene::kComputerRoom);
+  Ship& s = r.bench(scene::kComputerRoom);
   s.walkMinX = 124;
   s.walkMaxX = 178;
   s.kit().fillScreen(0);
@@ -84,7 +84,7 @@ TEST(ComputerRoom, HereWalksWithinTheRoomAlsoForTheFilm) {
 
 // The teleport room as the hero enters it at x, Osna dead at his place.
 void enterTheTeleportRoom(ShipRun& r, int x, int scientistArrives) {
-  Ship& s = r.ship();
+  Ship& s = r.bench();
   s.playerX = x;
   s.playerFacing = 1;
   s.osnaState = 1;
@@ -97,7 +97,7 @@ void enterTheTeleportRoom(ShipRun& r, int x, int scientistArrives) {
 TEST(TeleportRoom, BackFromTheComputerRoomTheHeroStandsInTheDoorwayFacingIntoTheRoom) {
   ShipRun r;
   r.h.script(player({"click 180 60"}));  // "GANG NAAR TELEPORT"
-  Ship& s = r.ship(scene::kComputerRoom);
+  Ship& s = r.bench(scene::kComputerRoom);
   s.playerX = 150;
   s.osnaState = 3;
   r.arriveWith(s);
@@ -169,7 +169,7 @@ TEST(Osna, HisLinesStandOverHisMouthInsideTheScreenWhileItMovesHalfTheirLengthAn
   };
   for (const Case& c : {Case{"Zo, ja.", 5}, Case{"Denk ik..", 5}, Case{"Ja.", 3}}) {
     ShipRun r;
-    Ship& s = r.ship();
+    Ship& s = r.bench();
     GraphicsKit& k = s.kit();
     k.fillScreen(0);
     s.osnaDetails[0] = SpriteBlock{1, 1, {kImage0}};
@@ -181,7 +181,7 @@ TEST(Osna, HisLinesStandOverHisMouthInsideTheScreenWhileItMovesHalfTheirLengthAn
   // The line is drawn in his colour at its place, and gone afterwards.
   for (const char* line : {"Ik ben Osna.", "...is dat je dit amulet terugbrengt..."}) {
     ShipRun r;
-    TextWatch& s = r.ship<TextWatch>(scene::kTeleportRoom);
+    TextWatch& s = r.bench<TextWatch>(scene::kTeleportRoom);
     s.kit().fillScreen(0);
     s.osnaSays(line);
     const int x = PartProgram::speechX(187, static_cast<int>(std::string_view(line).size()));

@@ -1,83 +1,37 @@
 #pragma once
 // The ship in a headless machine: a whole run of "KAP2" from a hand-over line, with stand-ins
-// for the programs it hands over to, or a ship object on the machine whose routines the test
-// calls itself. What came out is read from the log.
+// for the programs it hands over to, or a ship on the machine as a bench whose routines the test
+// calls itself.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/formats.h"
 #include "kap2/ship.h"
-#include "platform/machine.h"
-#include "tests/support/harness.h"
 #include "tests/support/part_run.h"
 
 namespace q9::test {
 
-class ShipRun {
- public:
-  Harness h;
-  std::vector<Arrival> arrivals;
-  std::optional<Ship> last;  // the ship as the last run of it left it
-
-  // With `standIns`, the programs the ship hands over to are stand-ins that note their arrival.
-  explicit ShipRun(bool standIns = true);
-
-  // The line as the program before leaves it on the text screen.
-  void handOver(char slot = '0', int entryCode = 3, char drive = '\0');
-  int run() { return h.run("KAP2"); }
-
-  // A ship on the machine in graphics mode, as a new game starts it, in `scene`, its sprites cut
-  // from the data set. The test calls its routines itself.
-  Ship& ship(int scene = scene::kTeleportRoom) { return ship<Ship>(scene); }
-  template <class S>
-  S& ship(int scene) {
-    auto made = std::make_unique<S>();
-    S& s = *made;
-    direct_ = std::move(made);
-    prepare(s, scene);
-    return s;
+struct ShipProgram {
+  using Program = Ship;
+  static constexpr std::string_view kName = "kap2";
+  static constexpr const char* kNext[] = {"q9_6", "KAP2_A", "q9_1"};
+  static constexpr std::string_view kDataProbe = "c_gwp01.dat";
+  static constexpr SlotLayout kLayout = SlotLayout::EpisodeTwo;
+  static constexpr char kSlot = '0';
+  static Settings settings() { return {}; }
+  // As a new game starts it in `scene`, in graphics mode, its sprites cut from the data set.
+  static void prepare(PartRun<ShipProgram>&, Ship& s, int scene = scene::kTeleportRoom) {
+    // As the run's settings file has them: the ship's own saves write them back.
+    s.effectsOn = 1;
+    s.musicOn = 1;
+    s.kit().setGraphicsMode();
+    s.setStartValues();
+    s.playerY = 63;
+    s.sceneState = scene;
+    s.loadSprites();
   }
-  // The automatic save of `s` with the hand-over line that names it, for a run to start from.
-  void arriveWith(Ship& s);
-
-  // Gives a sentence to the command handler as the film does (a click on the panel, so no walk
-  // of its own) or, with y below 125, as a click in the scene at (x, y).
-  static void command(Ship& s, const std::string& sentence, int x = 160, int y = 199);
-
-  // What was said since the last call, "who: text".
-  Lines newLines() { return since("say", seenSay_, "who", ": ", "text"); }
-  // Story bytes changed since the last call, "name=value".
-  Lines newFlags() { return since("flag", seenFlag_, "name", "=", "value"); }
-  // Items added and removed since the last call, "+NAME" or "-NAME".
-  Lines newItems();
-
-  Lines field(std::string_view ev, std::string_view key) const { return logField(h.events(ev), key); }
-  // Every line said, "who: text".
-  Lines lines() const { return saidLines(h.log); }
-
-  bool haveData() const { return haveData_; }
-
- private:
-  void prepare(Ship& s, int scene);
-  Lines since(std::string_view ev, size_t& seen, std::string_view a, std::string_view joint, std::string_view b);
-
-  std::unique_ptr<Ship> direct_;
-  size_t seenSay_ = 0, seenFlag_ = 0, seenItem_ = 0;
-  bool haveData_ = false;
 };
 
-// A script of a player's clicks and keys, a short pause after each.
-inline std::string player(std::initializer_list<std::string_view> events) {
-  std::string script;
-  for (std::string_view e : events) script += std::string(e) + "\nwait 0.05\n";
-  return script;
-}
+using ShipRun = PartRun<ShipProgram>;
 
 }  // namespace q9::test

@@ -41,7 +41,7 @@ TEST(Teleport, TheSettingsTheRelayTheCableAndThePadDecideWhereTheHeroGoes) {
   for (const Case& c : kCases) {
     ShipRun r;
     r.h.script(player({kUse, kTeleport}));
-    Ship& s = r.ship();
+    Ship& s = r.bench();
     s.playerX = 132;
     s.playerFacing = 1;
     s.osnaState = c.osna;
@@ -72,7 +72,7 @@ TEST(Teleport, TheSettingsTheRelayTheCableAndThePadDecideWhereTheHeroGoes) {
 TEST(Teleport, TheBodyGoesFirstAndTheHeroAfterIt) {
   ShipRun r;
   r.h.script(player({kUse, kBracelet, kUse, kTeleport}));
-  Ship& s = r.ship();
+  Ship& s = r.bench();
   s.playerX = 86;
   s.firstVisibleItem = 3;
   s.osnaState = 2;
@@ -90,7 +90,7 @@ TEST(Teleport, TheBodyGoesFirstAndTheHeroAfterIt) {
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->head(5), 3);  // no body aboard any more
   // Elsewhere than the teleport room the bracelet waits for its second object.
-  Ship& panel = r.ship(scene::kControlPanel);
+  Ship& panel = r.bench(scene::kControlPanel);
   panel.sentence = "GEBRUIK ARMBAND MET ";
   panel.handleCommand({panel.sentence, 160, 199});
   EXPECT_EQ(panel.sentence, "GEBRUIK ARMBAND MET ");

@@ -1,20 +1,30 @@
 #include "tests/programs/kap2_a/base_run.h"
 
+#include "engine/slot_layout.h"
+
 namespace q9::test {
 
 SaveSlot shipSlot(int sceneState, int playerX, int facing) {
+  using namespace episode_two;
   SaveSlot s(SlotLayout::EpisodeTwo);
-  s.setHead(1, sceneState);
-  s.setHead(2, facing);
-  s.setHead(3, 1);
-  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) s.setHead(b, b % 2);  // the ship's flags
-  s.setHead(5, 2);  // Osna on the pad
-  s.setHead(13, 0);
-  for (int b = 1; b <= 9; ++b) s.setTail(b, b >= 3 && b <= 6 ? 60 + b : b % 2);  // the ship's panel and teleport
-  s.setTailNumber(21, 2121);
-  s.setTailNumber(25, 2525);
-  s.setTail(42, 3);  // the laboratory's byte, which the base also writes as the fifth number
-  s.setTailNumber(29, 3);
+  kSlotSceneState.write(s, sceneState);
+  kSlotPlayerFacing.write(s, facing);
+  kSlotOtherFacing.write(s, 1);
+  // The ship's flags.
+  for (const SlotField& f : {kScientistArrives, kOsnaState, kScientistPresent, kLampGiven, kScrewdriverGiven,
+                             kExtinguisherGiven, kPanelScrewOut1, kPanelScrewOut2})
+    f.write(s, f.byte % 2);
+  kOsnaState.write(s, 2);  // Osna on the pad
+  kSlotFirstVisibleItem.write(s, 0);
+  // The ship's panel and teleport.
+  for (const SlotField& f : {kPanelScrewOut3, kPanelScrewOut4, kPanelOpen, kRelayInstalled, kCableConnected})
+    f.write(s, f.byte % 2);
+  s.setTail(3, 63);  // named by none
+  for (const SlotField& f : {kTeleportX, kTeleportY, kTeleportZ}) f.write(s, 60 + f.byte);
+  kThirdNumber.write(s, 2121);
+  kFourthNumber.write(s, 2525);
+  kScientistState.write(s, 3);  // the laboratory's byte, which the base also writes as the fifth number
+  kFifthNumber.write(s, 3);
   s.playerX = playerX;
   s.otherX = 90;
   s.walkMinX = 33;
@@ -23,54 +33,7 @@ SaveSlot shipSlot(int sceneState, int playerX, int facing) {
   return s;
 }
 
-std::string player(const std::vector<std::string>& events) {
-  std::string script;
-  for (const auto& e : events) script += e + "\nwait 0.05\n";
-  return script;
-}
-
-BaseRun::BaseRun() {
-  h.config.idleSeconds = 2;
-  h.programs.add("kap2_a", [this] { return std::make_unique<Watched<Base>>(&last); });
-  addArrivalStandIns(h, {"q9_6", "KAP2", "kap2_b", "q9_1"}, arrivals);
-  Settings settings;
-  settings.slotNames[1] = "Basis     ";
-  h.writeFile("Q9.INI", settings.bytes());
-  haveData_ = copyDataSet(h.config.currentDirectory, "c_gwp03.dat");
-}
-
-void BaseRun::handOver(const SaveSlot& slot, int entryCode, char loadSlot) {
-  save(slot, loadSlot == '9' ? kAutoSaveIndex : loadSlot - '1');
-  line_ = handOverLineText('\0', 0, entryCode, std::string(1, loadSlot));
-}
-
-void BaseRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
-
-void BaseRun::clicks(const std::vector<Point>& points) {
-  std::vector<std::string> events;
-  for (const Point& p : points) events.push_back(click(p));
-  playEvents(h, events);
-}
-
-int BaseRun::run() {
-  putHandOverLine(h.machine(), line_);
-  return h.run("kap2_a");
-}
-
-SaveSlot BaseRun::autoSaveFound(size_t arrival) const {
-  EXPECT_GT(arrivals.size(), arrival);
-  if (arrivals.size() <= arrival || !arrivals[arrival].autoSave) return SaveSlot(SlotLayout::EpisodeTwo);
-  auto slot = SaveSlot::decode(SlotLayout::EpisodeTwo, *arrivals[arrival].autoSave);
-  EXPECT_TRUE(slot);
-  return slot.value_or(SaveSlot(SlotLayout::EpisodeTwo));
-}
-
-Base& BaseRun::base(int scene) {
-  direct_ = std::make_unique<Base>();
-  Base& b = *direct_;
-  b.attach(h.machine());
-  b.iniPath = "Q9.INI";
-  for (auto& name : b.saveSlotNames) name = kEmptySlotName;
+void BaseProgram::prepare(PartRun<BaseProgram>&, Base& b, int scene) {
   b.kit().setGraphicsMode();
   b.setStartValues();
   // As on the way to the base: the first episode's relay is in the ship's panel, and Osna's
@@ -96,17 +59,6 @@ Base& BaseRun::base(int scene) {
   else if (scene == scene::kControlRoom)
     b.kit().showGif("c_gwp04.dat", 0, 0);
   b.savePlayerBackground();
-  return b;
-}
-
-Lines BaseRun::command(std::string_view sentence, int x, int y) {
-  Base& b = *direct_;
-  const size_t before = h.log.size();
-  b.sentence = std::string(sentence);
-  b.sentenceComplete = sentence.ends_with(" ") ? 0 : 1;
-  b.callCommandHandler({std::string(sentence), x, y});
-  std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
-  return logField(logEvents(since, "say"), "text");
 }
 
 }  // namespace q9::test

@@ -36,7 +36,7 @@ TEST(BaseSaves, OnlyTheBasesBytesChangeAndTheFifthNumberTakesTheLaboratorysByte)
   BaseRun r;
   const std::string slot = everyByteItsOwn();
   r.h.writeFile("0.BEW", slot);
-  Base& b = r.base(kBaseCorridor);
+  Base& b = r.bench(kBaseCorridor);
   ASSERT_TRUE(b.loadGame(0));
   EXPECT_EQ(b.leftLockNumber, 1316);
   EXPECT_EQ(b.rightLockNumber, 1720);
@@ -92,7 +92,7 @@ TEST(BaseSaves, ALoadedGameKeepsItsRelayWhenTheLockIsLeft) {
   saved.items.push_back("RELAIS");
   saved.setTail(33, 1);  // the cover open
   r.save(saved, 0);
-  Base& b = r.base(kBaseLeftLock);
+  Base& b = r.bench(kBaseLeftLock);
   b.lockCoverOpen = b.relayLoosened = 1;
   for (int k = 0; k < 4; ++k) b.takeOutScrew(k);
   r.command("NEEM RELAIS");
@@ -212,7 +212,7 @@ TEST(BaseSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
   for (const auto& [scene, own] : scenes) {
     BaseRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
-    Base& b = r.base(scene);
+    Base& b = r.bench(scene);
     std::set<std::string> want = own;
     for (const char* id : {"hero.mouthRight", "hero.crouchRight", "hero.mouthLeft", "hero.crouchLeft"}) want.insert(id);
     for (int k = 0; k < 6; ++k) want.insert("hero.teleport" + std::to_string(k));

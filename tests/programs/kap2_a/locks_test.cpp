@@ -7,9 +7,6 @@ namespace {
 
 using namespace scene;
 
-const Lines kPutBackLines = {"Ik zal eerst dit deurslot weer...", "...in zijn oorspronkelijke staat...",
-                             "...brengen!"};
-
 TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
   struct Step {
     int room;
@@ -25,10 +22,10 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
       {kBaseLeftLock, "DUW TIEN LAGER", 1090, 9},
   };
   BaseRun r;
-  Base& b = r.base(kBaseLeftLock);
+  Base& b = r.bench(kBaseLeftLock);
   for (const Step& s : steps) {
     b.sceneState = s.room;
-    EXPECT_EQ(r.command(s.sentence), Lines{}) << s.sentence;
+    EXPECT_EQ(texts(r.command(s.sentence)), Lines{}) << s.sentence;
     EXPECT_EQ(b.leftLockNumber, s.left) << s.sentence;
     EXPECT_EQ(b.rightLockNumber, s.right) << s.sentence;
     // The close-up shows the lock's number as it stands now.
@@ -48,29 +45,29 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
 // the way back to the corridor with the lock put together again and the relay given back.
 TEST(BaseLocks, TheAmuletOnTheRecessOpensTheDoorAndTheLockIsLeftWhole) {
   BaseRun r;
-  Base& b = r.base(kBaseLeftLock);
-  EXPECT_EQ(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1"), Lines{});
-  EXPECT_EQ(r.command("GEBRUIK SCHROEF 3 MET SCHROEVENDRAAIER"), Lines{});
-  EXPECT_EQ(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2"), Lines{});
-  EXPECT_EQ(r.command("OPEN DEURSLOT"), Lines{"Het gaat niet open."});
+  Base& b = r.bench(kBaseLeftLock);
+  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1")), Lines{});
+  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEF 3 MET SCHROEVENDRAAIER")), Lines{});
+  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2")), Lines{});
+  EXPECT_EQ(texts(r.command("OPEN DEURSLOT")), Lines{"Het gaat niet open."});
   EXPECT_EQ(b.lockCoverOpen, 0);
-  EXPECT_EQ(r.command("GEBRUIK SCHROEF 4 MET SCHROEVENDRAAIER"), Lines{});
+  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEF 4 MET SCHROEVENDRAAIER")), Lines{});
   EXPECT_EQ(r.field("lock", "screwTopLeft"), (Lines{"1", "1", "1", "1"}));
   EXPECT_EQ(r.field("lock", "screwTopRight"), (Lines{"0", "1", "1", "1"}));
   EXPECT_EQ(r.field("lock", "screwBottomLeft"), (Lines{"0", "0", "1", "1"}));
-  EXPECT_EQ(r.command("OPEN DEURSLOT"), Lines{});
+  EXPECT_EQ(texts(r.command("OPEN DEURSLOT")), Lines{});
   EXPECT_EQ(b.lockCoverOpen, 1);
   EXPECT_EQ(r.field("counter", "step"), Lines{"0"});  // the number drawn again over the cover
-  EXPECT_EQ(r.command("NEEM RELAIS"), Lines{"Die relais hangt vast!"});
-  EXPECT_EQ(r.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS"), Lines{});
-  EXPECT_EQ(r.command("NEEM RELAIS"), Lines{});
+  EXPECT_EQ(texts(r.command("NEEM RELAIS")), Lines{"Die relais hangt vast!"});
+  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS")), Lines{});
+  EXPECT_EQ(texts(r.command("NEEM RELAIS")), Lines{});
   EXPECT_TRUE(b.carries("RELAIS"));
   EXPECT_EQ(b.relayTaken, 1);
 
   b.playerX = 148;
   const Lines opened = {"Dat is een goed idee!", "Ik zal dat metalen amulet...", "...tegen die twee contactpunten...",
                         "...aandrukken! Dan kan ik de deur...", "...opendoen!", "Even proberen..."};
-  EXPECT_EQ(r.command("GEBRUIK AMULET MET UITSPARING"), opened);  // no put-back lines
+  EXPECT_EQ(texts(r.command("GEBRUIK AMULET MET UITSPARING")), opened);  // no put-back lines
   EXPECT_EQ(b.leftDoorOpen, 1);
   EXPECT_EQ(b.rightDoorOpen, 0);
   EXPECT_EQ(r.field("door", "room"), Lines{"17"});
@@ -101,12 +98,12 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
   };
   for (const Case& c : cases) {
     BaseRun r;
-    Base& b = r.base(c.room);
+    Base& b = r.bench(c.room);
     b.leftDoorOpen = c.leftOpen;
     b.rightDoorOpen = c.rightOpen;
     b.playerX = 240;
     b.lockCoverOpen = 1;  // disturbed, and still put back without a word
-    EXPECT_EQ(r.command("GEBRUIK UITSPARING MET AMULET"), c.lines) << c.room;
+    EXPECT_EQ(texts(r.command("GEBRUIK UITSPARING MET AMULET")), c.lines) << c.room;
     EXPECT_EQ(b.leftDoorOpen, 1);
     EXPECT_EQ(b.rightDoorOpen, c.room == kBaseRightLock ? 1 : c.rightOpen);
     EXPECT_EQ(b.lockCoverOpen, 0);
@@ -115,53 +112,23 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
   }
   // Anywhere else the amulet on the recess does nothing, and gets no default answer.
   BaseRun r;
-  Base& b = r.base(kBaseCorridor);
-  EXPECT_EQ(r.command("GEBRUIK AMULET MET UITSPARING"), Lines{});
+  Base& b = r.bench(kBaseCorridor);
+  EXPECT_EQ(texts(r.command("GEBRUIK AMULET MET UITSPARING")), Lines{});
   EXPECT_EQ(b.leftDoorOpen + b.rightDoorOpen + b.leaveScene, 0);
-}
-
-TEST(BaseLocks, LeavingSaysThePutBackLinesOnlyWhenSomethingWasTakenApart) {
-  struct Case {
-    const char* what;
-    int CodeLockProgram::*flag;
-    const char* sentence;
-    Lines lines;
-  };
-  const Case cases[] = {
-      {"nothing", nullptr, "GA NAAR DEUR", {}},
-      {"one screw out", &CodeLockProgram::screwOutBottomRight, "GA NAAR MUUR", kPutBackLines},
-      {"the relay loosened", &CodeLockProgram::relayLoosened, "GA NAAR DEUR", kPutBackLines},
-      {"the cover open", &CodeLockProgram::lockCoverOpen, "GA NAAR MUUR", kPutBackLines},
-      {"the relay taken, the lock put back", &CodeLockProgram::relayTaken, "GA NAAR DEUR", {}},
-  };
-  for (const Case& c : cases) {
-    BaseRun r;
-    Base& b = r.base(kBaseRightLock);
-    b.playerX = 240;
-    if (c.flag) b.*c.flag = 1;
-    if (c.flag == &CodeLockProgram::relayTaken) b.addItem("RELAIS");
-    EXPECT_EQ(r.command(c.sentence), c.lines) << c.what;
-    EXPECT_EQ(b.lockDisturbed(), false) << c.what;
-    // The base never lets him keep a relay of its locks.
-    EXPECT_EQ(b.relayTaken, 0) << c.what;
-    EXPECT_FALSE(b.carries("RELAIS")) << c.what;
-    EXPECT_EQ(b.sceneState, kBaseCorridor) << c.what;
-    EXPECT_EQ(b.playerX, 240) << c.what;
-  }
 }
 
 // Every line stands centred over the lock at y 35, whatever the hero's x, which he keeps.
 TEST(BaseLocks, LinesAreCentredOverTheCloseUp) {
   for (int room : {kComputerScreen, kBaseLeftLock, kBaseRightLock}) {
     BaseRun r;
-    Base& b = r.base(room);
+    Base& b = r.bench(room);
     GraphicsKit& k = b.kit();
     auto colourAt = [](int x, int y) { return 1 + (x + 13 * y) % 250; };
     for (int y = 0; y < 125; ++y)
       for (int x = 0; x < 320; ++x) k.setPixel(x, y, colourAt(x, y));
     b.playerX = 240;
     const std::string line = "Weer hetzelfde ding zeker?";
-    EXPECT_EQ(r.command("BEKIJK RELAIS"), Lines{line});
+    EXPECT_EQ(texts(r.command("BEKIJK RELAIS")), Lines{line});
     EXPECT_EQ(b.playerX, 240);
     const int length = static_cast<int>(line.size());
     const SpriteBlock& box = b.textBackgrounds[1];

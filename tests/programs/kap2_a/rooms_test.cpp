@@ -54,20 +54,20 @@ TEST(ComputerScreen, TheIntroductionOnEveryEntryAndTheChoicesUntilAPageIsShown) 
 // and door are within reach, and the corridor lets him walk to 240.
 TEST(Alarm, TheMirrorOnTheAlarmOpensTheWayToTheRightLock) {
   BaseRun r;
-  Base& b = r.base(kBaseCorridor);
+  Base& b = r.bench(kBaseCorridor);
   b.addItem("SPIEGEL");
   const Lines stopped = {"Oei!", "Er staat hier een soort...", "...anti-inbraak systeem.",
                          "Ik kan hier niet voorbij...", "...zonder opgemerkt te worden."};
-  EXPECT_EQ(r.command("GA NAAR RECHTER DEURSLOT", 270, 90), stopped);  // the click is held to 217
+  EXPECT_EQ(texts(r.command("GA NAAR RECHTER DEURSLOT", 270, 90)), stopped);  // the click is held to 217
   EXPECT_EQ(b.playerX, 217);
   EXPECT_EQ(b.sceneState, kBaseCorridor);
   EXPECT_EQ(b.leaveScene, 0);
-  EXPECT_EQ(r.command("OPEN RECHTSE DEUR"),
+  EXPECT_EQ(texts(r.command("OPEN RECHTSE DEUR")),
             (Lines{"Verdorie!", "Dat toestel zou alarm slaan...", "...als ik hier voorbij liep."}));
-  EXPECT_EQ(r.command("BEKIJK BEVEILIGING"),
+  EXPECT_EQ(texts(r.command("BEKIJK BEVEILIGING")),
             (Lines{"Het systeem werkt met...", "...infraroodstralen,", "die weerkaatsen op die...", "...reflector."}));
 
-  EXPECT_EQ(r.command("GEBRUIK SPIEGEL MET BEVEILIGING"), Lines{});
+  EXPECT_EQ(texts(r.command("GEBRUIK SPIEGEL MET BEVEILIGING")), Lines{});
   EXPECT_EQ(b.mirrorPlaced, 1);
   EXPECT_FALSE(b.carries("SPIEGEL"));
   EXPECT_EQ(r.field("flag", "name"), Lines{"mirrorPlaced"});
@@ -78,11 +78,11 @@ TEST(Alarm, TheMirrorOnTheAlarmOpensTheWayToTheRightLock) {
     if (b.roomPieces[2].pixels[i] != 0) {
       ASSERT_EQ(there.pixels[i], b.roomPieces[2].pixels[i]) << i;
     }
-  EXPECT_EQ(r.command("BEKIJK BEVEILIGING"),
+  EXPECT_EQ(texts(r.command("BEKIJK BEVEILIGING")),
             (Lines{"De infraroodstralen...", "...worden nu weerkaatst...", "...door de spiegel."}));
-  EXPECT_EQ(r.command("OPEN RECHTSE DEUR"), Lines{"Gesloten natuurlijk..."});
+  EXPECT_EQ(texts(r.command("OPEN RECHTSE DEUR")), Lines{"Gesloten natuurlijk..."});
   EXPECT_EQ(b.playerX, 240);
-  EXPECT_EQ(r.command("BEKIJK RECHTER DEURSLOT"), Lines{});
+  EXPECT_EQ(texts(r.command("BEKIJK RECHTER DEURSLOT")), Lines{});
   EXPECT_EQ(b.sceneState, kBaseRightLock);
   EXPECT_EQ(b.leaveScene, 1);
 }
@@ -110,37 +110,37 @@ TEST(Alarm, TheCorridorAndTheControlRoomLetHimWalkTo240OnceTheMirrorStands) {
 
 TEST(ControlRoom, EachChairGivesItsThingOnce) {
   BaseRun r;
-  Base& b = r.base(kControlRoom);
+  Base& b = r.bench(kControlRoom);
   b.playerX = 230;
   b.walkMinX = 92;
   b.walkMaxX = 230;
-  EXPECT_EQ(r.command("BEKIJK LINKSE STOEL"),
+  EXPECT_EQ(texts(r.command("BEKIJK LINKSE STOEL")),
             (Lines{"Hmm...", "Ziet er comfortabel uit!", "H\xc3\xa9! Ik zie daar een paar...", "batterijtjes liggen.",
                    "Ik zal ze meenemen."}));
   EXPECT_EQ(b.playerX, 92);
   EXPECT_EQ(b.playerFacing, 1);
-  EXPECT_EQ(r.command("GEBRUIK LINKSE STOEL MET "), (Lines{"Hmm...", "Ziet er comfortabel uit!"}));
+  EXPECT_EQ(texts(r.command("GEBRUIK LINKSE STOEL MET ")), (Lines{"Hmm...", "Ziet er comfortabel uit!"}));
   EXPECT_EQ(b.sentence, "GA NAAR ");  // acted on without a second object
-  EXPECT_EQ(r.command("TREK MIDDELSTE STOEL"),
+  EXPECT_EQ(texts(r.command("TREK MIDDELSTE STOEL")),
             (Lines{"Ik ben helemaal niet moe!", "Och, ik zal even gaan zitten.", "Oeps!", "Er ligt een spiegeltje...",
                    "...op die stoel!", "Ik zal het maar meenemen zeker."}));
-  EXPECT_EQ(r.command("TREK MIDDELSTE STOEL"), Lines{"Ik ben niet moe!"});
-  EXPECT_EQ(r.command("GEBRUIK RECHTSE STOEL MET "),
+  EXPECT_EQ(texts(r.command("TREK MIDDELSTE STOEL")), Lines{"Ik ben niet moe!"});
+  EXPECT_EQ(texts(r.command("GEBRUIK RECHTSE STOEL MET ")),
             (Lines{"Ik zal die zetel eens...", "...uitproberen!", "H\xc3\xa9!", "Die mensen zouden wat...",
                    "...ordelijker moeten worden.", "Hier slingert een zaklamp rond.", "Ik zal ze maar meenemen!"}));
   EXPECT_EQ(b.playerX, 184);
-  EXPECT_EQ(r.command("TREK RECHTSE STOEL"), Lines{"Ik ben niet moe!"});
+  EXPECT_EQ(texts(r.command("TREK RECHTSE STOEL")), Lines{"Ik ben niet moe!"});
   EXPECT_EQ(r.field("flag", "name"), (Lines{"batteriesFound", "mirrorFound", "lampFound"}));
   Lines added;
   for (const std::string& name : r.field("item", "name")) added.push_back(name);
   EXPECT_EQ(Lines(added.end() - 3, added.end()), (Lines{"BATTERIJEN", "SPIEGEL", "ZAKLAMP"}));
 
   // The batteries go into the flashlight only once the ship has filled them.
-  EXPECT_EQ(r.command("GEBRUIK BATTERIJEN MET ZAKLAMP"), Lines{"De batterijen zijn leeg."});
+  EXPECT_EQ(texts(r.command("GEBRUIK BATTERIJEN MET ZAKLAMP")), Lines{"De batterijen zijn leeg."});
   EXPECT_TRUE(b.carries("BATTERIJEN"));
-  EXPECT_EQ(r.command("OPEN BATTERIJEN"), (Lines{"H\xc3\xa9!", "Ik kan die batterijen openschroeven!"}));
+  EXPECT_EQ(texts(r.command("OPEN BATTERIJEN")), (Lines{"H\xc3\xa9!", "Ik kan die batterijen openschroeven!"}));
   b.batteriesFilled = 1;
-  EXPECT_EQ(r.command("GEBRUIK ZAKLAMP MET BATTERIJEN"), Lines{"Zo. De zaklamp kan nu werken!"});
+  EXPECT_EQ(texts(r.command("GEBRUIK ZAKLAMP MET BATTERIJEN")), Lines{"Zo. De zaklamp kan nu werken!"});
   EXPECT_FALSE(b.carries("BATTERIJEN"));
   EXPECT_EQ(b.lampWorks, 1);
 }

@@ -1,78 +1,38 @@
 #include "tests/programs/kap2_b/lab_run.h"
 
 #include "engine/formats.h"
+#include "engine/slot_layout.h"
 
 namespace q9::test {
 
 SaveSlot labSlot(int scientistState, int scientistPresent, int playerX) {
+  using namespace episode_two;
   SaveSlot s(SlotLayout::EpisodeTwo);
   // The other programs' bytes: flags in a pattern where most differ from their neighbours
   // (a slot holding what the game cannot write is refused), and Osna's state its last.
-  for (int b = 1; b <= 16; ++b) s.setHead(b, b % 3 == 0);
-  s.setHead(5, 3);
-  s.setHead(1, Lab::kLabState);
-  s.setHead(2, 0);  // the hero faces right
-  s.setHead(3, 1);
-  s.setHead(4, 0);  // the scientist has not teleported along
-  s.setHead(6, scientistPresent);
-  s.setHead(10, 0);
-  s.setHead(11, 0);
-  s.setHead(12, 0);  // the batteries are empty
-  s.setHead(13, 0);  // the first item shows in the first slot
+  for (const SlotField& f : kStoryFields)
+    if (!f.number) f.write(s, f.byte % 3 == (f.record == SlotRecord::Head ? 0 : 1));
+  kOsnaState.write(s, 3);
+  kSlotSceneState.write(s, Lab::kLabState);
+  kSlotPlayerFacing.write(s, 0);  // the hero faces right
+  kSlotOtherFacing.write(s, 1);
+  kScientistArrives.write(s, 0);  // the scientist has not teleported along
+  kScientistPresent.write(s, scientistPresent);
+  kBatteriesOpened.write(s, 0);
+  kLampWorks.write(s, 0);
+  kBatteriesFilled.write(s, 0);  // the batteries are empty
+  kSlotFirstVisibleItem.write(s, 0);  // the first item shows in the first slot
   s.playerX = playerX;
   s.otherX = 163;
   s.walkMinX = 94;
   s.walkMaxX = 140;
   s.items = {"ARMBAND", "WAPEN", "ZAKLAMP", "BATTERIJEN", "ZENDER", "AMULET"};
-  for (int b = 1; b <= 41; ++b) s.setTail(b, b % 3 == 1);
-  for (int b = 3; b <= 6; ++b) s.setTail(b, 60 + b);  // an unused byte and the teleport's aim
-  for (int k = 0; k < 5; ++k) s.setTailNumber(13 + 4 * k, 1301 + 401 * k);
-  s.setTail(42, scientistState);
+  s.setTail(3, 63);  // named by none
+  for (const SlotField& f : {kTeleportX, kTeleportY, kTeleportZ}) f.write(s, 60 + f.byte);  // the teleport's aim
+  const SlotField numbers[] = {kLeftLockNumber, kRightLockNumber, kThirdNumber, kFourthNumber, kFifthNumber};
+  for (int k = 0; k < 5; ++k) numbers[k].write(s, 1301 + 401 * k);
+  kScientistState.write(s, scientistState);
   return s;
-}
-
-LabRun::LabRun() {
-  h.config.idleSeconds = 2;
-  h.programs.add("kap2_b", [this] { return std::make_unique<Watched<Lab>>(&last); });
-  addArrivalStandIns(h, {"q9_6", "kap2", "KAP2_A", "Q9_1"}, arrivals);
-  Settings s;
-  s.slotNames[1] = "Labo      ";
-  h.writeFile("Q9.INI", s.bytes());
-  copyDataSet(h.config.currentDirectory, kLabDataProbe);
-}
-
-void LabRun::handOver(char slot) { line_ = handOverLineText('\0', 0, 3, std::string(1, slot)); }
-
-void LabRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
-
-void LabRun::play(const std::vector<std::string>& events) { playEvents(h, events); }
-
-void LabRun::clicks(std::initializer_list<Point> points) {
-  std::vector<std::string> events;
-  for (const Point& p : points) events.push_back(click(p));
-  play(events);
-}
-
-void LabRun::film(const std::vector<std::string>& lines) {
-  std::string script;
-  for (const auto& line : lines) script += line + "\r\n";
-  h.writeFile("speelflm.dat", script);
-  h.writeFile("Q9.FLM", " 0\r\n");
-}
-
-int LabRun::run() {
-  putHandOverLine(h.machine(), line_);
-  return h.run("kap2_b");
-}
-
-Lines LabRun::lines() const { return saidLines(h.log); }
-
-SaveSlot LabRun::autoSaveFound() const {
-  EXPECT_FALSE(arrivals.empty());
-  if (arrivals.empty() || !arrivals[0].autoSave) return SaveSlot(SlotLayout::EpisodeTwo);
-  auto slot = SaveSlot::decode(SlotLayout::EpisodeTwo, *arrivals[0].autoSave);
-  EXPECT_TRUE(slot);
-  return slot.value_or(SaveSlot(SlotLayout::EpisodeTwo));
 }
 
 }  // namespace q9::test

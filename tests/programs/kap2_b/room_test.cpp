@@ -34,7 +34,7 @@ TEST(LabRoom, TheScientistIsFoundWhereHisStateSetsHimAndNotOnceHeLeft) {
     LabRun r;
     r.handOver();
     r.save(labSlot(c.state, c.present));
-    r.clicks({kLook, c.at});
+    r.clicks({kVerbLook, c.at});
     r.run();
     EXPECT_EQ(r.field("sentence", "text").back(), c.sentence);
   }
@@ -67,7 +67,7 @@ TEST(LabRoom, ThePlayerTalksToHimWithTheMouse) {
   r.handOver();
   r.save(labSlot(Lab::Introduced));
   // The menu puts the cursor in its middle as it opens: the row is clicked once it is open.
-  r.play({click(kTalk), click(kScientistClose), "wait 5", click(choice(2))});
+  r.play({click(kVerbTalk), click(kScientistClose), "wait 5", click(choice(2))});
   r.run();
   const Lines lines = r.lines();
   ASSERT_GE(lines.size(), 3u);
@@ -111,7 +111,7 @@ TEST(LabRoom, NoRoutineDrawsTheScientistOnceHeHasLeft) {
     r.handOver();
     r.save(labSlot(Lab::Threatened, present));
     // He would be redrawn by the talk, his turns and his lines.
-    r.clicks({kTalk, {168, 90}, kLook, kMachine});
+    r.clicks({kVerbTalk, {168, 90}, kVerbLook, kMachine});
     r.run();
     if (present) {
       EXPECT_EQ(pixelsDrawnOver(r, 163), 0);
@@ -210,7 +210,7 @@ TEST(LabSlot, OnlyTheLaboratorysBytesChange) {
   r.handOver();
   const SaveSlot in = labSlot(Lab::NotMet);
   r.save(in);
-  r.clicks({kOpen, item(Batterijen), kDoor});
+  r.clicks({kVerbOpen, item(Batterijen), kDoor});
   r.run();
   const SaveSlot out = r.autoSaveFound();
   EXPECT_EQ(r.field("flag", "name"), Lines({"batteriesOpened"}));
@@ -247,7 +247,7 @@ TEST(LabSlot, TheFlashlightWorksOnlyWithFilledBatteries) {
     s.setHead(12, filled);
     s.setHead(11, 0);
     r.save(s);
-    r.clicks({kUse, item(Zaklamp), item(Batterijen), kLook, item(Zaklamp)});
+    r.clicks({kVerbUse, item(Zaklamp), item(Batterijen), kVerbLook, item(Zaklamp)});
     r.run();
     ASSERT_TRUE(r.last);
     EXPECT_EQ(r.lines(), Lines({filled ? "hero: Zo. De zaklamp kan nu werken!" : "hero: De batterijen zijn leeg.",
@@ -287,7 +287,7 @@ TEST(LabLights, TheyBlinkWhileIdlingWalkingAndTalkingAtTheirOwnPace) {
   LabRun r;
   r.handOver();
   r.save(labSlot(Lab::Threatened));
-  r.play({"wait 1.5", click({250, 100}), click(kLook), click(kMachine), "wait 9"});
+  r.play({"wait 1.5", click({250, 100}), click(kVerbLook), click(kMachine), "wait 9"});
   r.run();
   const auto steps = lightSteps(r);
   expectTheCycle(steps);

@@ -127,7 +127,7 @@ TEST(LabStory, TheBraceletTakesTheScientistOnlyOnceHeWillCome) {
     r.handOver();
     r.save(labSlot(c.state, c.present));
     // The bracelet acts as soon as it is chosen, without a second object.
-    r.clicks({kUse, item(Armband)});
+    r.clicks({kVerbUse, item(Armband)});
     r.run();
     EXPECT_EQ(r.lines(), c.lines);
     EXPECT_EQ(r.field("sentence", "text"), Lines({"GEBRUIK ", "GEBRUIK ARMBAND MET "}));
@@ -152,7 +152,7 @@ TEST(LabStory, ABraceletTripThatCannotBeSavedLeavesBothInTheLaboratory) {
   LabRun r;
   r.handOver();
   r.save(labSlot(Lab::Threatened, 0));
-  r.clicks({kUse, item(Armband), kUse, item(Armband)});
+  r.clicks({kVerbUse, item(Armband), kVerbUse, item(Armband)});
   refuseToCreate(r.h, "8.$$$", 1);
   r.run();
   EXPECT_EQ(r.field("save", "ok"), Lines({"false", "true"}));

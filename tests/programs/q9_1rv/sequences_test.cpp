@@ -7,7 +7,7 @@
 
 #include "platform/sound/voice_driver_file.h"
 #include "tests/programs/q9_1rv/start_run.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 
 namespace q9::test {
 namespace {

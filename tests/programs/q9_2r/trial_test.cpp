@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/programs/q9_2r/court_run.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 
 namespace q9::test {
 namespace {

@@ -1,23 +1,13 @@
 #pragma once
-// The compound in a headless machine: either a whole run of "q9_3" from a hand-over line and a
-// slot, with stand-ins for the programs it hands over to, or a compound object on the machine
-// whose command handler the test calls sentence by sentence. What came out is read from the log.
+// The compound in a headless machine: a whole run of "q9_3" from a hand-over line and a slot,
+// with stand-ins for the programs it hands over to, or a compound on the machine as a bench
+// whose command handler the test calls sentence by sentence.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <initializer_list>
-#include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/formats.h"
 #include "engine/save_slot.h"
-#include "platform/machine.h"
 #include "q9_3/compound.h"
-#include "tests/support/harness.h"
 #include "tests/support/part_run.h"
 
 namespace q9::test {
@@ -26,42 +16,26 @@ namespace q9::test {
 // compound's holds a value of its own, so that a test sees whether it travels on.
 SaveSlot compoundSlot(int sceneState);
 
-class CompoundRun {
- public:
-  CompoundRun();
-
-  // The hand-over line as a part program writes it.
-  void handOver(char slot = '9', int entryCode = 3);
-  void save(const SaveSlot& slot, int index = kAutoSaveIndex);
-  // Clicks and keys of a player, a short pause after each.
-  void play(std::initializer_list<std::string_view> events);
-  int run();
-
-  Lines field(std::string_view ev, std::string_view key) const { return h.field(ev, key); }
-  Lines lines() const;  // "hero: ..." or "other: ..."
-  Lines flags() const;  // "name=value"
-  std::optional<SaveSlot> autoSave() const;
-
-  // A compound on the machine in graphics mode in `state`, the game read from `slot`, its
-  // sprites cut and its room drawn as the room's set-up does (without the entry sequence).
-  Compound& bench(const SaveSlot& slot);
-  // The sentence to the command handler as the film gives it (no walk of its own); the lines
-  // said meanwhile.
-  Lines command(std::string_view sentence);
-
-  bool haveData() const { return haveData_; }
-  // A tune that ends as soon as it starts, under `name`, so that a restart would show.
-  void writeShortTune(const std::string& name);
-
-  Harness h;
-  std::vector<Arrival> arrivals;
-  std::optional<Compound> last;  // the compound as the run left it
-  Compound* running = nullptr;   // the compound while a run of it goes on
-
- private:
-  std::unique_ptr<Compound> direct_;
-  std::string line_;
-  bool haveData_ = false;
+struct CompoundProgram {
+  using Program = Compound;
+  static constexpr std::string_view kName = "q9_3";
+  static constexpr const char* kNext[] = {"q9_6", "q9_5", "q9_2", "q9_1", "KAP2"};
+  static constexpr std::string_view kDataProbe = "q9_24.dat";
+  static constexpr SlotLayout kLayout = SlotLayout::EpisodeOne;
+  static constexpr char kSlot = '9';
+  static Settings settings() { return secondSlotNamed("Kompleks   "); }
+  // In graphics mode, the game read from `slot`, its sprites cut and its room drawn as the
+  // room's set-up does (without the entry sequence).
+  static void prepare(PartRun<CompoundProgram>& r, Compound& c, const SaveSlot& slot) {
+    r.save(slot);
+    c.kit().setGraphicsMode();
+    c.loadGame(kAutoSaveIndex);
+    c.playerY = 71;
+    c.loadSprites();
+    c.kit().showGif(PartProgram::kPanelPicture, 0, PartProgram::kPanelTop);
+  }
 };
+
+using CompoundRun = PartRun<CompoundProgram>;
 
 }  // namespace q9::test

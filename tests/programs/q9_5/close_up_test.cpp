@@ -22,18 +22,18 @@ TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
   SaveSlot corridor = corridorSlot(6);
   corridor.setTailNumber(9 + 4 * 4, 4380);
   r.save(corridor);
-  r.handOver(1, 2);
+  r.handOver('9', 2, '\0', 1);
   r.clicks({kUnitsUp, kUnitsUp, kUnitsUp, kUnitsUp, kVerbOpen, kLeftSide /* the door: not yet */, kUnitsUp,
             kVerbOpen, kLeftSide});
   r.run();
 
   EXPECT_EQ(r.field("counter", "value"), (Lines{"4380", "4381", "4382", "4383", "4384", "4385"}));
-  EXPECT_EQ(r.lines(), Lines{"Ik krijg ze niet open!"});
+  EXPECT_EQ(r.texts(), Lines{"Ik krijg ze niet open!"});
   EXPECT_EQ(r.sentences().back(), "OPEN DEUR");
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_6");
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_6");
   // ReducedEffects and EntryCode go on as they came.
-  EXPECT_EQ(r.started[0].line, lineFor(1, 2, '9'));
+  EXPECT_EQ(r.arrivals[0].line, lineFor(1, 2, '9'));
 
   SaveSlot expected = corridor;
   expected.setHead(1, 1);  // the corridor
@@ -41,7 +41,7 @@ TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
   expected.playerX = 201;
   expected.setTail(4, 0);  // that door is open
   expected.setTailNumber(9 + 4 * 4, DoorLock::kDoorCode);
-  EXPECT_EQ(r.started[0].autoSave, expected.encode());
+  EXPECT_EQ(r.arrivals[0].autoSave, expected.encode());
 }
 
 // The door opened, the corridor cannot be reached once: the automatic save could not be
@@ -60,15 +60,15 @@ TEST(CloseUp, AnAutomaticSaveThatCannotBeWrittenKeepsTheDoorShutAndTheHeroAtTheL
   EXPECT_EQ(r.field("save", "ok"), (Lines{"false", "true"}));
   EXPECT_EQ(r.field("stay", "program"), Lines{"q9_6"});
   EXPECT_EQ(r.field("scene", "state"), (Lines{"6", "6"}));
-  EXPECT_EQ(r.lines(), (Lines{"Het spel kon niet bewaard worden:", "ik blijf nog even hier!"}));
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_6");
+  EXPECT_EQ(r.texts(), (Lines{"Het spel kon niet bewaard worden:", "ik blijf nog even hier!"}));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_6");
   SaveSlot expected = corridor;
   expected.setHead(1, 1);
   expected.setHead(2, 0);
   expected.playerX = 201;
   expected.setTail(4, 0);
-  EXPECT_EQ(r.started[0].autoSave, expected.encode());
+  EXPECT_EQ(r.arrivals[0].autoSave, expected.encode());
 }
 
 TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
@@ -115,7 +115,7 @@ TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
     r.clicks(points);
     r.run();
     EXPECT_EQ(r.sentences(), expected) << c.what;
-    EXPECT_EQ(r.started.size(), 1u) << c.what;
+    EXPECT_EQ(r.arrivals.size(), 1u) << c.what;
   }
 }
 
@@ -139,7 +139,7 @@ TEST(CloseUp, LongSentencesBuiltFromClicksReachTheHandlerWhole) {
                                   "GA NAAR DEUR"}));
   EXPECT_EQ(r.field("lock", "screwTopLeft"), (Lines{"1", "1", "0"}));
   EXPECT_EQ(r.field("lock", "screwTopRight"), (Lines{"0", "1", "0"}));
-  EXPECT_EQ(r.lines(), kPutBackLines);
+  EXPECT_EQ(r.texts(), kPutBackLines);
   // Back in the corridor, through the rear door.
   const SaveSlot back = r.autoSaveFound();
   EXPECT_EQ(back.head(1), 1);
@@ -158,12 +158,12 @@ TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
     slot.setTail(34, 1);  // the relay taken
     slot.setTailNumber(21, 1234);
     r.save(slot);
-    r.handOver(0, 1);
+    r.handOver('9', 1);
     r.run();
-    ASSERT_EQ(r.started.size(), 1u) << state;
-    EXPECT_EQ(r.started[0].program, program) << state;
-    EXPECT_EQ(r.started[0].line, lineFor(0, 1, '9')) << state;
-    EXPECT_EQ(r.started[0].autoSave, slot.encode()) << state;
+    ASSERT_EQ(r.arrivals.size(), 1u) << state;
+    EXPECT_EQ(r.arrivals[0].program, program) << state;
+    EXPECT_EQ(r.arrivals[0].line, lineFor(0, 1, '9')) << state;
+    EXPECT_EQ(r.arrivals[0].autoSave, slot.encode()) << state;
     EXPECT_TRUE(r.field("scene", "state").empty()) << state;
   }
 }
@@ -178,10 +178,10 @@ TEST(CloseUp, LoadingACompoundGameFromThePanelHandsOverByTheSlotsDigit) {
   r.handOver();
   r.clicks({kLoad, {100, 145}});
   r.run();
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_3");
-  EXPECT_EQ(r.started[0].line, lineFor(0, 3, '2'));
-  EXPECT_EQ(r.started[0].autoSave, corridor.encode());
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_3");
+  EXPECT_EQ(r.arrivals[0].line, lineFor(0, 3, '2'));
+  EXPECT_EQ(r.arrivals[0].autoSave, corridor.encode());
   EXPECT_EQ(r.field("load", "index"), (Lines{"8", "1"}));
 }
 
@@ -189,13 +189,13 @@ TEST(CloseUp, LoadingACompoundGameFromThePanelHandsOverByTheSlotsDigit) {
 // save is not written over with an empty game.
 TEST(CloseUp, AGameThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
   LockRun r;
-  r.handOver(0, 1);
+  r.handOver('9', 1);
   r.run();
   EXPECT_EQ(r.field("load", "ok"), Lines{"false"});
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_1");
-  EXPECT_EQ(r.started[0].line, lineFor(0, 3, '0'));
-  EXPECT_EQ(r.started[0].autoSave, "");
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_1");
+  EXPECT_EQ(r.arrivals[0].line, lineFor(0, 3, '0'));
+  EXPECT_FALSE(r.arrivals[0].autoSave.has_value());
   EXPECT_TRUE(r.field("save", "index").empty());
 }
 

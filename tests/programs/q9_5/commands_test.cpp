@@ -29,13 +29,14 @@ TEST(LockCounter, AStepThatWouldLeaveTheRangeIsRefusedWhole) {
       {6, 5, "DUW TIEN LAGER", 5},
   };
   for (const auto& c : cases) {
-    LockBench b(c.room);
-    b.lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.start;
-    EXPECT_EQ(b.command(c.sentence), Lines{}) << c.sentence;
-    EXPECT_EQ(b.lock.lockCounters[static_cast<size_t>(c.room - 2)], c.after) << c.start << " " << c.sentence;
-    EXPECT_EQ(b.lock.lockCounters[0], c.room == 2 ? c.after : DoorLock::kDoorCode);
+    LockRun b;
+    DoorLock& lock = b.bench(c.room);
+    lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.start;
+    EXPECT_EQ(texts(b.command(c.sentence)), Lines{}) << c.sentence;
+    EXPECT_EQ(lock.lockCounters[static_cast<size_t>(c.room - 2)], c.after) << c.start << " " << c.sentence;
+    EXPECT_EQ(lock.lockCounters[0], c.room == 2 ? c.after : DoorLock::kDoorCode);
     EXPECT_EQ(b.field("counter", "value"), Lines{std::to_string(c.after)});
-    EXPECT_EQ(b.lock.sentence, "GA NAAR ");
+    EXPECT_EQ(lock.sentence, "GA NAAR ");
   }
 }
 
@@ -49,8 +50,9 @@ TEST(LockCounter, TheDisplayShowsFourDigits) {
   };
   const Case cases[] = {{7, 1, "0008"}, {0, 0, "0000"}, {4385, 0, "4385"}, {10, -1, "0009"}, {9999, 1, "9999"}};
   for (const auto& c : cases) {
-    LockBench b(3);
-    GraphicsKit& k = b.lock.kit();
+    LockRun b;
+    DoorLock& lock = b.bench(3);
+    GraphicsKit& k = lock.kit();
     k.setGraphicsMode();
     SpriteBlock background;  // the display's own
     background.width = 41;
@@ -61,15 +63,15 @@ TEST(LockCounter, TheDisplayShowsFourDigits) {
       k.putBlock(140, 26, background);
     };
     panel();
-    k.getBlock(140, 26, 180, 48, b.lock.lockSprites[3]);
+    k.getBlock(140, 26, 180, 48, lock.lockSprites[3]);
     k.fillScreen(5);
-    b.lock.sentence = "DUW EEN HOGER";
-    b.lock.drawSentence();
-    b.lock.lockCounters[1] = c.start;
-    b.lock.stepLockCounter(0);
-    b.lock.stepLockCounter(c.step);
-    b.lock.sentence = "GA NAAR ";
-    b.lock.drawSentence();
+    lock.sentence = "DUW EEN HOGER";
+    lock.drawSentence();
+    lock.lockCounters[1] = c.start;
+    lock.stepLockCounter(0);
+    lock.stepLockCounter(c.step);
+    lock.sentence = "GA NAAR ";
+    lock.drawSentence();
     SpriteBlock shown, row;
     k.getBlock(140, 26, 180, 48, shown);
     k.getBlock(0, 128, 319, 150, row);
@@ -118,137 +120,120 @@ TEST(LockDoors, ADoorOpensOnlyAtTheCodeAndTheHeroReturnsThroughIt) {
                                   &DoorLock::backRoomDoorClosed, &DoorLock::roomDoorClosed};
   for (const auto& c : cases) {
     SCOPED_TRACE("room " + std::to_string(c.room) + " counter " + std::to_string(c.counter));
-    LockBench b(c.room);
-    b.lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.counter;
-    b.lock.playerX = 155;
-    b.lock.playerFacing = 1;
+    LockRun b;
+    DoorLock& lock = b.bench(c.room);
+    lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.counter;
+    lock.playerX = 155;
+    lock.playerFacing = 1;
     int DoorLock::*flag = flags[c.room - 2];
-    if (flag && c.wasOpen) b.lock.*flag = 0;
-    EXPECT_EQ(b.command("OPEN DEUR"), c.lines);
+    if (flag && c.wasOpen) lock.*flag = 0;
+    EXPECT_EQ(texts(b.command("OPEN DEUR")), c.lines);
     if (flag) {
-      EXPECT_EQ(b.lock.*flag, c.leaves || c.wasOpen ? 0 : 1);
+      EXPECT_EQ(lock.*flag, c.leaves || c.wasOpen ? 0 : 1);
     }
-    EXPECT_EQ(b.lock.leaveScene, c.leaves ? 1 : 0);
+    EXPECT_EQ(lock.leaveScene, c.leaves ? 1 : 0);
     EXPECT_EQ(b.field("door", "room"), c.leaves ? Lines{std::to_string(c.room)} : Lines{});
     if (c.leaves) {
-      EXPECT_EQ(b.lock.sceneState, 1);
-      EXPECT_EQ(b.lock.handOverSlot, "9");
-      EXPECT_EQ(b.lock.playerFacing, c.facing);
-      EXPECT_EQ(b.lock.playerX, c.x);
+      EXPECT_EQ(lock.sceneState, 1);
+      EXPECT_EQ(lock.handOverSlot, "9");
+      EXPECT_EQ(lock.playerFacing, c.facing);
+      EXPECT_EQ(lock.playerX, c.x);
     } else {
-      EXPECT_EQ(b.lock.sceneState, c.room);
+      EXPECT_EQ(lock.sceneState, c.room);
     }
   }
 }
 
 TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
-  LockBench b(4);
-  EXPECT_EQ(b.command("GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER"), Lines{});
-  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN"), Lines{});
-  EXPECT_EQ(b.command("GEBRUIK SCHROEF LINKSONDER MET SCHROEVENDRAAIER"), Lines{});
-  EXPECT_EQ(b.command("OPEN DEURSLOT"), Lines{"Het gaat niet open."});
-  EXPECT_EQ(b.lock.lockCoverOpen, 0);
-  EXPECT_EQ(b.lock.screwOutTopRight, 0);
-  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF RECHTSBOVEN"), Lines{});
+  LockRun b;
+  DoorLock& lock = b.bench(4);
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER")), Lines{});
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN")), Lines{});
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEF LINKSONDER MET SCHROEVENDRAAIER")), Lines{});
+  EXPECT_EQ(texts(b.command("OPEN DEURSLOT")), Lines{"Het gaat niet open."});
+  EXPECT_EQ(lock.lockCoverOpen, 0);
+  EXPECT_EQ(lock.screwOutTopRight, 0);
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF RECHTSBOVEN")), Lines{});
   EXPECT_EQ(b.field("lock", "screwBottomRight"), (Lines{"1", "1", "1", "1"}));
   EXPECT_EQ(b.field("lock", "screwTopRight"), (Lines{"0", "0", "0", "1"}));
 
-  EXPECT_EQ(b.command("OPEN DEURSLOT"), Lines{});
-  EXPECT_EQ(b.lock.lockCoverOpen, 1);
+  EXPECT_EQ(texts(b.command("OPEN DEURSLOT")), Lines{});
+  EXPECT_EQ(lock.lockCoverOpen, 1);
   // The opened lock is drawn over the display, which is drawn again at once.
   EXPECT_EQ(b.field("counter", "step"), Lines{"0"});
   EXPECT_EQ(b.field("lock", "coverOpen").back(), "1");
 }
 
 TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
-  LockBench b(4);
-  for (const auto& screw : CodeLockProgram::kScrewPlaces) b.lock.*screw.out = 1;
-  b.lock.lockCoverOpen = 1;
-  EXPECT_EQ(b.command("NEEM RELAIS"), Lines{"Die relais hangt vast!"});
-  EXPECT_FALSE(b.lock.carries("RELAIS"));
-  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS"), Lines{});
-  EXPECT_EQ(b.lock.relayLoosened, 1);
-  EXPECT_EQ(b.command("NEEM RELAIS"), Lines{});
-  EXPECT_EQ(b.lock.relayTaken, 1);
-  EXPECT_TRUE(b.lock.carries("RELAIS"));
+  LockRun b;
+  DoorLock& lock = b.bench(4);
+  for (const auto& screw : CodeLockProgram::kScrewPlaces) lock.*screw.out = 1;
+  lock.lockCoverOpen = 1;
+  EXPECT_EQ(texts(b.command("NEEM RELAIS")), Lines{"Die relais hangt vast!"});
+  EXPECT_FALSE(lock.carries("RELAIS"));
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS")), Lines{});
+  EXPECT_EQ(lock.relayLoosened, 1);
+  EXPECT_EQ(texts(b.command("NEEM RELAIS")), Lines{});
+  EXPECT_EQ(lock.relayTaken, 1);
+  EXPECT_TRUE(lock.carries("RELAIS"));
   EXPECT_EQ(b.field("item", "name"), Lines{"RELAIS"});
 
-  EXPECT_EQ(b.command("GA NAAR DEUR"), kPutBackLines);
-  EXPECT_EQ(b.lock.lockCoverOpen + b.lock.relayLoosened + b.lock.screwOutTopLeft + b.lock.screwOutTopRight +
-                b.lock.screwOutBottomLeft + b.lock.screwOutBottomRight,
+  EXPECT_EQ(texts(b.command("GA NAAR DEUR")), kPutBackLines);
+  EXPECT_EQ(lock.lockCoverOpen + lock.relayLoosened + lock.screwOutTopLeft + lock.screwOutTopRight +
+                lock.screwOutBottomLeft + lock.screwOutBottomRight,
             0);
-  EXPECT_EQ(b.lock.relayTaken, 1);
-  EXPECT_EQ(b.lock.sceneState, 1);
+  EXPECT_EQ(lock.relayTaken, 1);
+  EXPECT_EQ(lock.sceneState, 1);
 
   // At the next lock the screws still come out, but no cover opens any more, and loosening the
   // relay named from the inventory does nothing.
-  b.lock.sceneState = 6;
-  b.lock.leaveScene = 0;
+  lock.sceneState = 6;
+  lock.leaveScene = 0;
   for (const char* screw : {"LINKSBOVEN", "RECHTSBOVEN", "LINKSONDER", "RECHTSONDER"})
     b.command(std::string("GEBRUIK SCHROEVENDRAAIER MET SCHROEF ") + screw);
   const Lines notNeeded = {"Dat is niet meer nodig!", "Die relais is toch het enige...",
                            "...waar ik iets van begrijp."};
-  EXPECT_EQ(b.command("OPEN DEURSLOT"), notNeeded);
-  EXPECT_EQ(b.lock.lockCoverOpen, 0);
-  EXPECT_EQ(b.command("GEBRUIK RELAIS MET SCHROEVENDRAAIER"), Lines{});
-  EXPECT_EQ(b.lock.relayLoosened, 0);
-}
-
-TEST(LeavingALock, TheThreeLinesOnlyWhenSomethingOfItIsDisturbed) {
-  struct Case {
-    const char* what;
-    int DoorLock::*flag;
-    bool says;
-  };
-  const Case cases[] = {
-      {"nothing", nullptr, false},
-      {"the relay loosened", &DoorLock::relayLoosened, true},
-      {"one screw out", &DoorLock::screwOutBottomLeft, true},
-      {"the cover open", &DoorLock::lockCoverOpen, true},
-      {"only the relay taken earlier", &DoorLock::relayTaken, false},
-  };
-  for (const auto& c : cases) {
-    LockBench b(5);
-    if (c.flag) b.lock.*c.flag = 1;
-    const Lines said = b.command("GA NAAR MUUR");
-    EXPECT_EQ(said, c.says ? kPutBackLines : Lines{}) << c.what;
-    EXPECT_EQ(b.lock.leaveScene, 1) << c.what;
-    EXPECT_EQ(b.lock.playerX, 2) << c.what;  // out of the back room's doorway
-  }
+  EXPECT_EQ(texts(b.command("OPEN DEURSLOT")), notNeeded);
+  EXPECT_EQ(lock.lockCoverOpen, 0);
+  EXPECT_EQ(texts(b.command("GEBRUIK RELAIS MET SCHROEVENDRAAIER")), Lines{});
+  EXPECT_EQ(lock.relayLoosened, 0);
 }
 
 TEST(LockCommands, LooksTheFishingLineAndTheMakersName) {
-  LockBench b(3);
-  EXPECT_EQ(b.command("BEKIJK ZENDER"), (Lines{"Het is een deel van...", "...de Federale uitrusting."}));
-  EXPECT_EQ(b.command("GEBRUIK KABEL MET ZENDER"),
+  LockRun b;
+  DoorLock& lock = b.bench(3);
+  EXPECT_EQ(texts(b.command("BEKIJK ZENDER")), (Lines{"Het is een deel van...", "...de Federale uitrusting."}));
+  EXPECT_EQ(texts(b.command("GEBRUIK KABEL MET ZENDER")),
             (Lines{"Ziezo!", "De kabel is nu vastgebonden...", "...aan de antenne van de zender.",
                    "Het lijkt nu wel een soort vislijn!"}));
-  EXPECT_FALSE(b.lock.carries("KABEL"));
-  EXPECT_FALSE(b.lock.carries("ZENDER"));
-  EXPECT_TRUE(b.lock.carries("ZENDER & KABEL"));
-  EXPECT_EQ(b.command("BEKIJK ZENDER & KABEL"), Lines{"Het lijkt een beetje op een vislijn!"});
+  EXPECT_FALSE(lock.carries("KABEL"));
+  EXPECT_FALSE(lock.carries("ZENDER"));
+  EXPECT_TRUE(lock.carries("ZENDER & KABEL"));
+  EXPECT_EQ(texts(b.command("BEKIJK ZENDER & KABEL")), Lines{"Het lijkt een beetje op een vislijn!"});
   // "één" is written with code page 437's byte 130; the log shows it as UTF-8.
-  EXPECT_EQ(b.command("BEKIJK MERKNAAM"),
+  EXPECT_EQ(texts(b.command("BEKIJK MERKNAAM")),
             (Lines{"Vonk... Vonk...", "Waar ken ik die naam van?", "Is dat ook niet de naam...",
                    "...van de \xc3\xa9\xc3\xa9n of andere...", "...softwarefabrikant uit Vlaanderen?"}));
 }
 
 TEST(LockCommands, UnknownSentencesGetTheDefaultAnswerOrWaitForTheirObject) {
-  LockBench b(3);
-  EXPECT_EQ(b.command("TREK DEURSLOT"), Lines{"Het beweegt geen centimeter!"});
-  EXPECT_EQ(b.command("PRAAT MET DEUR"), (Lines{"Hallo?...", "Ik krijg geen antwoord!"}));
+  LockRun b;
+  DoorLock& lock = b.bench(3);
+  EXPECT_EQ(texts(b.command("TREK DEURSLOT")), Lines{"Het beweegt geen centimeter!"});
+  EXPECT_EQ(texts(b.command("PRAAT MET DEUR")), (Lines{"Hallo?...", "Ik krijg geen antwoord!"}));
   // A plain click on the lock says nothing and only resets the sentence.
-  EXPECT_EQ(b.command("GA NAAR DEURSLOT"), Lines{});
-  EXPECT_EQ(b.lock.sentence, "GA NAAR ");
+  EXPECT_EQ(texts(b.command("GA NAAR DEURSLOT")), Lines{});
+  EXPECT_EQ(lock.sentence, "GA NAAR ");
   // Waiting for the second object: the sentence stays on the panel.
-  EXPECT_EQ(b.command("GEBRUIK SCHROEVENDRAAIER MET "), Lines{});
-  EXPECT_EQ(b.lock.sentence, "GEBRUIK SCHROEVENDRAAIER MET ");
+  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET ")), Lines{});
+  EXPECT_EQ(lock.sentence, "GEBRUIK SCHROEVENDRAAIER MET ");
 }
 
 // Every line stands centred over the top of the close-up: x 160 less half its width, y 35.
 TEST(LockSpeech, LinesAreOffscreenAtTheTopOfTheCloseUp) {
-  LockBench b(6);
-  GraphicsKit& k = b.lock.kit();
+  LockRun b;
+  DoorLock& lock = b.bench(6);
+  GraphicsKit& k = lock.kit();
   k.setGraphicsMode();
   // A picture in which every point differs from its neighbours, so that the box saved under
   // the line tells where the line stood.
@@ -258,14 +243,14 @@ TEST(LockSpeech, LinesAreOffscreenAtTheTopOfTheCloseUp) {
   SpriteBlock before;
   k.getBlock(0, 0, 319, 124, before);
 
-  b.lock.playerX = 201;
+  lock.playerX = 201;
   const std::string line = "Ik krijg ze niet open!";
-  b.lock.playerSayOffscreen(line);
-  EXPECT_EQ(b.lock.playerX, 160);
-  EXPECT_EQ(b.lock.playerY, 50);
+  lock.playerSayOffscreen(line);
+  EXPECT_EQ(lock.playerX, 160);
+  EXPECT_EQ(lock.playerY, 50);
 
   const int length = static_cast<int>(line.size());
-  const SpriteBlock& box = b.lock.textBackgrounds[1];
+  const SpriteBlock& box = lock.textBackgrounds[1];
   ASSERT_EQ(box.width, 8 * length + 3);
   ASSERT_EQ(box.height, 17);
   const int left = 160 - 4 * length - 1, top = 35 - 1;

@@ -43,14 +43,14 @@ TEST(Film, FromTheMenuThroughTheLocksToTheCompound) {
             (Lines{"q9_1", "q9_2", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_6", "q9_5", "q9_3"}));
   EXPECT_EQ(r.field("scene", "state"), (Lines{"0", "1", "2", "1", "3", "1", "6", "1"}));
   EXPECT_EQ(r.field("door", "room"), (Lines{"3", "6"}));
-  const Lines said = r.lines();
+  const Lines said = r.texts();
   for (const char* line : {"Vonk... Vonk...", "Deze deur is toch al open!", "Ze gaat nog steeds niet open!"})
     EXPECT_NE(std::find(said.begin(), said.end(), line), said.end()) << line;
 
   // Through the opened door of the room into the compound: the corridor's exit, handed on.
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_3");
-  EXPECT_EQ(r.started[0].line, handOverLineText('\0', 0, 3, "9"));
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_3");
+  EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 3, "9"));
   const SaveSlot game = r.autoSaveFound();
   EXPECT_EQ(game.head(1), 7);
   EXPECT_EQ(game.tail(1), 1);  // the rear door
@@ -72,9 +72,9 @@ TEST(Film, ALongCommandOfTheFilmIsNoWaitForInput) {
   r.save(corridorSlot(2));
   r.handOver();
   r.run();
-  EXPECT_EQ(r.lines().size(), 5u);
-  ASSERT_EQ(r.started.size(), 1u);
-  EXPECT_EQ(r.started[0].program, "q9_6");
+  EXPECT_EQ(r.texts().size(), 5u);
+  ASSERT_EQ(r.arrivals.size(), 1u);
+  EXPECT_EQ(r.arrivals[0].program, "q9_6");
 }
 
 // The corridor as it stands after the first rooms of the compound.
@@ -99,7 +99,7 @@ TEST(Film, TheBackRoomsLockOpensAtTheCode) {
   EXPECT_EQ(r.field("scene", "state").at(0), "5");
   EXPECT_EQ(r.field("door", "room"), Lines{"5"});
   EXPECT_EQ(r.field("handover", "program").at(0), "q9_6");
-  const SaveSlot game = r.autoSaveFound(r.started.size() - 1);
+  const SaveSlot game = r.autoSaveFound(r.arrivals.size() - 1);
   EXPECT_EQ(game.tail(3), 0);
   EXPECT_EQ(game.tailNumber(21), DoorLock::kDoorCode);
 }
@@ -110,7 +110,7 @@ TEST(Film, TheRearDoorsLockGivesUpItsRelayAndOpens) {
   r.save(laterCorridor(4, {"DYNAMIET", "SCHROEVENDRAAIER"}));
   r.handOver();
   r.run();
-  const Lines said = r.lines();
+  const Lines said = r.texts();
   const Lines expected = {"Het gaat niet open.",
                           "Daar begrijp ik nu eens...",
                           "...absoluut niets van!",
@@ -127,7 +127,7 @@ TEST(Film, TheRearDoorsLockGivesUpItsRelayAndOpens) {
   EXPECT_EQ(Lines(at, at + static_cast<std::ptrdiff_t>(kPutBackLines.size())), kPutBackLines);
   EXPECT_EQ(r.field("door", "room"), Lines{"4"});
   EXPECT_EQ(r.field("item", "name").at(0), "RELAIS");
-  const SaveSlot game = r.autoSaveFound(r.started.size() - 1);
+  const SaveSlot game = r.autoSaveFound(r.arrivals.size() - 1);
   EXPECT_EQ(game.tail(1), 0);
   EXPECT_EQ(game.tailNumber(17), DoorLock::kDoorCode);
   EXPECT_EQ(game.tail(34), 1);  // the relay taken, and the rest of the lock put back

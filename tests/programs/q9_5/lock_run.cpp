@@ -5,16 +5,6 @@
 
 namespace q9::test {
 
-namespace {
-
-
-std::vector<std::string> fieldOf(const std::vector<std::string>& log, std::string_view ev,
-                                 std::string_view key) {
-  return logField(logEvents(log, ev), key);
-}
-
-}  // namespace
-
 SaveSlot corridorSlot(int sceneState) {
   namespace one = episode_one;
   SaveSlot s(SlotLayout::EpisodeOne);
@@ -41,70 +31,6 @@ SaveSlot corridorSlot(int sceneState) {
   for (int b = 36; b <= 37; ++b) s.setTail(b, b - 30);  // set by no program: they travel on as they are
   for (int b = 38; b <= 43; ++b) s.setTail(b, b % 3 == 0);  // the compound's flags
   return s;
-}
-
-LockRun::LockRun() {
-  h.config.idleSeconds = 2;
-  registerDoorLockProgram(h.programs);
-  addStandIns(h.programs, {"q9_6", "q9_3", "kap2", "Q9_1", "q9_1"}, [this](const std::string& name, Machine& m) {
-    started.push_back({name, m.text().rowText(10).substr(0, 32), h.readFile("8.BEW")});
-  });
-  Settings settings;
-  settings.slotNames[1] = "Kompleks   ";
-  h.writeFile("Q9.INI", settings.bytes());
-}
-
-void LockRun::handOver(int reducedEffects, int entryCode, char slot) {
-  line_ = handOverLineText('\0', reducedEffects, entryCode, std::string(1, slot));
-}
-
-void LockRun::save(const SaveSlot& slot, int index) { h.writeFile(slotFileName("", index), slot.encode()); }
-
-void LockRun::play(const std::vector<std::string>& events) { playEvents(h, events); }
-
-void LockRun::clicks(const std::vector<Point>& points) {
-  std::vector<std::string> events;
-  for (const Point& p : points) events.push_back(click(p));
-  play(events);
-}
-
-int LockRun::run() {
-  putHandOverLine(h.machine(), line_);
-  return h.run("q9_5");
-}
-
-std::vector<std::string> LockRun::field(std::string_view ev, std::string_view key) const {
-  return fieldOf(h.log, ev, key);
-}
-
-SaveSlot LockRun::autoSaveFound(size_t start) const {
-  EXPECT_GT(started.size(), start);
-  if (started.size() <= start) return SaveSlot();
-  auto slot = SaveSlot::decode(SlotLayout::EpisodeOne, started[start].autoSave);
-  EXPECT_TRUE(slot);
-  return slot.value_or(SaveSlot());
-}
-
-LockBench::LockBench(int room) {
-  lock.attach(h.machine());
-  lock.readStory(corridorSlot(room));
-  lock.sceneState = room;
-  for (const char* item : {"KABEL", "ZENDER", "SCHROEVENDRAAIER"})
-    lock.inventoryItems[static_cast<size_t>(lock.itemCount++)] = item;
-}
-
-std::vector<std::string> LockBench::command(std::string_view sentence) {
-  const size_t before = h.log.size();
-  lock.sentence = std::string(sentence);
-  lock.sentenceComplete = sentence.empty() || sentence.back() != ' ' ? 1 : 0;
-  int x = 0, y = 199;
-  lock.callCommandHandler({std::string(sentence), x, y});
-  std::vector<std::string> since(h.log.begin() + static_cast<std::ptrdiff_t>(before), h.log.end());
-  return fieldOf(since, "say", "text");
-}
-
-std::vector<std::string> LockBench::field(std::string_view ev, std::string_view key) const {
-  return fieldOf(h.log, ev, key);
 }
 
 }  // namespace q9::test

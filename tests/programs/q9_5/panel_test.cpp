@@ -14,43 +14,45 @@ namespace {
 constexpr size_t kPanelWidth = 38;
 
 TEST(LockPanel, ASentenceLongerThanThePanelIsKeptWholeUntilTheNextClick) {
-  LockBench b(4);
-  b.lock.kit().setGraphicsMode();
-  b.lock.sentence = "GEBRUIK SCHROEVENDRAAIER MET ";
+  LockRun b;
+  DoorLock& lock = b.bench(4);
+  lock.kit().setGraphicsMode();
+  lock.sentence = "GEBRUIK SCHROEVENDRAAIER MET ";
   std::string screw = "SCHROEF LINKSBOVEN";
-  b.lock.addObjectToCommand(screw);
-  EXPECT_EQ(b.lock.fullSentence, "GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN");
-  EXPECT_EQ(b.lock.sentence, b.lock.fullSentence.substr(0, kPanelWidth));
-  EXPECT_EQ(b.lock.sentenceComplete, 1);
+  lock.addObjectToCommand(screw);
+  EXPECT_EQ(lock.fullSentence, "GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN");
+  EXPECT_EQ(lock.sentence, lock.fullSentence.substr(0, kPanelWidth));
+  EXPECT_EQ(lock.sentenceComplete, 1);
   // The panel drew 38 characters: the box saved under them is that wide.
-  EXPECT_EQ(b.lock.textBackgrounds[0].width, 8 * static_cast<int>(kPanelWidth) + 3);
+  EXPECT_EQ(lock.textBackgrounds[0].width, 8 * static_cast<int>(kPanelWidth) + 3);
 
   int x = 110, y = 175;  // "DUW "
-  b.lock.handleClick(x, y);
-  EXPECT_EQ(b.lock.fullSentence, "");
-  EXPECT_EQ(b.lock.sentence, "DUW ");
+  lock.handleClick(x, y);
+  EXPECT_EQ(lock.fullSentence, "");
+  EXPECT_EQ(lock.sentence, "DUW ");
 
   // Exactly 38 characters fit and need no whole copy.
-  b.lock.sentence = "GEBRUIK SCHROEF RECHTSBOVEN MET ";
+  lock.sentence = "GEBRUIK SCHROEF RECHTSBOVEN MET ";
   std::string six = "DEURSL";
-  b.lock.addObjectToCommand(six);
-  EXPECT_EQ(b.lock.sentence.size(), kPanelWidth);
-  EXPECT_EQ(b.lock.fullSentence, "");
+  lock.addObjectToCommand(six);
+  EXPECT_EQ(lock.sentence.size(), kPanelWidth);
+  EXPECT_EQ(lock.fullSentence, "");
 }
 
 TEST(LockPanel, ALongLineOfTheFilmArrivesWhole) {
-  LockBench b(4);
+  LockRun b;
+  DoorLock& lock = b.bench(4);
   b.h.writeFile("speelflm.dat", "1\r\nGEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER\r\nDUW EEN HOGER\r\n");
-  b.lock.machine().files().open(1, "speelflm.dat", BasicFiles::Mode::Input);
-  b.lock.filmMode = 1;
+  lock.machine().files().open(1, "speelflm.dat", BasicFiles::Mode::Input);
+  lock.filmMode = 1;
   int x = 160, y = 199;
-  b.lock.handleClick(x, y);
-  EXPECT_EQ(b.lock.fullSentence, "GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER");
-  EXPECT_EQ(b.lock.sentence.size(), kPanelWidth);
-  EXPECT_EQ(b.lock.filmLine, 2);
-  b.lock.handleClick(x, y);
-  EXPECT_EQ(b.lock.fullSentence, "");
-  EXPECT_EQ(b.lock.sentence, "DUW EEN HOGER");
+  lock.handleClick(x, y);
+  EXPECT_EQ(lock.fullSentence, "GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER");
+  EXPECT_EQ(lock.sentence.size(), kPanelWidth);
+  EXPECT_EQ(lock.filmLine, 2);
+  lock.handleClick(x, y);
+  EXPECT_EQ(lock.fullSentence, "");
+  EXPECT_EQ(lock.sentence, "DUW EEN HOGER");
 }
 
 }  // namespace

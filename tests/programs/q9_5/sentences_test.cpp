@@ -79,24 +79,25 @@ const Form kForms[] = {
 
 TEST(LockSentences, EveryFormOfTheChain) {
   for (const Form& f : kForms) {
-    LockBench b(f.room);
-    f.state(b.lock);
+    LockRun b;
+    DoorLock& lock = b.bench(f.room);
+    f.state(lock);
     const size_t itemsBefore = b.field("item", "op").size();
-    Lines said = b.command(f.sentence);
+    Lines said = texts(b.command(f.sentence));
     EXPECT_EQ(said, f.lines) << f.sentence;
     auto ops = b.field("item", "op"), names = b.field("item", "name");
     Lines items;
     for (size_t i = itemsBefore; i < ops.size(); ++i) items.push_back((ops[i] == "add" ? "+" : "-") + names[i]);
     EXPECT_EQ(items, f.items) << f.sentence;
     if (f.flag) {
-      EXPECT_EQ(b.lock.*f.flag, f.flagValue) << f.sentence;
+      EXPECT_EQ(lock.*f.flag, f.flagValue) << f.sentence;
     }
-    EXPECT_EQ(b.lock.leaveScene, f.leaves ? 1 : 0) << f.sentence;
+    EXPECT_EQ(lock.leaveScene, f.leaves ? 1 : 0) << f.sentence;
     if (f.leaves) {
-      EXPECT_EQ(b.lock.sceneState, 1) << f.sentence;
+      EXPECT_EQ(lock.sceneState, 1) << f.sentence;
     }
     EXPECT_TRUE(b.field("counter", "step").empty() || std::string(f.sentence) == "OPEN DEURSLOT") << f.sentence;
-    EXPECT_EQ(b.lock.sentence, "GA NAAR ") << f.sentence;
+    EXPECT_EQ(lock.sentence, "GA NAAR ") << f.sentence;
   }
 }
 
@@ -109,12 +110,13 @@ TEST(LockSentences, EveryFormOfTheCounterButtons) {
   for (auto [button, step] : buttons) {
     for (const char* verb : {"DUW ", "GEBRUIK ", "GA NAAR "}) {
       std::string sentence = verb + std::string(button) + (std::string(verb) == "GEBRUIK " ? " MET " : "");
-      LockBench b(5);
-      b.lock.lockCounters[3] = 5000;
-      EXPECT_EQ(b.command(sentence), Lines{}) << sentence;
+      LockRun b;
+      DoorLock& lock = b.bench(5);
+      lock.lockCounters[3] = 5000;
+      EXPECT_EQ(texts(b.command(sentence)), Lines{}) << sentence;
       EXPECT_EQ(b.field("counter", "step"), Lines{std::to_string(step)}) << sentence;
-      EXPECT_EQ(b.lock.lockCounters[3], 5000 + step) << sentence;
-      EXPECT_EQ(b.lock.sentence, "GA NAAR ") << sentence;
+      EXPECT_EQ(lock.lockCounters[3], 5000 + step) << sentence;
+      EXPECT_EQ(lock.sentence, "GA NAAR ") << sentence;
     }
   }
 }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CellHotspots, TheFirstHotspotThatHoldsTheClickNamesIt) {
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   struct Case {
     int x, y;
     const char* before;  // with the flags of a new game
@@ -35,7 +35,7 @@ TEST(CellHotspots, TheFirstHotspotThatHoldsTheClickNamesIt) {
 
 TEST(CellPuzzle, FromTheStoneToTheFireAndOutIntoTheCorridor) {
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   auto step = [&](const char* sentence) {
     PrisonRun::command(p, sentence);
     EXPECT_EQ(p.sentence, "GA NAAR ") << sentence;
@@ -123,7 +123,7 @@ TEST(CellPuzzle, OutOfOrderTheHeroRefusesAndNothingChanges) {
   };
   for (const Case& c : cases) {
     PrisonRun r;
-    Prison& p = r.prison(0);
+    Prison& p = r.bench(0);
     c.state(p);
     r.newFlags();
     PrisonRun::command(p, c.sentence);
@@ -135,7 +135,7 @@ TEST(CellPuzzle, OutOfOrderTheHeroRefusesAndNothingChanges) {
 
 TEST(CellCommands, TheLampSwingsAsSoonAsItIsClickedAfterUse) {
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   p.sentence = "GEBRUIK ";
   std::string lamp = p.roomHotspotAt(scene::kCell, 170, 58);
   p.addObjectToCommand(lamp);
@@ -173,7 +173,7 @@ TEST(CellCommands, LooksWalkOnlyToWhatStillLiesInTheCell) {
   };
   for (const Case& c : cases) {
     PrisonRun r;
-    Prison& p = r.prison(0);
+    Prison& p = r.bench(0);
     if (c.state) c.state(p);
     PrisonRun::command(p, c.sentence);
     EXPECT_EQ(p.playerX, c.x) << c.sentence;
@@ -185,7 +185,7 @@ TEST(CellCommands, LookingAtTheLightSpotAndTheAshesTurnsTheHeroToThem) {
   const std::pair<int, int> lightSpot[] = {{70, 0}, {77, 0}, {100, 1}, {157, 1}, {208, 1}};
   for (auto [x, facing] : lightSpot) {
     PrisonRun r;
-    Prison& p = r.prison(0);
+    Prison& p = r.bench(0);
     p.playerX = x;
     p.savePlayerBackground();
     PrisonRun::command(p, "BEKIJK LICHTVLEK");
@@ -193,7 +193,7 @@ TEST(CellCommands, LookingAtTheLightSpotAndTheAshesTurnsTheHeroToThem) {
     EXPECT_EQ(p.playerX, x);
   }
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   p.playerX = 110;
   PrisonRun::command(p, "BEKIJK ASSEN");
   EXPECT_EQ(p.playerFacing, 0);
@@ -203,7 +203,7 @@ TEST(CellCommands, LookingAtTheLightSpotAndTheAshesTurnsTheHeroToThem) {
 TEST(CellScene, ACellLeftAfterTheFireIsDrawnWithItsCablePaintedOut) {
   PrisonRun r;
   // A slot saved in the cell after the fire: the cable taken, the door open, the ashes.
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   p.stoneInCell = 0, p.lampIntact = 0, p.cableState = 0, p.cellDoorClosed = 0, p.ashesInCell = 1;
   p.otherX = 254;
   p.playerX = 70;

@@ -9,7 +9,7 @@ namespace {
 
 // The corridor once the guard lies knocked down.
 Prison& guardDown(PrisonRun& r) {
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   p.guardPresent = 0;
   p.walkMaxX = 201;
   p.otherX = 68;
@@ -19,7 +19,7 @@ Prison& guardDown(PrisonRun& r) {
 
 TEST(CorridorHotspots, TheStandingGuardCoversTheLeftDoorsLock) {
   PrisonRun r;
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   struct Case {
     int x, y;
     const char* standing;
@@ -71,7 +71,7 @@ TEST(CorridorGuard, WhileHeStandsEveryLockAndDoorIsRefused) {
   };
   for (const Case& c : cases) {
     PrisonRun r;
-    Prison& p = r.prison(1);
+    Prison& p = r.bench(1);
     // Clicked in the scene: the walk of "GA NAAR" is held to his cell door.
     PrisonRun::command(p, c.sentence, 150, 69);
     EXPECT_EQ(r.newLines(), c.lines) << c.sentence;
@@ -83,7 +83,7 @@ TEST(CorridorGuard, WhileHeStandsEveryLockAndDoorIsRefused) {
 
 TEST(CorridorGuard, TheThrownCableKnocksHimDownAndFreesTheCorridor) {
   PrisonRun r;
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   p.addItem("KABEL");
   r.newItems();
   PrisonRun::command(p, "GEBRUIK KABEL MET BEWAKER");

@@ -18,7 +18,7 @@ TEST(GuardWalk, StepsOf23PixelsAndNoFurtherThanTheTarget) {
   };
   for (const Case& c : cases) {
     PrisonRun r;
-    Prison& p = r.prison(0);
+    Prison& p = r.bench(0);
     p.otherX = c.from;
     p.otherFacing = c.facing;
     p.saveOtherBackground();
@@ -30,7 +30,7 @@ TEST(GuardWalk, StepsOf23PixelsAndNoFurtherThanTheTarget) {
 
 TEST(CellForeground, TheSmokeGoesRoundItsSixPicturesWhileTheFloorSmoulders) {
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   p.smokeFrame = 4;
   p.redrawForeground(0);
   EXPECT_EQ(p.smokeFrame, 4);  // no smoke, no picture
@@ -52,7 +52,7 @@ TEST(HeroPoses, SideStepsInTheDepthEndOnTheSecondStepPictureAtTheDoor) {
   const Case cases[] = {{7, 1, 157, 137}, {8, 0, 137, 157}, {9, 1, 157, 177}, {10, 0, 177, 157}};
   for (const Case& c : cases) {
     PrisonRun r;
-    Prison& p = r.prison(1);
+    Prison& p = r.bench(1);
     GraphicsKit& kit = p.kit();
     kit.fillScreen(0);
     for (int frame : {5, 6}) {

@@ -60,7 +60,7 @@ void giveEveryFlagItsOwnValue(Prison& p) {
 
 TEST(PrisonSaves, TheStoryFlagsLieInTheFirstEpisodesLayout) {
   PrisonRun r;
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   giveEveryFlagItsOwnValue(p);
   p.playerX = 300;
   p.otherX = 68;
@@ -88,13 +88,13 @@ void giveEveryFlagAPossibleValue(Prison& p) {
 
 TEST(PrisonSaves, ALoadedSlotComesBackByteForByteWithTheOtherProgramsFlags) {
   PrisonRun r;
-  Prison& first = r.prison(1);
+  Prison& first = r.bench(1);
   giveEveryFlagAPossibleValue(first);
   // Tail bytes 36 and 37 are set by no program: whatever they hold travels on too.
   first.otherPartFlags = {1, 0, 1, 1, 0, 0, 1, 9, 10, 1, 0, 1, 1, 0, 1};
   first.saveGame(0);
 
-  Prison& second = r.prison(0);
+  Prison& second = r.bench(0);
   ASSERT_TRUE(second.loadGame(0));
   EXPECT_EQ(second.sceneState, 1);
   EXPECT_EQ(second.kepiInCorridor, 1);

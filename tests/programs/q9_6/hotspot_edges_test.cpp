@@ -88,7 +88,7 @@ void checkEdges(const std::vector<Spot>& spots, const Prison& p, const std::func
 
 TEST(HotspotEdges, TheCell) {
   PrisonRun r;
-  Prison& p = r.prison(0);
+  Prison& p = r.bench(0);
   checkEdges(kCellSpots, p, [&](int x, int y) { return p.roomHotspotAt(scene::kCell, x, y); }, "a new game");
   p.stoneInCell = 0, p.lampIntact = 0, p.shardsInCell = 1, p.cableState = 0, p.cellDoorClosed = 0, p.ashesInCell = 1;
   checkEdges(kCellSpots, p, [&](int x, int y) { return p.roomHotspotAt(scene::kCell, x, y); }, "after the fire");
@@ -96,7 +96,7 @@ TEST(HotspotEdges, TheCell) {
 
 TEST(HotspotEdges, TheCorridor) {
   PrisonRun r;
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   checkEdges(kCorridorSpots, p, [&](int x, int y) { return p.roomHotspotAt(scene::kPrisonCorridor, x, y); }, "the guard standing");
   p.guardPresent = 0;
   p.zenderInCorridor = p.kepiInCorridor = p.aanstekerInCorridor = p.wapenInCorridor = p.blusapparaatInCorridor = 1;

@@ -7,7 +7,7 @@ namespace {
 
 // The automatic save as another program leaves it for the prison, with the guard down.
 void arriveInTheCorridor(PrisonRun& r, int playerX, int facing = 1) {
-  Prison& p = r.prison(1);
+  Prison& p = r.bench(1);
   p.guardPresent = 0;
   p.otherX = 68;
   p.playerX = playerX;
@@ -80,7 +80,7 @@ TEST(PrisonSaves, AGameSavedOnThePanelIsLoadedAndSavedAgainByteForByte) {
   for (int scene : {0, 1}) {
     PrisonRun first;
     first.h.script(player({"click 200 160", "click 60 145", "type BEWAARD", "key Enter"}));  // "BEWAAR", slot 2
-    Prison& p = first.prison(scene);
+    Prison& p = first.bench(scene);
     p.stoneInCell = 0;
     p.addItem("STEEN");
     p.addItem("SCHERVEN");

@@ -190,7 +190,7 @@ const DoorForms kDoors[] = {
 // Runs one form on a fresh prison; `where` names the row in a failure.
 void check(const Form& f, const std::string& where) {
   PrisonRun r;
-  Prison& p = r.prison(f.scene);
+  Prison& p = r.bench(f.scene);
   f.state(p);
   r.newLines(), r.newFlags(), r.newItems();
   PrisonRun::command(p, f.sentence);

@@ -70,7 +70,7 @@ TEST(PrisonSprites, EachSceneCutsThePiecesTheDataSetDrawsForIt) {
   for (int scene : {0, 1}) {
     PrisonRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
-    const Prison& p = r.prison(scene);
+    const Prison& p = r.bench(scene);
     GraphicsKit& kit = r.h.machine().kit();
     for (const Piece& piece : piecesOf(scene)) {
       const data::Cut* cut = nullptr;
@@ -121,7 +121,7 @@ TEST(PrisonSprites, PiecesStandWhereTheirSheetsHoldThem) {
   for (int scene : {0, 1}) {
     PrisonRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
-    const Prison& p = r.prison(scene);
+    const Prison& p = r.bench(scene);
     GraphicsKit& kit = r.h.machine().kit();
     const auto pieces = piecesOf(scene);
     for (const Pin& pin : pins) {

@@ -95,7 +95,7 @@ Sweep filmOfEpisodeOne() {
   return s;
 }
 
-// The second episode's film (tests/programs/chain): the menu's new game of the second episode
+// The second episode's film (tests/game/chain): the menu's new game of the second episode
 // with the film's counter put in place once the menu has deleted it.
 Sweep filmOfEpisodeTwo() {
   Sweep s;

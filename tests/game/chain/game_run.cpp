@@ -1,4 +1,4 @@
-#include "tests/programs/chain/game_run.h"
+#include "tests/game/chain/game_run.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kit/kit.h"
-#include "tests/kit/gif_maker.h"
+#include "tests/platform/kit/gif_maker.h"
 #include "tests/support/harness.h"
 
 namespace q9 {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/formats.h"
-#include "tests/programs/chain/game_run.h"
+#include "tests/game/chain/game_run.h"
 #include "tests/support/game_programs.h"
 
 namespace q9::test {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/sound/fm_output.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 
 namespace q9 {
 namespace {

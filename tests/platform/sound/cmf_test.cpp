@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound/cmf.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 
 namespace q9 {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/kit/kit.h"
-#include "tests/kit/gif_maker.h"
+#include "tests/platform/kit/gif_maker.h"
 #include "tests/support/harness.h"
 
 namespace q9 {

@@ -10,7 +10,7 @@
 #include "platform/sound/opl.h"
 #include "platform/sound/soundblaster.h"
 #include "platform/sound/voice_driver_file.h"
-#include "tests/sound/fixtures.h"
+#include "tests/platform/sound/fixtures.h"
 #include "tests/support/harness.h"
 
 namespace q9 {

@@ -15,7 +15,7 @@
 #include "engine/save_slot.h"
 #include "engine/scene_states.h"
 #include "engine/slot_layout.h"
-#include "tests/programs/chain/game_run.h"
+#include "tests/game/chain/game_run.h"
 #include "tests/support/game_programs.h"
 #include "tests/support/part_run.h"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$0")/../../.." && pwd)
 for v in $(compgen -e); do
   if [[ $v == Q9_* ]]; then unset "$v"; fi
 done
