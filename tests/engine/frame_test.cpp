@@ -195,7 +195,7 @@ TEST(HandOver, EntryCodeAndDriveTravelOnAndZeroIsSentAsThree) {
 TEST(HandOver, AStateOfAnotherProgramIsHandedOnAtOnce) {
   TestPartRun r;
   SaveSlot slot;
-  slot.setHead(1, 5);
+  kSlotSceneState.write(slot, 5);
   slot.playerX = 40;
   r.h.writeFile("3.BEW", slot.encode());
   r.handOver('\0', 0, 3, '4');  // the player's slot 4 is file 3

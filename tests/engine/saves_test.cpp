@@ -76,11 +76,13 @@ TEST(Story, FromTheHandOverThroughTheRoomAndOnToTheHall) {
 TEST(SlotMenus, ALoadedGameStartsTheSceneAfreshAndSavesBackByteForByte) {
   TestPartRun r;
   SaveSlot slot;
-  slot.setHead(1, 0);
-  slot.setHead(2, 1);
+  kSlotSceneState.write(slot, 0);
+  kSlotPlayerFacing.write(slot, 1);
+  // The test program's own bytes (its lamp here, its counter in the tail) and bytes no
+  // program of these tests has: by number, as the layouts do not name them for it.
   slot.setHead(4, 0);
   for (int b = 5; b <= 12; ++b) slot.setHead(b, b % 3 == 0);  // story bytes of other programs
-  slot.setHead(13, 0);
+  kSlotFirstVisibleItem.write(slot, 0);
   slot.setHead(15, 1);
   slot.playerX = 146;
   slot.otherX = 300;
@@ -168,7 +170,7 @@ TEST(SlotMenus, TheNameEditor) {
 
 TEST(LoadGame, ASlotThatIsMissingOrCannotBeAGameLeavesTheGameAsItWas) {
   SaveSlot good;
-  good.setHead(1, 5);
+  kSlotSceneState.write(good, 5);
   good.items = {"STEEN"};
   std::string tooMany = good.encode();
   tooMany[13] = 60;
@@ -212,13 +214,13 @@ TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisode
   // game of the first episode (the teleport's aim where the first has flags, and so on); the
   // second can.
   SaveSlot game(SlotLayout::EpisodeTwo);
-  game.setHead(1, 16);
-  game.setHead(14, 1);
+  kSlotSceneState.write(game, scene::kBaseCorridor);
+  episode_two::kPanelScrewOut1.write(game, 1);
   game.items = {"AMULET", "ZAKLAMP"};
   episode_two::kTeleportX.write(game, episode_two::kStartTeleportX);
   episode_two::kTeleportY.write(game, episode_two::kStartTeleportY);
   episode_two::kTeleportZ.write(game, episode_two::kStartTeleportZ);
-  game.setTailNumber(13, 1234);
+  episode_two::kLeftLockNumber.write(game, 1234);
   auto asFirst = SaveSlot::decode(SlotLayout::EpisodeOne, game.encode());
   ASSERT_FALSE(asFirst && slotValuesPossible(*asFirst));
   TestPartRun r;
@@ -235,7 +237,7 @@ TEST(LoadGame, ASlotOfAStateAnotherProgramRunsGivesItsStateAloneReadInItsEpisode
   EXPECT_EQ(p.lampOn, 0);
   EXPECT_EQ(p.counter, 4385);
   // A state that no program owns is read in the program's own layout, and this one cannot be.
-  game.setHead(1, 30);
+  kSlotSceneState.write(game, 30);
   r.h.writeFile("0.BEW", game.encode());
   EXPECT_FALSE(p.loadGame(0));
   EXPECT_EQ(p.sceneState, 16);
@@ -267,7 +269,7 @@ struct SaveOverASlot {
     s.slotNames[0] = "Oud       ";
     oldSettings = s.bytes();
     SaveSlot old;
-    old.setHead(1, 7);
+    kSlotSceneState.write(old, 7);
     oldGame = old.encode();
     r.h.writeFile("Q9.INI", oldSettings);
     r.h.writeFile("0.BEW", oldGame);
@@ -589,8 +591,8 @@ TEST(LeavingTheProgram, InTheFilmAFileThatCannotBeWrittenEndsTheFilmAsAKeyDoes) 
 TEST(LeavingTheProgram, AGameHandedOnAsItWasReadGoesOnWhenItsSaveFails) {
   TestPartRun r;
   SaveSlot hall;
-  hall.setHead(1, 5);
-  hall.setHead(4, 0);  // the lamp broken
+  kSlotSceneState.write(hall, 5);
+  hall.setHead(4, 0);  // the lamp broken: the test program's own byte
   hall.playerX = 44;
   r.h.writeFile("8.BEW", hall.encode());
   refuseToCreate(r.h, "8.$$$");

@@ -52,7 +52,7 @@ Lines withStartItems(Lines more) {
 // The game as the program before hands it over: the automatic save, and the line.
 SaveSlot arrival(const SaveCase& c) {
   SaveSlot s(c.layout);
-  s.setHead(SaveSlot::kSceneStateByte, c.scene);
+  kSlotSceneState.write(s, c.scene);
   s.playerX = c.playerX;
   s.items = c.items;
   if (c.story) c.story(s);
@@ -225,8 +225,8 @@ TEST(InterruptedSave, EveryProgramsStartFinishesItOrUndoesIt) {
   oldSettings.slotNames[0] = "Oud       ";
   newSettings.slotNames[0] = "Nieuw     ";
   SaveSlot oldGame, newGame;
-  oldGame.setHead(SaveSlot::kSceneStateByte, scene::kUpperOffice);
-  newGame.setHead(SaveSlot::kSceneStateByte, scene::kGate);
+  kSlotSceneState.write(oldGame, scene::kUpperOffice);
+  kSlotSceneState.write(newGame, scene::kGate);
   std::string notBuilt;
   for (const char* program : kGamePrograms) {
     for (bool whole : {true, false}) {
@@ -256,15 +256,15 @@ TEST(InterruptedSave, EveryProgramsStartFinishesItOrUndoesIt) {
 std::vector<std::pair<std::string, std::string>> damagedSlots() {
   std::vector<std::pair<std::string, std::string>> out;
   SaveSlot prison(SlotLayout::EpisodeOne), ship(SlotLayout::EpisodeTwo);
-  prison.setHead(SaveSlot::kSceneStateByte, scene::kCell);
-  ship.setHead(SaveSlot::kSceneStateByte, scene::kTeleportRoom);
+  kSlotSceneState.write(prison, scene::kCell);
+  kSlotSceneState.write(ship, scene::kTeleportRoom);
   out.emplace_back("empty", "");
   out.emplace_back("a first episode's head cut short", prison.encode().substr(0, 14));
   out.emplace_back("a second episode's head cut short", ship.encode().substr(0, 15));
   for (SlotLayout layout : {SlotLayout::EpisodeOne, SlotLayout::EpisodeTwo}) {
     for (int state : {22, 30, 100, 200, 255}) {
       SaveSlot s(layout);
-      s.setHead(SaveSlot::kSceneStateByte, state);
+      kSlotSceneState.write(s, state);
       s.items = {"STEEN"};
       out.emplace_back(std::string(layout == SlotLayout::EpisodeOne ? "first" : "second") +
                            " layout, state " + std::to_string(state),
@@ -338,7 +338,7 @@ TEST(DamagedSlots, LoadedFromThePanelTheyAreRefusedAndTheGameGoesOn) {
       Harness& h = p.run.h;
       h.config.idleSeconds = 2;
       SaveSlot game(g.layout);
-      game.setHead(SaveSlot::kSceneStateByte, g.scene);
+      kSlotSceneState.write(game, g.scene);
       game.playerX = 150;
       if (g.story) g.story(game);
       h.writeFile("Q9.INI", settings.bytes());
@@ -371,11 +371,11 @@ TEST(SavesAcrossPrograms, TheTeleportRoomLoadedInTheCompoundGoesOnToTheShip) {
   settings.slotNames[1] = "Schip     ";
   h.writeFile("Q9.INI", settings.bytes());
   SaveSlot office(SlotLayout::EpisodeOne);
-  office.setHead(SaveSlot::kSceneStateByte, scene::kUpperOffice);
+  kSlotSceneState.write(office, scene::kUpperOffice);
   office.playerX = 150;
   h.writeFile("8.BEW", office.encode());
   SaveSlot ship(SlotLayout::EpisodeTwo);
-  ship.setHead(SaveSlot::kSceneStateByte, scene::kTeleportRoom);
+  kSlotSceneState.write(ship, scene::kTeleportRoom);
   ship.playerX = two::kStartPlayerX;
   ship.items = withStartItems({});
   two::kOsnaState.write(ship, 3);  // sent away: the room waits for the player

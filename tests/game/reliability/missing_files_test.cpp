@@ -22,6 +22,7 @@
 #include "app/launcher.h"
 #include "engine/formats.h"
 #include "engine/save_slot.h"
+#include "engine/slot_layout.h"
 #include "jukebox/jukebox.h"
 #include "platform/program.h"
 #include "tests/support/harness.h"
@@ -125,7 +126,7 @@ Sweep aTourOnTheNationalHoliday() {
   settings.slotNames[0] = "Computers ";
   s.ownFiles["Q9.INI"] = settings.bytes();
   SaveSlot computerRoom(SlotLayout::EpisodeTwo);
-  computerRoom.setHead(SaveSlot::kSceneStateByte, 14);
+  kSlotSceneState.write(computerRoom, scene::kComputerRoom);
   computerRoom.playerX = 150;
   computerRoom.walkMinX = 124;
   computerRoom.walkMaxX = 178;

@@ -5,6 +5,7 @@
 
 #include "data/inventory.h"
 #include "engine/save_slot.h"
+#include "engine/slot_layout.h"
 #include "kap2/ship.h"
 #include "kap2/pieces.h"
 #include "tests/programs/kap2/ship_run.h"
@@ -39,7 +40,7 @@ TEST(ShipFrame, EveryStateOfAnotherProgramIsHandedOnWithTheSlotAndNoTune) {
   for (auto [state, program] : cases) {
     ShipRun r;
     SaveSlot slot(*slotLayoutOfState(state));
-    slot.setHead(SaveSlot::kSceneStateByte, state);
+    kSlotSceneState.write(slot, state);
     r.h.writeFile("2.BEW", slot.encode());
     r.handOver('3');
     r.run();
@@ -58,20 +59,25 @@ TEST(ShipFrame, EveryStateOfAnotherProgramIsHandedOnWithTheSlotAndNoTune) {
 // head's count is the items'.
 std::string everyByteDistinct() {
   SaveSlot slot(SlotLayout::EpisodeTwo);
-  slot.setHead(1, scene::kControlPanel);
-  for (int b = 2; b <= 16; ++b)
-    if (b != 15) slot.setHead(b, b % 2);
-  episode_two::kOsnaState.write(slot, 2);
+  using namespace episode_two;
+  kSlotSceneState.write(slot, scene::kControlPanel);
+  kSlotPlayerFacing.write(slot, 0);
+  kSlotOtherFacing.write(slot, 1);
+  for (const SlotField& f : kStoryFields)
+    if (!f.number) f.write(slot, f.byte % 2);
+  kOsnaState.write(slot, 2);
   kSlotFirstVisibleItem.write(slot, 3);
   slot.playerX = 201;
   slot.otherX = 300;
   slot.walkMinX = 63;
   slot.walkMaxX = 256;
   slot.items = {"KABEL", "AMULET", "ZAKLAMP"};
-  for (int b = 1; b <= 42; ++b) slot.setTail(b, b % 2);
-  for (int b : {3, 4, 5, 6, 42}) slot.setTail(b, 150 + b);
-  const int numbers[] = {1234, 5678, 9012, 3456, 7890};
-  for (int k = 0; k < 5; ++k) slot.setTailNumber(13 + 4 * k, numbers[k]);
+  slot.setTail(3, 153);  // named by none
+  for (const SlotField& f : {kTeleportX, kTeleportY, kTeleportZ, kScientistState}) f.write(slot, 150 + f.byte);
+  const std::pair<SlotField, int> numbers[] = {{kLeftLockNumber, 1234}, {kRightLockNumber, 5678},
+                                               {kThirdNumber, 9012},    {kFourthNumber, 3456},
+                                               {kFifthNumber, 7890}};
+  for (const auto& [field, value] : numbers) field.write(slot, value);
   return slot.encode();
 }
 
@@ -125,14 +131,14 @@ TEST(ShipSaves, EveryStoryValueHasItsOwnByteInTheSlot) {
 // its positions and names a byte out of place and refuse it.
 std::string aPrisonGame() {
   SaveSlot slot(SlotLayout::EpisodeOne);
-  slot.setHead(1, 1);
-  slot.setHead(15, 1);
+  kSlotSceneState.write(slot, scene::kPrisonCorridor);
+  episode_one::kZenderInCorridor.write(slot, 1);
   slot.playerX = 109;
   slot.otherX = 68;
   slot.walkMinX = 109;
   slot.walkMaxX = 201;
   slot.items = {"KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER & KABEL"};
-  for (int k = 0; k < 5; ++k) slot.setTailNumber(9 + 4 * k, 4385);
+  for (const SlotField& counter : episode_one::kLockCounters) counter.write(slot, episode_one::kDoorCode);
   return slot.encode();
 }
 

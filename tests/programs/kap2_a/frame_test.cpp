@@ -16,6 +16,16 @@ namespace {
 
 using namespace scene;
 
+// The ship's flags in the head, and its tail bytes but the one named by none.
+constexpr SlotField kShipHeadFlags[] = {episode_two::kScientistArrives, episode_two::kOsnaState,
+                                        episode_two::kScientistPresent, episode_two::kLampGiven,
+                                        episode_two::kScrewdriverGiven, episode_two::kExtinguisherGiven,
+                                        episode_two::kPanelScrewOut1,   episode_two::kPanelScrewOut2};
+constexpr SlotField kShipTail[] = {episode_two::kPanelScrewOut3, episode_two::kPanelScrewOut4,
+                                   episode_two::kTeleportX,      episode_two::kTeleportY,
+                                   episode_two::kTeleportZ,      episode_two::kPanelOpen,
+                                   episode_two::kRelayInstalled, episode_two::kCableConnected};
+
 // A slot whose bytes differ from their neighbours as far as the game lets them (flags 0 and 1
 // by turns, Osna's state, the teleport's aim and the unused bytes values of their own; the
 // numbers as digits): what a save changes shows.
@@ -90,7 +100,7 @@ TEST(BaseSaves, ALoadedGameKeepsItsRelayWhenTheLockIsLeft) {
   BaseRun r;
   SaveSlot saved = shipSlot(kBaseLeftLock);
   saved.items.push_back("RELAIS");
-  saved.setTail(33, 1);  // the cover open
+  episode_two::kLockCoverOpen.write(saved, 1);
   r.save(saved, 0);
   Base& b = r.bench(kBaseLeftLock);
   b.lockCoverOpen = b.relayLoosened = 1;
@@ -155,7 +165,7 @@ TEST(BaseChain, MenuLoadedGamesReachTheBaseAlongTheChain) {
     ASSERT_TRUE(useGameProgram(r.h.programs, "q9_5"));
     ASSERT_TRUE(useGameProgram(r.h.programs, "kap2"));
     SaveSlot slot = shipSlot(state);
-    for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, b % 2);  // flags, as the ship has them
+    for (const SlotField& f : kShipHeadFlags) f.write(slot, f.byte % 2);  // as the ship has them
     r.save(slot, 0);
     TextScreen& t = r.h.machine().text();
     t.locate(kHandOverRow, 1);
@@ -187,9 +197,10 @@ TEST(BaseChain, TheShipsComputersAndBack) {
   BaseRun r;
   ASSERT_TRUE(useGameProgram(r.h.programs, "KAP2"));
   SaveSlot slot = shipSlot(kComputerRoom, 155, 1);
-  for (int b : {4, 5, 6, 7, 8, 9, 14, 16}) slot.setHead(b, 0);
-  slot.setHead(5, 3);  // Osna was sent away
-  for (int b = 1; b <= 9; ++b) slot.setTail(b, 0);
+  for (const SlotField& f : kShipHeadFlags) f.write(slot, 0);
+  episode_two::kOsnaState.write(slot, 3);  // Osna was sent away
+  for (const SlotField& f : kShipTail) f.write(slot, 0);
+  slot.setTail(3, 0);  // named by none
   r.handOver(slot);
   // Each click once the scene it is meant for waits (a new program puts the mouse back in the
   // middle of the screen).

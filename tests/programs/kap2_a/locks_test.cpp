@@ -1,5 +1,6 @@
 // The base's two lock close-ups, given sentences directly: the numbers, the screws and the
 // cover, the relay, the amulet on the recess, and leaving, with the lines said offscreen.
+#include "engine/slot_layout.h"
 #include "tests/programs/kap2_a/base_run.h"
 
 namespace q9::test {
@@ -160,7 +161,10 @@ TEST(BaseLocks, HotspotsFollowTheCoverAndTheRelay) {
   for (const Case& c : cases) {
     BaseRun r;
     SaveSlot slot = shipSlot(kBaseLeftLock);
-    for (int b = 33; b <= 38; ++b) slot.setTail(b, c.cover);
+    using namespace episode_two;
+    for (const SlotField& f : {kLockCoverOpen, kScrewOutTopLeft, kScrewOutTopRight, kScrewOutBottomLeft,
+                               kScrewOutBottomRight, kRelayLoosened})
+      f.write(slot, c.cover);
     r.handOver(slot);
     std::vector<Point> points;
     Lines expected;

@@ -1,5 +1,6 @@
 // The computer screen, the corridor with its alarm and the mirror, the control room's chairs,
 // the desert, and the ways in and out of each, in whole runs and sentence by sentence.
+#include "engine/slot_layout.h"
 #include "tests/programs/kap2_a/base_run.h"
 
 namespace q9::test {
@@ -97,7 +98,7 @@ TEST(Alarm, TheCorridorAndTheControlRoomLetHimWalkTo240OnceTheMirrorStands) {
   for (const Case& c : cases) {
     BaseRun r;
     SaveSlot slot = shipSlot(c.scene, 148, 1);
-    slot.setTail(12, c.mirror);
+    episode_two::kMirrorPlaced.write(slot, c.mirror);
     r.handOver(slot);
     r.clicks({{319, 60}});
     r.run();
@@ -176,9 +177,9 @@ TEST(BaseExits, EachWayOutAndInByTheHerosX) {
     SCOPED_TRACE(c.what);
     BaseRun r;
     SaveSlot slot = shipSlot(c.scene, c.x, c.facing);
-    slot.setTail(10, c.leftDoor);
-    slot.setTail(11, c.rightDoor);
-    slot.setTail(12, c.mirror);
+    episode_two::kLeftDoorOpen.write(slot, c.leftDoor);
+    episode_two::kRightDoorOpen.write(slot, c.rightDoor);
+    episode_two::kMirrorPlaced.write(slot, c.mirror);
     r.handOver(slot);
     r.h.script(player(c.events));
     r.run();
@@ -210,7 +211,7 @@ TEST(BaseExits, EachWayOutAndInByTheHerosX) {
 TEST(BaseExits, IntoTheControlRoomThroughItsDoorway) {
   BaseRun r;
   SaveSlot slot = shipSlot(kBaseCorridor, 104, 0);
-  slot.setTail(10, 1);
+  episode_two::kLeftDoorOpen.write(slot, 1);
   r.handOver(slot);
   r.clicks({{150, 80}});
   r.run();
@@ -250,8 +251,8 @@ TEST(BaseRooms, HotspotsByPlaceAndByTheDoors) {
   for (const Case& c : cases) {
     BaseRun r;
     SaveSlot slot = shipSlot(c.scene, 148, 0);
-    slot.setTail(10, c.leftDoor);
-    slot.setTail(11, c.rightDoor);
+    episode_two::kLeftDoorOpen.write(slot, c.leftDoor);
+    episode_two::kRightDoorOpen.write(slot, c.rightDoor);
     r.handOver(slot);
     std::vector<Point> points;
     Lines expected;

@@ -1,6 +1,7 @@
 // The hand-over to the ship followed to its arrival, with every program of the build: the
 // scientist who came along stands in the ship's teleport room, where he can be looked at.
 #include "engine/formats.h"
+#include "engine/slot_layout.h"
 #include "tests/programs/kap2_b/lab_run.h"
 
 namespace q9 {
@@ -25,10 +26,18 @@ TEST(LabHandOver, TheShipShowsTheScientistWhenHeCameAlong) {
     ASSERT_TRUE(copyDataSet(h.config.currentDirectory, kLabDataProbe));
     // The ship's story as the base leaves it: Osna teleported away, the panel closed.
     SaveSlot s = labSlot(state);
-    for (int b : {5, 7, 8, 9, 14, 16}) s.setHead(b, 0);
-    s.setHead(5, 3);
-    for (int b = 1; b <= 41; ++b) s.setTail(b, 0);
-    s.setTail(4, 30), s.setTail(5, 100), s.setTail(6, 97);
+    using namespace episode_two;
+    for (const SlotField& f : {kOsnaState, kLampGiven, kScrewdriverGiven, kExtinguisherGiven, kPanelScrewOut1,
+                               kPanelScrewOut2})
+      f.write(s, 0);
+    kOsnaState.write(s, 3);
+    // Every tail byte but the laboratory's zero, the five numbers' bytes included (zero bytes,
+    // not digits: no number writes those, so they go by number), and the teleport at its start.
+    for (const SlotField& f : kStoryFields)
+      if (f.record == SlotRecord::Tail && !f.number && f.byte <= 41) f.write(s, 0);
+    s.setTail(3, 0);  // named by none
+    for (int b = kLeftLockNumber.byte; b < kFifthNumber.byte + 4; ++b) s.setTail(b, 0);
+    kTeleportX.write(s, kStartTeleportX), kTeleportY.write(s, kStartTeleportY), kTeleportZ.write(s, kStartTeleportZ);
     h.writeFile(slotFileName("", kAutoSaveIndex), s.encode());
     // The bracelet in the laboratory; once the ship's teleport room waits, a look at where the
     // scientist comes to stand. (The script goes in before the machine is made.)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/slot_layout.h"
 #include "kap2_b/pieces.h"
 #include "tests/programs/kap2_b/lab_run.h"
 #include "tests/support/sheet_pieces.h"
@@ -152,7 +153,7 @@ TEST(LabRoom, AGameLoadedHereLeavesThroughTheDoorWithTheAutomaticSave) {
   r.handOver();
   r.save(labSlot(Lab::NotMet));
   SaveSlot player = labSlot(Lab::Refused);
-  player.setHead(5, 2);   // the ship's, as that game left it (Osna on the pad)
+  episode_two::kOsnaState.write(player, 2);  // the ship's, as that game left it (Osna on the pad)
   r.save(player, 1);      // the player's slot 2, "Labo"
   r.play({click({200, 175}), "key 2", click(kDoor)});
   r.run();
@@ -182,7 +183,7 @@ TEST(LabRoom, ALoadedSlotOfAnotherProgramIsHandedOnWithItsDigit) {
     SCOPED_TRACE(state);
     LabRun r;
     SaveSlot s = labSlot(0);
-    s.setHead(1, state);
+    kSlotSceneState.write(s, state);
     r.save(s, 1);
     r.handOver('2');
     r.run();
@@ -244,8 +245,8 @@ TEST(LabSlot, TheFlashlightWorksOnlyWithFilledBatteries) {
     LabRun r;
     r.handOver();
     SaveSlot s = labSlot(Lab::NotMet);
-    s.setHead(12, filled);
-    s.setHead(11, 0);
+    episode_two::kBatteriesFilled.write(s, filled);
+    episode_two::kLampWorks.write(s, 0);
     r.save(s);
     r.clicks({kVerbUse, item(Zaklamp), item(Batterijen), kVerbLook, item(Zaklamp)});
     r.run();

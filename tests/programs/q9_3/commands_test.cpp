@@ -1,10 +1,13 @@
 // The compound's commands: the drawers and what lies in them, the fishing line, the kepi, the
 // dynamite at the gate, the way back to the corridor, and both endings with their hand-overs.
+#include "engine/slot_layout.h"
 #include "tests/programs/q9_3/compound_run.h"
 #include "tests/support/timeline.h"
 
 namespace q9::test {
 namespace {
+
+using namespace episode_one;
 
 constexpr std::string_view kUse = "click 130 160";   // "GEBRUIK "
 constexpr std::string_view kDynamiteOnTheGround = "click 70 106";
@@ -36,8 +39,8 @@ TEST(OfficeCommands, EachOfficeOpensOnlyItsOwnDrawerAndOnlyOnce) {
   for (const Case& c : cases) {
     CompoundRun r;
     SaveSlot s = compoundSlot(c.state);
-    s.setTail(39, c.upper);
-    s.setTail(38, c.lower);
+    kUpperDrawerOpen.write(s, c.upper);
+    kLowerDrawerOpen.write(s, c.lower);
     Compound& p = r.bench(s);
     EXPECT_EQ(r.command(c.sentence), c.said) << c.state << " " << c.sentence;
     EXPECT_EQ(r.flags(), c.flags) << c.state << " " << c.sentence;
@@ -76,7 +79,7 @@ TEST(CompoundCommands, TheCableIsLookedAtFromBesideItWhileThePrisonStillHasIt) {
   for (int cable : {0, 2}) {
     CompoundRun r;
     SaveSlot s = compoundSlot(8);
-    s.setHead(7, cable);
+    kCableState.write(s, cable);
     Compound& p = r.bench(s);
     EXPECT_EQ(r.command("BEKIJK KABEL"), (Lines{"hero: Het is gewoon een...", "hero: ...elektrisch snoer."}));
     EXPECT_EQ(p.playerX, cable == 0 ? 88 : 226) << cable;  // as near 231 as the steps go
@@ -88,8 +91,8 @@ SaveSlot atTheGateWithTheBlastsThings(int guardX, int dynamiteAtGate = 0) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
-  s.setTail(43, 1);
-  s.setTail(42, dynamiteAtGate);
+  kKepiGiven.write(s, 1);
+  kDynamiteAtGate.write(s, dynamiteAtGate);
   s.items = {"KABEL", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER", "DYNAMIET", "RELAIS"};
   return s;
 }
@@ -109,7 +112,7 @@ TEST(GateCommands, TheDynamiteIsLaidOnlyWhenTheGuardHasGone) {
 TEST(GateCommands, TheKepiMakesTheGuardTakeTheHeroForAColleague) {
   CompoundRun r;
   SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
-  s.setTail(43, 0);
+  kKepiGiven.write(s, 0);
   s.items.push_back("KEPI");
   Compound& p = r.bench(s);
   EXPECT_EQ(r.command("GEEF KEPI AAN BEWAKER"),
@@ -135,7 +138,7 @@ TEST(GateCommands, TheKepiIsHeldOutForThreeTenthsOfASecond) {
   CompoundRun r;
   if (!r.haveData()) GTEST_SKIP() << "no data set";
   SaveSlot s = atTheGateWithTheBlastsThings(Compound::kGuardAtPost);
-  s.setTail(43, 0);
+  kKepiGiven.write(s, 0);
   s.items.push_back("KEPI");
   Compound& p = r.bench(s);
   const Rect reach{85, 65, 100, 111};
@@ -154,7 +157,7 @@ TEST(OfficeCommands, TheScrewdriverIsReachedForWithTheHeroOutOfThePicture) {
   CompoundRun r;
   if (!r.haveData()) GTEST_SKIP() << "no data set";
   SaveSlot s = compoundSlot(scene::kLowerOffice);
-  s.setTail(38, 1);  // the lower drawer open
+  kLowerDrawerOpen.write(s, 1);
   Compound& p = r.bench(s);
   for (auto& frames : p.playerFrames)
     for (SpriteBlock& frame : frames) frame = {10, 41, std::vector<uint8_t>(10 * 41, 201)};
@@ -241,8 +244,8 @@ TEST(GateCommands, TheBlastGoesToTheEscapeWithTheChasmSaved) {
     // Only the compound's bytes differ from the game as it came: the chasm, the hero at its
     // entrance facing left, the gate's walk bounds.
     SaveSlot want = in;
-    want.setHead(1, scene::kHotChasm);
-    want.setHead(2, 1);
+    kSlotSceneState.write(want, scene::kHotChasm);
+    kSlotPlayerFacing.write(want, 1);
     want.playerX = 283;
     want.walkMinX = 68;
     want.walkMaxX = 206;
@@ -275,8 +278,8 @@ TEST(GateCommands, ABlastThatCannotBeSavedLeavesTheDynamiteAtTheGate) {
   EXPECT_EQ(r.arrivals[0].program, "q9_2");
   EXPECT_EQ(r.arrivals[0].line, handOverLineText('\0', 0, 1, "9"));
   SaveSlot want = in;
-  want.setHead(1, scene::kHotChasm);
-  want.setHead(2, 1);
+  kSlotSceneState.write(want, scene::kHotChasm);
+  kSlotPlayerFacing.write(want, 1);
   want.playerX = 283;
   want.walkMinX = 68;
   want.walkMaxX = 206;
@@ -287,7 +290,7 @@ TEST(ChasmCommands, TheBraceletGoesToTheInterludeWithoutASave) {
   CompoundRun r;
   SaveSlot in = compoundSlot(scene::kHotChasm);
   in.playerX = 283;
-  in.setTail(1, 1);
+  kChasmVisited.write(in, 1);
   in.items = {"ZENDER & KABEL", "WAPEN", "RELAIS", "BLUSAPPARAAT"};
   r.save(in);
   r.handOver('9', 1);
@@ -314,7 +317,7 @@ TEST(CompoundCommands, BackToTheCorridorTheHerosXTellsThePrisonWhichDoorHeComesT
     CompoundRun r;
     SaveSlot s = compoundSlot(c.state);
     s.playerX = 150;
-    s.setTail(43, 1);
+    kKepiGiven.write(s, 1);
     s.otherX = Compound::kGuardGone;
     Compound& p = r.bench(s);
     r.command("GA NAAR GANG");

@@ -1,10 +1,16 @@
 // The compound's frame: where each scene state of a loaded game goes, a start-up without a game,
 // the story bytes in the slot, and the two endings' hand-overs.
+#include "engine/slot_layout.h"
 #include "tests/programs/q9_3/compound_run.h"
 #include "tests/support/story_bytes.h"
 
 namespace q9::test {
 namespace {
+
+// The compound's tail bytes after the door-lock program's.
+constexpr SlotField kCompoundsBytes[] = {episode_one::kLowerDrawerOpen, episode_one::kUpperDrawerOpen,
+                                         episode_one::kDynamiteTaken,   episode_one::kScrewdriverTaken,
+                                         episode_one::kDynamiteAtGate,  episode_one::kKepiGiven};
 
 TEST(CompoundDispatch, AGameOfAnotherProgramGoesOnByItsSlotsDigitWithoutAnAutomaticSave) {
   // The hand-overs the log shows, and the program that takes the game.
@@ -83,10 +89,11 @@ TEST(CompoundStartUp, ASlotThatCannotBeLoadedGoesBackToTheMenuWritingNothing) {
 TEST(CompoundSaves, EveryByteThatIsNotTheCompoundsTravelsOn) {
   CompoundRun r;
   SaveSlot in = compoundSlot(7);
-  // Every byte its own value but the locks' counters, which stay digits.
+  // Every byte its own value but the locks' counters, which stay digits: a sweep over the
+  // tail's bytes by number, named or not. Then the compound's own start at zero.
   for (int b = 1; b <= 43; ++b)
     if (b < 9 || b > 28) in.setTail(b, b == 1 ? 0 : 100 + b);
-  for (int b = 38; b <= 43; ++b) in.setTail(b, 0);
+  for (const SlotField& f : kCompoundsBytes) f.write(in, 0);
   Compound& c = r.bench(in);
   EXPECT_EQ(c.prisonCableState, 0);
   c.chasmVisited = 1;
@@ -95,7 +102,8 @@ TEST(CompoundSaves, EveryByteThatIsNotTheCompoundsTravelsOn) {
   auto out = SaveSlot::decode(SlotLayout::EpisodeOne, r.h.readFile("0.BEW"));
   ASSERT_TRUE(out);
   SaveSlot want = in;
-  for (int b : {1, 38, 39, 40, 41, 42, 43}) want.setTail(b, 1);
+  for (const SlotField& f : kCompoundsBytes) f.write(want, 1);
+  episode_one::kChasmVisited.write(want, 1);
   EXPECT_EQ(out->encode(), want.encode());
 }
 

@@ -1,6 +1,7 @@
 // The rooms: the gate's questioning on entry and the guard's three dialogues, the gate after he
 // left, the chasm's first and later visits, the skeleton cell's open door, the hero at the
 // chasm's right edge, and the pieces each state cuts from its sheets.
+#include "engine/slot_layout.h"
 #include "q9_3/pieces.h"
 #include "tests/support/sheet_pieces.h"
 #include "tests/support/timeline.h"
@@ -19,7 +20,7 @@ SaveSlot enteringTheGate(int kepiGiven, int guardX = Compound::kGuardAtPost) {
   SaveSlot s = compoundSlot(scene::kGate);
   s.playerX = 206;
   s.otherX = guardX;
-  s.setTail(43, kepiGiven);
+  episode_one::kKepiGiven.write(s, kepiGiven);
   return s;
 }
 
@@ -162,7 +163,7 @@ Screen grab(GraphicsKit& k, Rect r) {
 SaveSlot inTheChasm(int visited) {
   SaveSlot s = compoundSlot(scene::kHotChasm);
   s.playerX = 283;
-  s.setTail(1, visited);
+  episode_one::kChasmVisited.write(s, visited);
   s.items.push_back("ZENDER & KABEL");
   return s;
 }
@@ -307,8 +308,8 @@ TEST(OfficeScene, TheThingInAnOpenDrawerIsNamedBeforeTheDrawer) {
     CompoundRun r;
     SaveSlot s = compoundSlot(c.state);
     const bool upper = c.state == scene::kUpperOffice;
-    s.setTail(upper ? 39 : 38, c.open);
-    s.setTail(upper ? 40 : 41, c.taken);
+    (upper ? episode_one::kUpperDrawerOpen : episode_one::kLowerDrawerOpen).write(s, c.open);
+    (upper ? episode_one::kDynamiteTaken : episode_one::kScrewdriverTaken).write(s, c.taken);
     r.save(s);
     r.handOver();
     r.play({"click " + std::to_string(c.x) + " " + std::to_string(c.y)});
@@ -324,7 +325,9 @@ TEST(OfficeScene, EachOfficeShowsOnlyItsOwnDrawer) {
     CompoundRun r;
     if (!r.haveData()) GTEST_SKIP() << "no data set";
     SaveSlot s = compoundSlot(state);
-    for (int b = 38; b <= 41; ++b) s.setTail(b, 1);
+    for (const SlotField& f : {episode_one::kLowerDrawerOpen, episode_one::kUpperDrawerOpen,
+                               episode_one::kDynamiteTaken, episode_one::kScrewdriverTaken})
+      f.write(s, 1);
     r.save(s);
     r.handOver();
     r.run();

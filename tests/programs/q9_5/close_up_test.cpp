@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "engine/slot_layout.h"
 #include "engine/tokens.h"
 #include "tests/programs/q9_5/lock_run.h"
 #include "tests/support/story_bytes.h"
@@ -13,6 +14,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The counter of the lock of the room's door, the last of the corridor's.
+constexpr const SlotField& kRightDoorCounter = episode_one::kLockCounters[4];
+
 std::string lineFor(int reducedEffects, int entryCode, char slot) {
   return handOverLineText('\0', reducedEffects, entryCode, std::string(1, slot));
 }
@@ -20,7 +24,7 @@ std::string lineFor(int reducedEffects, int entryCode, char slot) {
 TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
   LockRun r;
   SaveSlot corridor = corridorSlot(6);
-  corridor.setTailNumber(9 + 4 * 4, 4380);
+  kRightDoorCounter.write(corridor, 4380);
   r.save(corridor);
   r.handOver('9', 2, '\0', 1);
   r.clicks({kUnitsUp, kUnitsUp, kUnitsUp, kUnitsUp, kVerbOpen, kLeftSide /* the door: not yet */, kUnitsUp,
@@ -36,11 +40,11 @@ TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
   EXPECT_EQ(r.arrivals[0].line, lineFor(1, 2, '9'));
 
   SaveSlot expected = corridor;
-  expected.setHead(1, 1);  // the corridor
-  expected.setHead(2, 0);  // facing right, at the door of the room
+  kSlotSceneState.write(expected, scene::kPrisonCorridor);
+  kSlotPlayerFacing.write(expected, 0);  // facing right, at the door of the room
   expected.playerX = 201;
-  expected.setTail(4, 0);  // that door is open
-  expected.setTailNumber(9 + 4 * 4, DoorLock::kDoorCode);
+  episode_one::kRoomDoorClosed.write(expected, 0);  // that door is open
+  kRightDoorCounter.write(expected, DoorLock::kDoorCode);
   EXPECT_EQ(r.arrivals[0].autoSave, expected.encode());
 }
 
@@ -51,7 +55,7 @@ TEST(CloseUp, FromTheCorridorToTheDoorCodeAndBackWithOnlyTheLocksBytesChanged) {
 TEST(CloseUp, AnAutomaticSaveThatCannotBeWrittenKeepsTheDoorShutAndTheHeroAtTheLock) {
   LockRun r;
   SaveSlot corridor = corridorSlot(6);
-  corridor.setTailNumber(9 + 4 * 4, DoorLock::kDoorCode);
+  kRightDoorCounter.write(corridor, DoorLock::kDoorCode);
   r.save(corridor);
   r.handOver();
   r.clicks({kVerbOpen, kLeftSide, kVerbOpen, kLeftSide});
@@ -64,10 +68,10 @@ TEST(CloseUp, AnAutomaticSaveThatCannotBeWrittenKeepsTheDoorShutAndTheHeroAtTheL
   ASSERT_EQ(r.arrivals.size(), 1u);
   EXPECT_EQ(r.arrivals[0].program, "q9_6");
   SaveSlot expected = corridor;
-  expected.setHead(1, 1);
-  expected.setHead(2, 0);
+  kSlotSceneState.write(expected, scene::kPrisonCorridor);
+  kSlotPlayerFacing.write(expected, 0);
   expected.playerX = 201;
-  expected.setTail(4, 0);
+  episode_one::kRoomDoorClosed.write(expected, 0);
   EXPECT_EQ(r.arrivals[0].autoSave, expected.encode());
 }
 
@@ -103,7 +107,10 @@ TEST(CloseUp, HotspotsFollowTheCoverAndTheDoorsSide) {
     LockRun r;
     SaveSlot slot = corridorSlot(c.room);
     if (c.coverOpen)
-      for (int b : {29, 30, 31, 32, 35}) slot.setTail(b, 1);
+      for (const SlotField& f : {episode_one::kScrewOutTopLeft, episode_one::kScrewOutTopRight,
+                                 episode_one::kScrewOutBottomLeft, episode_one::kScrewOutBottomRight,
+                                 episode_one::kLockCoverOpen})
+        f.write(slot, 1);
     r.save(slot);
     r.handOver();
     std::vector<Point> points;
@@ -155,8 +162,8 @@ TEST(CloseUp, StatesOfOtherProgramsAreHandedOnWithTheGameAsItCame) {
   for (const auto& [state, program] : cases) {
     LockRun r;
     SaveSlot slot = corridorSlot(state);
-    slot.setTail(34, 1);  // the relay taken
-    slot.setTailNumber(21, 1234);
+    episode_one::kRelayTaken.write(slot, 1);
+    episode_one::kLockCounters[3].write(slot, 1234);  // the back room's
     r.save(slot);
     r.handOver('9', 1);
     r.run();

@@ -3,6 +3,7 @@
 // the rear door with the relay. The film script is the data set's own.
 #include <gtest/gtest.h>
 
+#include "engine/slot_layout.h"
 #include "tests/programs/q9_5/lock_run.h"
 #include "tests/support/game_programs.h"
 
@@ -80,13 +81,13 @@ TEST(Film, ALongCommandOfTheFilmIsNoWaitForInput) {
 // The corridor as it stands after the first rooms of the compound.
 SaveSlot laterCorridor(int room, std::vector<std::string> extraItems) {
   SaveSlot s = corridorSlot(room);
-  s.setTail(2, 0);
-  s.setTail(4, 0);
-  s.setTailNumber(13, DoorLock::kDoorCode);
-  s.setTailNumber(25, DoorLock::kDoorCode);
+  episode_one::kOtherCellDoorClosed.write(s, 0);
+  episode_one::kRoomDoorClosed.write(s, 0);
+  episode_one::kLockCounters[1].write(s, DoorLock::kDoorCode);  // the left door's
+  episode_one::kLockCounters[4].write(s, DoorLock::kDoorCode);  // the right door's
   s.items = {"KEPI", "AANSTEKER", "WAPEN", "BLUSAPPARAAT", "ZENDER & KABEL"};
   for (auto& item : extraItems) s.items.push_back(item);
-  s.setHead(13, 3);
+  kSlotFirstVisibleItem.write(s, 3);
   return s;
 }
 

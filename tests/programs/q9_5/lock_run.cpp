@@ -28,8 +28,10 @@ SaveSlot corridorSlot(int sceneState) {
                                 one::kRoomDoorClosed})
     door.write(s, 1);  // every door locked
   one::kLockCounters[0].write(s, DoorLock::kDoorCode);
-  for (int b = 36; b <= 37; ++b) s.setTail(b, b - 30);  // set by no program: they travel on as they are
-  for (int b = 38; b <= 43; ++b) s.setTail(b, b % 3 == 0);  // the compound's flags
+  for (int b = 36; b <= 37; ++b) s.setTail(b, b - 30);  // set by no program, named by none: they travel on as they are
+  for (const SlotField& f : {one::kLowerDrawerOpen, one::kUpperDrawerOpen, one::kDynamiteTaken,
+                             one::kScrewdriverTaken, one::kDynamiteAtGate, one::kKepiGiven})
+    f.write(s, f.byte % 3 == 0);  // the compound's flags
   return s;
 }
 
