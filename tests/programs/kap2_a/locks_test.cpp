@@ -1,5 +1,7 @@
 // The base's two lock close-ups, given sentences directly: the numbers, the screws and the
-// cover, the relay, the amulet on the recess, and leaving, with the lines said offscreen.
+// cover, the relay, the amulet on the recess, and leaving, with the lines said offscreen (the
+// counter's range and the lines over the close-up are the code lock's table, shared with the
+// prison).
 #include "engine/slot_layout.h"
 #include "tests/programs/kap2_a/base_run.h"
 
@@ -8,14 +10,15 @@ namespace {
 
 using namespace scene;
 
-TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
+// The range's edges (not below 0, a thousand up from 9500 refused) are rows of the code lock's
+// table, shared with the prison.
+TEST(BaseLocks, EachLockKeepsItsOwnNumber) {
   struct Step {
     int room;
     const char* sentence;
     int left, right;  // the numbers afterwards
   };
   const Step steps[] = {
-      {kBaseLeftLock, "DUW EEN LAGER", 0, 0},  // not below 0
       {kBaseLeftLock, "DUW DUIZEND HOGER", 1000, 0},
       {kBaseLeftLock, "GEBRUIK HONDERD HOGER MET ", 1100, 0},  // acts at once
       {kBaseRightLock, "GA NAAR TIEN HOGER", 1100, 10},
@@ -34,11 +37,7 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumberAndAStepThatLeavesTheRangeIsRefused) {
     EXPECT_EQ(r.field("counter", "value").back(), std::to_string(s.room == kBaseLeftLock ? s.left : s.right))
         << s.sentence;
   }
-  b.sceneState = kBaseRightLock;
-  b.rightLockNumber = 9500;
-  r.command("DUW DUIZEND HOGER");
-  EXPECT_EQ(b.rightLockNumber, 9500);
-  EXPECT_EQ(r.field("counter", "room"), (Lines{"17", "17", "17", "18", "18", "17", "18"}));
+  EXPECT_EQ(r.field("counter", "room"), (Lines{"17", "17", "18", "18", "17"}));
   EXPECT_EQ(b.leaveScene, 0);
 }
 
@@ -116,27 +115,6 @@ TEST(BaseLocks, TheAmuletAgainAndAtTheOtherLock) {
   Base& b = r.bench(kBaseCorridor);
   EXPECT_EQ(texts(r.command("GEBRUIK AMULET MET UITSPARING")), Lines{});
   EXPECT_EQ(b.leftDoorOpen + b.rightDoorOpen + b.leaveScene, 0);
-}
-
-// Every line stands centred over the lock at y 35, whatever the hero's x, which he keeps.
-TEST(BaseLocks, LinesAreCentredOverTheCloseUp) {
-  for (int room : {kComputerScreen, kBaseLeftLock, kBaseRightLock}) {
-    BaseRun r;
-    Base& b = r.bench(room);
-    GraphicsKit& k = b.kit();
-    auto colourAt = [](int x, int y) { return 1 + (x + 13 * y) % 250; };
-    for (int y = 0; y < 125; ++y)
-      for (int x = 0; x < 320; ++x) k.setPixel(x, y, colourAt(x, y));
-    b.playerX = 240;
-    const std::string line = "Weer hetzelfde ding zeker?";
-    EXPECT_EQ(texts(r.command("BEKIJK RELAIS")), Lines{line});
-    EXPECT_EQ(b.playerX, 240);
-    const int length = static_cast<int>(line.size());
-    const SpriteBlock& box = b.textBackgrounds[1];
-    ASSERT_EQ(box.width, 8 * length + 3);
-    EXPECT_EQ(box.pixels[0], colourAt(160 - 4 * length - 1, 35 - 1)) << room;
-    EXPECT_EQ(r.field("say", "who"), Lines{"offscreen"});
-  }
 }
 
 TEST(BaseLocks, HotspotsFollowTheCoverAndTheRelay) {

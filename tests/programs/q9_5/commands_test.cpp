@@ -1,5 +1,7 @@
-// The close-up's command handler, given sentences directly: the counter, the doors, the
-// screws and the cover, the relay, the looks, and the sentence after each command.
+// The close-up's command handler, given sentences directly: the counter's display, the doors,
+// the screws and the cover, the relay, the looks, and the sentence after each command (the
+// counter's range and the lines over the close-up are the code lock's table, shared with the
+// base).
 #include <gtest/gtest.h>
 
 #include "tests/programs/q9_5/lock_run.h"
@@ -8,37 +10,6 @@ namespace q9::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-TEST(LockCounter, AStepThatWouldLeaveTheRangeIsRefusedWhole) {
-  struct Case {
-    int room;
-    int start;
-    const char* sentence;
-    int after;
-  };
-  const Case cases[] = {
-      {3, 9999, "DUW EEN HOGER", 9999},
-      {3, 0, "DUW EEN LAGER", 0},
-      {4, 9500, "DUW DUIZEND HOGER", 9500},  // not stopped at 9999
-      {4, 500, "DUW DUIZEND LAGER", 500},
-      {5, 8999, "DUW DUIZEND HOGER", 9999},
-      {5, 1000, "GA NAAR DUIZEND LAGER", 0},
-      {6, 4385, "GEBRUIK HONDERD HOGER MET ", 4485},  // acts at once, waits for nothing
-      {6, 4385, "GA NAAR TIEN LAGER", 4375},
-      {6, 99, "DUW TIEN HOGER", 109},
-      {6, 5, "DUW TIEN LAGER", 5},
-  };
-  for (const auto& c : cases) {
-    LockRun b;
-    DoorLock& lock = b.bench(c.room);
-    lock.lockCounters[static_cast<size_t>(c.room - 2)] = c.start;
-    EXPECT_EQ(texts(b.command(c.sentence)), Lines{}) << c.sentence;
-    EXPECT_EQ(lock.lockCounters[static_cast<size_t>(c.room - 2)], c.after) << c.start << " " << c.sentence;
-    EXPECT_EQ(lock.lockCounters[0], c.room == 2 ? c.after : DoorLock::kDoorCode);
-    EXPECT_EQ(b.field("counter", "value"), Lines{std::to_string(c.after)});
-    EXPECT_EQ(lock.sentence, "GA NAAR ");
-  }
-}
 
 // The display shows four digits, padded with zeros, over the display's own background: a step
 // leaves nothing of the digits before it, and the sentence on the panel keeps its own saved
@@ -227,39 +198,6 @@ TEST(LockCommands, UnknownSentencesGetTheDefaultAnswerOrWaitForTheirObject) {
   // Waiting for the second object: the sentence stays on the panel.
   EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET ")), Lines{});
   EXPECT_EQ(lock.sentence, "GEBRUIK SCHROEVENDRAAIER MET ");
-}
-
-// Every line stands centred over the top of the close-up: x 160 less half its width, y 35.
-TEST(LockSpeech, LinesAreOffscreenAtTheTopOfTheCloseUp) {
-  LockRun b;
-  DoorLock& lock = b.bench(6);
-  GraphicsKit& k = lock.kit();
-  k.setGraphicsMode();
-  // A picture in which every point differs from its neighbours, so that the box saved under
-  // the line tells where the line stood.
-  auto colourAt = [](int x, int y) { return 1 + (x + 13 * y) % 250; };
-  for (int y = 0; y < 125; ++y)
-    for (int x = 0; x < 320; ++x) k.setPixel(x, y, colourAt(x, y));
-  SpriteBlock before;
-  k.getBlock(0, 0, 319, 124, before);
-
-  lock.playerX = 201;
-  const std::string line = "Ik krijg ze niet open!";
-  lock.playerSayOffscreen(line);
-  EXPECT_EQ(lock.playerX, 160);
-  EXPECT_EQ(lock.playerY, 50);
-
-  const int length = static_cast<int>(line.size());
-  const SpriteBlock& box = lock.textBackgrounds[1];
-  ASSERT_EQ(box.width, 8 * length + 3);
-  ASSERT_EQ(box.height, 17);
-  const int left = 160 - 4 * length - 1, top = 35 - 1;
-  EXPECT_EQ(box.pixels[0], colourAt(left, top));
-  EXPECT_EQ(box.pixels.back(), colourAt(left + box.width - 1, top + box.height - 1));
-  SpriteBlock after;
-  k.getBlock(0, 0, 319, 124, after);
-  EXPECT_EQ(after.pixels, before.pixels);  // erased again
-  EXPECT_EQ(b.field("say", "who"), Lines{"offscreen"});
 }
 
 }  // namespace
