@@ -1,6 +1,7 @@
 // The edges of the base's hotspots: at every corner of every rectangle, and a pixel beyond it on
 // each side, the scene waiting for its first click names what its table, written out here,
-// names there (bounds included, the first that holds the point, "" for none).
+// names there (bounds included, the first that holds the point, "" for none). The lock
+// close-ups' are the code lock's table, shared with the prison.
 #include "engine/scene_states.h"
 #include "kap2_a/base.h"
 #include "tests/support/scene_look.h"
@@ -37,29 +38,6 @@ const Spots kControlRoomSpots = {
     {"BUITEN", {238, 53, 266, 117}},
 };
 const Spots kDesertSpots = {{"WOESTIJN", kWholeScene}};
-
-bool coverClosed(const Base& b) { return b.lockCoverOpen == 0; }
-const Spots kLockSpots = {
-    {"DUIZEND HOGER", {140, 20, 152, 35}},
-    {"HONDERD HOGER", {153, 20, 160, 35}},
-    {"TIEN HOGER", {161, 20, 168, 35}},
-    {"EEN HOGER", {169, 20, 180, 35}},
-    {"DUIZEND LAGER", {140, 39, 152, 54}},
-    {"HONDERD LAGER", {153, 39, 160, 54}},
-    {"TIEN LAGER", {161, 39, 168, 54}},
-    {"EEN LAGER", {169, 39, 180, 54}},
-    {"DEUR", {0, 0, 105, 124}},
-    {"MUUR", {219, 0, 319, 124}},
-    {"SCHROEF 1", {111, 4, 123, 14}, [](const Base& b) { return b.screwOutTopLeft == 0 && coverClosed(b); }},
-    {"SCHROEF 3", {197, 4, 209, 14}, [](const Base& b) { return b.screwOutTopRight == 0 && coverClosed(b); }},
-    {"SCHROEF 2", {111, 110, 123, 120}, [](const Base& b) { return b.screwOutBottomLeft == 0 && coverClosed(b); }},
-    {"SCHROEF 4", {197, 110, 209, 120}, [](const Base& b) { return b.screwOutBottomRight == 0 && coverClosed(b); }},
-    {"MERKNAAM", {124, 105, 196, 117}, coverClosed},
-    {"RELAIS", {129, 63, 151, 73}, [](const Base& b) { return b.lockCoverOpen == 1 && b.relayTaken == 0; }},
-    {"UITSPARING", {129, 63, 151, 73}, [](const Base& b) { return b.lockCoverOpen == 1 && b.relayTaken == 1; }},
-    {"PRINTPLAAT", {117, 58, 203, 108}, [](const Base& b) { return b.lockCoverOpen == 1; }},
-    {"DEURSLOT", {106, 1, 214, 123}, coverClosed},
-};
 
 struct Case {
   const char* what;
@@ -101,21 +79,6 @@ TEST(HotspotEdges, TheBasesScenes) {
        [](Base& b) {
          b.sceneState = kDesert;
          b.playerX = 100;
-       }},
-      {"the left lock, closed, two screws out", &kLockSpots,
-       [](Base& b) {
-         b.sceneState = kBaseLeftLock;
-         b.screwOutTopRight = b.screwOutBottomLeft = 1;
-       }},
-      {"the right lock, open", &kLockSpots,
-       [](Base& b) {
-         b.sceneState = kBaseRightLock;
-         b.lockCoverOpen = 1;
-       }},
-      {"the right lock, open, its relay taken", &kLockSpots,
-       [](Base& b) {
-         b.sceneState = kBaseRightLock;
-         b.lockCoverOpen = b.relayTaken = 1;
        }},
   };
   for (const Case& c : cases) expectHotspotEdges(*c.spots, lookAtScene<Base>("kap2_a", c.story), c.what);

@@ -1,7 +1,7 @@
-// The base's two lock close-ups, given sentences directly: the numbers, the screws and the
-// cover, the relay, the amulet on the recess, and leaving, with the lines said offscreen (the
-// counter's range and the lines over the close-up are the code lock's table, shared with the
-// prison).
+// The base's two lock close-ups, given sentences directly: the numbers, the relay, the amulet on
+// the recess, and leaving, with the lines said offscreen (the counter's range, the screws and the
+// cover, the lines over the close-up and the close-up's hotspot edges are the code lock's table,
+// shared with the prison).
 #include "engine/slot_layout.h"
 #include "tests/programs/kap2_a/base_run.h"
 
@@ -41,23 +41,14 @@ TEST(BaseLocks, EachLockKeepsItsOwnNumber) {
   EXPECT_EQ(b.leaveScene, 0);
 }
 
-// The whole puzzle of a lock: the screws, the cover, the relay, the amulet on its recess, and
-// the way back to the corridor with the lock put together again and the relay given back.
+// The puzzle of a lock from its opened cover on (the screws and the cover are the code lock's
+// table, shared with the prison): the relay, the amulet on its recess, and the way back to the
+// corridor with the lock put together again and the relay given back.
 TEST(BaseLocks, TheAmuletOnTheRecessOpensTheDoorAndTheLockIsLeftWhole) {
   BaseRun r;
   Base& b = r.bench(kBaseLeftLock);
-  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 1")), Lines{});
-  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEF 3 MET SCHROEVENDRAAIER")), Lines{});
-  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF 2")), Lines{});
-  EXPECT_EQ(texts(r.command("OPEN DEURSLOT")), Lines{"Het gaat niet open."});
-  EXPECT_EQ(b.lockCoverOpen, 0);
-  EXPECT_EQ(texts(r.command("GEBRUIK SCHROEF 4 MET SCHROEVENDRAAIER")), Lines{});
-  EXPECT_EQ(r.field("lock", "screwTopLeft"), (Lines{"1", "1", "1", "1"}));
-  EXPECT_EQ(r.field("lock", "screwTopRight"), (Lines{"0", "1", "1", "1"}));
-  EXPECT_EQ(r.field("lock", "screwBottomLeft"), (Lines{"0", "0", "1", "1"}));
-  EXPECT_EQ(texts(r.command("OPEN DEURSLOT")), Lines{});
-  EXPECT_EQ(b.lockCoverOpen, 1);
-  EXPECT_EQ(r.field("counter", "step"), Lines{"0"});  // the number drawn again over the cover
+  for (const auto& screw : CodeLockProgram::kScrewPlaces) b.*screw.out = 1;
+  b.lockCoverOpen = 1;
   EXPECT_EQ(texts(r.command("NEEM RELAIS")), Lines{"Die relais hangt vast!"});
   EXPECT_EQ(texts(r.command("GEBRUIK SCHROEVENDRAAIER MET RELAIS")), Lines{});
   EXPECT_EQ(texts(r.command("NEEM RELAIS")), Lines{});
@@ -81,7 +72,7 @@ TEST(BaseLocks, TheAmuletOnTheRecessOpensTheDoorAndTheLockIsLeftWhole) {
   EXPECT_EQ(b.handOverSlot, "9");
   EXPECT_EQ(b.playerX, 148);  // where he stood before the lock, though he spoke
   EXPECT_EQ(b.playerFacing, 0);
-  EXPECT_EQ(r.field("say", "who"), Lines(opened.size() + 2, "offscreen"));
+  EXPECT_EQ(r.field("say", "who"), Lines(opened.size() + 1, "offscreen"));
   EXPECT_EQ(r.field("flag", "name"), Lines{"leftDoorOpen"});
 }
 

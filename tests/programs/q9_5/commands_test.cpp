@@ -1,7 +1,6 @@
 // The close-up's command handler, given sentences directly: the counter's display, the doors,
-// the screws and the cover, the relay, the looks, and the sentence after each command (the
-// counter's range and the lines over the close-up are the code lock's table, shared with the
-// base).
+// the relay, the looks, and the sentence after each command (the counter's range, the screws and
+// the cover, and the lines over the close-up are the code lock's table, shared with the base).
 #include <gtest/gtest.h>
 
 #include "tests/programs/q9_5/lock_run.h"
@@ -113,26 +112,6 @@ TEST(LockDoors, ADoorOpensOnlyAtTheCodeAndTheHeroReturnsThroughIt) {
       EXPECT_EQ(lock.sceneState, c.room);
     }
   }
-}
-
-TEST(LockCover, TheScrewsComeOutInAnyOrderAndOnlyFourLetTheCoverOpen) {
-  LockRun b;
-  DoorLock& lock = b.bench(4);
-  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEF RECHTSONDER MET SCHROEVENDRAAIER")), Lines{});
-  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF LINKSBOVEN")), Lines{});
-  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEF LINKSONDER MET SCHROEVENDRAAIER")), Lines{});
-  EXPECT_EQ(texts(b.command("OPEN DEURSLOT")), Lines{"Het gaat niet open."});
-  EXPECT_EQ(lock.lockCoverOpen, 0);
-  EXPECT_EQ(lock.screwOutTopRight, 0);
-  EXPECT_EQ(texts(b.command("GEBRUIK SCHROEVENDRAAIER MET SCHROEF RECHTSBOVEN")), Lines{});
-  EXPECT_EQ(b.field("lock", "screwBottomRight"), (Lines{"1", "1", "1", "1"}));
-  EXPECT_EQ(b.field("lock", "screwTopRight"), (Lines{"0", "0", "0", "1"}));
-
-  EXPECT_EQ(texts(b.command("OPEN DEURSLOT")), Lines{});
-  EXPECT_EQ(lock.lockCoverOpen, 1);
-  // The opened lock is drawn over the display, which is drawn again at once.
-  EXPECT_EQ(b.field("counter", "step"), Lines{"0"});
-  EXPECT_EQ(b.field("lock", "coverOpen").back(), "1");
 }
 
 TEST(LockRelay, LoosenedThenTakenAndKeptFromOneLockToTheNext) {
