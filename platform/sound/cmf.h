@@ -67,6 +67,8 @@ class CmfSequencer {
   int transpose() const { return userTranspose_; }
 
   bool playing() const { return playing_; }
+  // How far into the music block the tune has read: the bytes after it have made no difference.
+  size_t bytesRead() const { return pos_; }
   // Ticks that will pass before the next one that has events to run (none when nothing plays).
   uint32_t ticksWithoutEvents() const { return playing_ && wait_ > 1 ? wait_ - 1 : 0; }
   // Called when the tune reaches its end by itself, and for every nonzero marker.

@@ -40,6 +40,7 @@ struct FmOutput::Ahead {
 
 void FmOutput::Take::clear() {
   music.clear();
+  musicRead = 0;
   instruments.clear();
   divisor = 0;
   played = false;
@@ -119,9 +120,13 @@ void FmOutput::tuneStarts(const std::vector<uint8_t>& music, const std::vector<F
   }
   if (mode_ != Mode::Recording) return;
   // The same tune after a reset, with nothing else written since: the pass kept last time is
-  // what the chip would give again.
-  const bool same = take_.played && take_.divisor == divisor && take_.instruments == instruments &&
-                    take_.music == music && take_.writes.size() >= recording_.writes.size() &&
+  // what the chip would give again. The same tune is the same bytes as far as the pass read
+  // them: the buffer the driver is given holds whatever the program left after the tune's end.
+  const bool sameTune = take_.musicRead <= music.size() &&
+                        std::equal(music.begin(), music.begin() + static_cast<std::ptrdiff_t>(take_.musicRead),
+                                   take_.music.begin());
+  const bool same = take_.played && take_.divisor == divisor && take_.instruments == instruments && sameTune &&
+                    take_.writes.size() >= recording_.writes.size() &&
                     std::equal(recording_.writes.begin(), recording_.writes.end(), take_.writes.begin());
   if (same) {
     replayWrite_ = recording_.writes.size();
@@ -144,7 +149,10 @@ void FmOutput::tuneStarts(const std::vector<uint8_t>& music, const std::vector<F
   replayWrite_ = recording_.writes.size();
   ahead_ = std::make_unique<Ahead>(*this);
   ahead_->divisor = divisor;
-  ahead_->sequencer.onEnd = [this] { recording_.ended = true; };
+  ahead_->sequencer.onEnd = [this] {
+    recording_.ended = true;
+    recording_.musicRead = ahead_->sequencer.bytesRead();
+  };
   ahead_->sequencer.setLongestWait(longestWait);
   ahead_->sequencer.setInstruments(instruments);
   ahead_->sequencer.start(music);
@@ -152,8 +160,10 @@ void FmOutput::tuneStarts(const std::vector<uint8_t>& music, const std::vector<F
   mode_ = Mode::Replaying;
 }
 
-void FmOutput::tuneEnded() {
-  if (mode_ == Mode::Recording) recording_.ended = true;
+void FmOutput::tuneEnded(size_t bytesRead) {
+  if (mode_ != Mode::Recording) return;
+  recording_.ended = true;
+  recording_.musicRead = bytesRead;
 }
 
 bool FmOutput::quiet() const {

@@ -52,8 +52,8 @@ class FmOutput final : public OplChip {
   // delta time longer than `longestWait` ticks.
   void tuneStarts(const std::vector<uint8_t>& music, const std::vector<FmInstrument>& instruments, uint32_t divisor,
                   uint32_t longestWait = UINT32_MAX);
-  // The tune came to its end by itself.
-  void tuneEnded();
+  // The tune came to its end by itself, having read this much of its music block.
+  void tuneEnded(size_t bytesRead);
 
   // Nothing to hear until the next write.
   bool quiet() const;
@@ -78,7 +78,8 @@ class FmOutput final : public OplChip {
     bool operator==(const Write&) const = default;
   };
   struct Take {
-    std::vector<uint8_t> music;
+    std::vector<uint8_t> music;  // as the driver was given it: the tune and what follows in its buffer
+    size_t musicRead = 0;        // how much of it the pass read
     std::vector<FmInstrument> instruments;
     uint32_t divisor = 0;
     bool played = false;  // a tune started after the reset

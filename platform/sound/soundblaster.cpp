@@ -144,7 +144,7 @@ struct SoundBlaster::State {
     fm->setExact(wav.isOpen());
     music = std::make_unique<CmfSequencer>(*fm);
     music->onEnd = [this] {
-      fm->tuneEnded();
+      fm->tuneEnded(music->bytesRead());
       setStatus(0);
       machine.log().write("fm", {{"op", "end"}});
     };

@@ -2,6 +2,7 @@
 // would give, in both ways of keeping passes, and the emulator is not run while it does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sound/fm_output.h"
@@ -49,18 +50,19 @@ class Card {
   explicit Card(FmOutput& out) : out_(out), music_(out) {
     music_.onEnd = [this] {
       ended_ = true;
-      out_.tuneEnded();
+      out_.tuneEnded(music_.bytesRead());
     };
   }
-  // The driver's order of calls for a tune, `wait` frames after the reset.
-  void play(int wait = 0) {
+  // The driver's order of calls for a tune, `wait` frames after the reset; `buffer` is what the
+  // driver is given, the tune and whatever follows it.
+  void play(int wait = 0, const std::vector<uint8_t>& buffer = someNotes()) {
     music_.reset();
     run(wait);
-    out_.tuneStarts(someNotes(), {wobblyTone()}, kDivisor);
+    out_.tuneStarts(buffer, {wobblyTone()}, kDivisor);
     music_.setInstruments({wobblyTone()});
     ended_ = false;
     phase_ = 0;
-    music_.start(someNotes());
+    music_.start(buffer);
   }
   void run(int64_t frames) {
     const uint64_t perTick = uint64_t{kDivisor} * kRate;
@@ -179,6 +181,43 @@ TEST(FmTakes, WhatChangesAPassEndsItsReplayExactlyForAFile) {
     const Passes device = threePasses(kWays[2], change.make);
     ASSERT_EQ(device.out.size(), anew.out.size());
     EXPECT_TRUE(device.replayedThird) << "a changed pass is not kept: the first one plays again";
+  }
+}
+
+// The program gives the driver its tune buffer whole: what stands after the tune's end is
+// whatever was loaded there before, and may change between two passes without changing the tune.
+TEST(FmTakes, TheSameTuneInABufferThatHoldsOtherBytesAfterItsEndIsPlayedAgain) {
+  auto buffer = [](uint8_t fill, size_t changeAt = SIZE_MAX) {
+    std::vector<uint8_t> b = someNotes();
+    const size_t tuneBytes = b.size();
+    b.resize(tuneBytes + 64, fill);
+    if (changeAt < tuneBytes) b[changeAt] = 66;  // another note
+    return b;
+  };
+  const std::vector<uint8_t> notes = someNotes();
+  const uint8_t thirdKey[] = {0x90, 67};
+  const size_t noteOfThirdKey = static_cast<size_t>(std::search(notes.begin(), notes.end(), thirdKey, thirdKey + 2) - notes.begin()) + 1;
+  ASSERT_LT(noteOfThirdKey, notes.size());
+  const struct {
+    const char* name;
+    std::vector<uint8_t> second;
+    bool replayed;
+  } cases[] = {
+      {"other bytes after the end", buffer(0xEE), true},
+      {"a note of the tune changed", buffer(0x00, noteOfThirdKey), false},
+  };
+  for (const Way& way : {kWays[1], kWays[2]}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+      Chip chip(way);
+      chip.card.play(0, buffer(0x00));
+      chip.card.runToEnd(9000);
+      chip.card.play(0, c.second);
+      const int64_t before = chip.rendered;
+      chip.card.run(2000);
+      // Played again, the pass comes from the take: the emulator is not run.
+      EXPECT_EQ(chip.rendered == before, c.replayed);
+    }
   }
 }
 
