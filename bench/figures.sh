@@ -24,8 +24,8 @@ absolute() { if [[ $1 == /* ]]; then echo "$1"; else echo "$root/$1"; fi; }
 build=$(absolute "${Q9_BUILD_DIR:-build}")
 before=${Q9_BENCH_BEFORE:+$(absolute "$Q9_BENCH_BEFORE")}
 runs=${Q9_BENCH_RUNS:-3}
-first_seconds=${Q9_BENCH_FIRST_SECONDS:-30}
-idle_seconds=${Q9_BENCH_IDLE_SECONDS:-40}
+first_seconds=${Q9_BENCH_FIRST_SECONDS:-40}
+idle_seconds=${Q9_BENCH_IDLE_SECONDS:-30}
 for v in $(compgen -e); do
   if [[ $v == Q9_* ]]; then unset "$v"; fi
 done
