@@ -104,6 +104,15 @@ struct SpotRow {
   std::function<bool(const P&)> when = {};
 };
 
+// A scene of a program's table of hotspot edges: what it is, the rows it should have, and the
+// story that brings the program there.
+template <class P>
+struct SpotCase {
+  const char* what;
+  const std::vector<SpotRow<P>>* spots;
+  std::function<void(P&)> story;
+};
+
 // At every corner of every row's rectangle, and a pixel beyond it on either side (inside the
 // scene), the scene names what the rows name there: the first row that holds the point and
 // whose condition holds for the program as the scene found it, or `otherwise`.

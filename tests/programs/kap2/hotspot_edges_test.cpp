@@ -43,11 +43,7 @@ const Spots kComputerRoomSpots = {
     {"DEZE PLAATS", {0, 0, 319, 124}},
 };
 
-struct Case {
-  const char* what;
-  const Spots* spots;
-  std::function<void(Ship&)> story;
-};
+using Case = SpotCase<Ship>;
 
 TEST(HotspotEdges, TheShipsRooms) {
   const Case cases[] = {

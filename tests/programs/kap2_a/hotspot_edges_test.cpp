@@ -39,11 +39,7 @@ const Spots kControlRoomSpots = {
 };
 const Spots kDesertSpots = {{"WOESTIJN", kWholeScene}};
 
-struct Case {
-  const char* what;
-  const Spots* spots;
-  std::function<void(Base&)> story;
-};
+using Case = SpotCase<Base>;
 
 TEST(HotspotEdges, TheBasesScenes) {
   const Case cases[] = {

@@ -37,11 +37,7 @@ const Spots kChasmSpots = {
     {"KLOOF", {101, 77, 173, 124}},
 };
 
-struct Case {
-  const char* what;
-  const Spots* spots;
-  std::function<void(Compound&)> story;
-};
+using Case = SpotCase<Compound>;
 
 TEST(HotspotEdges, TheCompoundRooms) {
   const Case cases[] = {
